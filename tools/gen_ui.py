@@ -1,0 +1,980 @@
+#!/usr/bin/env python3
+"""Interface pictures: menu backdrop, logo, buttons, HUD panel, life bar,
+inventory panel and cell, game-over veil.
+
+Run as /usr/bin/python3 tools/gen_ui.py --out DIR (DIR defaults to data).
+Everything is drawn from code with the shared palette; lettering comes from
+Debian's fonts-paratype, rasterised without anti-aliasing so every pixel stays
+a palette colour. Output is byte-identical on every run.
+"""
+
+import argparse
+import math
+import os
+import random
+import sys
+
+import numpy as np
+from PIL import Image, ImageDraw, ImageFont
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from db32 import (BLACK, NIGHT, PLUM, BARK, WOOD, ORANGE, TAN, SKIN,  # noqa: E402,F401
+                  YELLOW, LIME, GREEN, TEAL, MOSS, OLIVE, SLATE, INDIGO,
+                  NAVY_BLUE, BLUE, SKY, CYAN, ICE, WHITE, STEEL, GREY,
+                  DIM, STONE, VIOLET, RED, ROSE, PINK, SAGE, BRASS)
+
+FONT_DIR = "/usr/share/fonts/truetype/paratype"
+SERIF_BOLD = os.path.join(FONT_DIR, "PTF75F.ttf")
+SANS_BOLD = os.path.join(FONT_DIR, "PTS75F.ttf")
+
+CLEAR = (0, 0, 0, 0)
+
+
+def rgba(c, a=255):
+    return (c[0], c[1], c[2], a)
+
+
+# --------------------------------------------------------------------------
+# Small raster helpers. Pictures are numpy arrays (h, w, 4) of uint8.
+
+def canvas(w, h, colour=CLEAR):
+    a = np.zeros((h, w, 4), np.uint8)
+    a[:, :] = colour if len(colour) == 4 else rgba(colour)
+    return a
+
+
+def put(a, mask, colour, alpha=255):
+    a[mask] = rgba(colour, alpha)
+
+
+def rect(a, x0, y0, x1, y1, colour, alpha=255):
+    """Fill the half-open box [x0, x1) x [y0, y1), clipped."""
+    h, w = a.shape[:2]
+    x0, x1 = max(0, x0), min(w, x1)
+    y0, y1 = max(0, y0), min(h, y1)
+    if x0 < x1 and y0 < y1:
+        a[y0:y1, x0:x1] = rgba(colour, alpha)
+
+
+def blit(dst, src, x, y):
+    """Paste src over dst at (x, y); fully transparent source pixels are
+    skipped, partial ones replace (we never stack two translucent layers)."""
+    sh, sw = src.shape[:2]
+    dh, dw = dst.shape[:2]
+    sx0, sy0 = max(0, -x), max(0, -y)
+    sx1, sy1 = min(sw, dw - x), min(sh, dh - y)
+    if sx0 >= sx1 or sy0 >= sy1:
+        return
+    s = src[sy0:sy1, sx0:sx1]
+    d = dst[y + sy0:y + sy1, x + sx0:x + sx1]
+    m = s[:, :, 3] > 0
+    d[m] = s[m]
+
+
+def shift(mask, dy, dx):
+    out = np.zeros_like(mask)
+    h, w = mask.shape
+    ys, yd = (slice(0, h - dy), slice(dy, h)) if dy >= 0 else (slice(-dy, h), slice(0, h + dy))
+    xs, xd = (slice(0, w - dx), slice(dx, w)) if dx >= 0 else (slice(-dx, w), slice(0, w + dx))
+    out[yd, xd] = mask[ys, xs]
+    return out
+
+
+def dilate(mask, r=1, diagonal=True):
+    out = mask.copy()
+    for dy in range(-r, r + 1):
+        for dx in range(-r, r + 1):
+            if not diagonal and abs(dx) + abs(dy) > r:
+                continue
+            out |= shift(mask, dy, dx)
+    return out
+
+
+def upscale(a, k):
+    return np.repeat(np.repeat(a, k, axis=0), k, axis=1)
+
+
+def pixmap(rows, key):
+    """A figure from rows of palette letters; '.' and unknown letters are
+    transparent."""
+    h, w = len(rows), max(len(r) for r in rows)
+    a = canvas(w, h)
+    for y, row in enumerate(rows):
+        for x, ch in enumerate(row):
+            c = key.get(ch)
+            if c is not None:
+                a[y, x] = rgba(c)
+    return a
+
+
+def save(a, path):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    Image.fromarray(a, "RGBA").save(path, format="PNG", optimize=False)
+
+
+# --------------------------------------------------------------------------
+# Lettering
+
+def text_mask(text, font_path, size, metrics=False):
+    """Hard-edged glyph coverage of text, cropped to the inked pixels. With
+    metrics, also the rows of the x-height and the baseline in the crop."""
+    font = ImageFont.truetype(font_path, size)
+    l, t, r, b = font.getbbox(text, mode="1", anchor="ls")
+    im = Image.new("L", (r - l + 4, b - t + 4), 0)
+    d = ImageDraw.Draw(im)
+    d.fontmode = "1"
+    d.text((2 - l, 2 - t), text, font=font, fill=255, anchor="ls")
+    m = np.array(im) > 127
+    ys, xs = np.nonzero(m)
+    crop = m[ys.min():ys.max() + 1, xs.min():xs.max() + 1]
+    if not metrics:
+        return crop
+    base = 2 - t - ys.min()
+    xh = base + font.getbbox("x", mode="1", anchor="ls")[1]
+    return crop, xh, base
+
+
+def exterior(m):
+    """Background pixels reachable from the border (not inside a counter)."""
+    h, w = m.shape
+    out = np.zeros_like(m)
+    out[0, :] = ~m[0, :]
+    out[-1, :] = ~m[-1, :]
+    out[:, 0] |= ~m[:, 0]
+    out[:, -1] |= ~m[:, -1]
+    while True:
+        grown = dilate(out, 1, diagonal=False) & ~m
+        if (grown == out).all():
+            return out
+        out = grown
+
+
+def lettering(mask, ramp, outline, outer=None, glint=None, shadow=None, pad=3,
+              bands=None):
+    """Glyph mask -> shaded letters: a top-to-bottom colour ramp, a glint on
+    the outer upper edges (light from the top left), a one-shade-darker
+    outline, an optional second outer ring and a hard drop shadow to the
+    lower right. bands = (top, bottom) rows the ramp spans; rows above take
+    its first colour and rows below its last."""
+    m = np.pad(mask, pad)
+    h, w = m.shape
+    a = canvas(w, h)
+    if bands is None:
+        ys = np.nonzero(m.any(axis=1))[0]
+        top, bottom = ys.min(), ys.max() + 1
+    else:
+        top, bottom = bands[0] + pad, bands[1] + pad
+    n = len(ramp)
+    for y in range(h):
+        i = min(n - 1, max(0, (y - top) * n // max(1, bottom - top)))
+        row = np.zeros_like(m)
+        row[y] = True
+        put(a, m & row, ramp[i])
+    if glint is not None:
+        edge = m & shift(exterior(m), 1, 0)
+        put(a, edge, glint)
+    ring = dilate(m) & ~m
+    put(a, ring, outline)
+    body = m | ring
+    if outer is not None:
+        ring2 = dilate(body) & ~body
+        put(a, ring2, outer)
+        body = body | ring2
+    if shadow is not None:
+        drop = (shift(body, 1, 1) | shift(body, 2, 2)) & ~body
+        put(a, drop, shadow)
+    return a
+
+
+def plain_text(text, font_path, size, colour, outline=None, shadow=None):
+    m = text_mask(text, font_path, size)
+    m = np.pad(m, 2)
+    a = canvas(m.shape[1], m.shape[0])
+    body = m.copy()
+    if outline is not None:
+        ring = dilate(m) & ~m
+        put(a, ring, outline)
+        body |= ring
+    if shadow is not None:
+        drop = shift(body, 1, 1) & ~body
+        put(a, drop, shadow)
+    put(a, m, colour)
+    return a
+
+
+def crop_alpha(a):
+    ys, xs = np.nonzero(a[:, :, 3])
+    return a[ys.min():ys.max() + 1, xs.min():xs.max() + 1]
+
+
+# --------------------------------------------------------------------------
+# Menu backdrop, drawn at half size and doubled so its pixels match the
+# chunky look of the world tiles.
+
+HW, HH = 410, 300
+
+PINE = [
+    "....o....",
+    "...odo...",
+    "...ogo...",
+    "..oggdo..",
+    "..olgdo..",
+    ".oggggdo.",
+    "..olgdo..",
+    ".olggddo.",
+    "olgggggdo",
+    ".oggggdo.",
+    "olggggddo",
+    "ooggggdoo",
+    "..ooooo..",
+    "....t....",
+    "....t....",
+]
+
+CLOUD = [
+    "........wwww..........",
+    "......wwwwwwww...ww...",
+    "..wwwwwwwwwwwwwwwwwww.",
+    ".wwwwwwwwwwwwwwwwwwwwww",
+    "iiwwwwwwwwwwwwwwwwwwiii",
+    ".iiiiiiwwwwwwiiiiiiii..",
+    "....iiiiiiiiiiiii......",
+]
+
+
+def ridge(xs, base, waves, rng, jitter=0):
+    y = np.full(xs.shape, float(base))
+    for amp, period, phase in waves:
+        y += amp * np.sin(2 * math.pi * xs / period + phase)
+    if jitter:
+        walk = np.cumsum(rng.choice([-1, 0, 0, 1], size=xs.shape))
+        walk = walk - np.convolve(walk, np.ones(9) / 9, mode="same")
+        y += np.clip(walk, -jitter, jitter)
+    return np.round(y).astype(int)
+
+
+def fill_land(a, top, fill, lit, shade, shade_every=0):
+    """Fill every column from its ridge height down; the upper edge is lit
+    where the ground faces the light (rising to the right) and shaded where
+    it falls away."""
+    h, w = a.shape[:2]
+    for x in range(w):
+        t = max(0, top[x])
+        a[t:, x] = rgba(fill)
+        nxt = top[min(w - 1, x + 1)]
+        prv = top[max(0, x - 1)]
+        if nxt <= top[x] or prv > top[x]:
+            a[t, x] = rgba(lit)
+            if prv - top[x] > 1:
+                a[t:min(h, prv), x] = rgba(lit)
+        else:
+            a[t, x] = rgba(shade)
+
+
+def draw_mountains(a, rng):
+    xs = np.arange(HW)
+    peaks = [(-6, 122, 1.1), (34, 136, 1.3), (70, 116, 1.0), (112, 132, 1.4),
+             (150, 110, 1.05), (196, 128, 1.3), (236, 114, 1.1), (276, 134, 1.35),
+             (318, 120, 1.0), (360, 138, 1.3), (400, 112, 1.05)]
+    best = np.full(HW, 999)
+    owner = np.zeros(HW, int)
+    for i, (px, py, s) in enumerate(peaks):
+        y = py + np.abs(xs - px) * s
+        take = y < best
+        best[take] = np.round(y[take]).astype(int)
+        owner[take] = i
+    best += rng.choice([0, 0, 0, 1], size=HW)
+    for x in range(HW):
+        px, py, s = peaks[owner[x]]
+        lit = x <= px
+        a[best[x]:, x] = rgba(STEEL if lit else GREY)
+        snow_line = py + 7 + (x * 7 % 3)
+        if best[x] < snow_line:
+            a[best[x]:snow_line, x] = rgba(WHITE if lit else ICE)
+        a[best[x], x] = rgba(ICE if lit else STEEL)
+
+
+def draw_castle(a, x0, base):
+    """A small castle on a hill: curtain wall, two towers and a keep."""
+    def block(x, y, w, h, lit=GREY, dark=STONE, line=DIM):
+        rect(a, x, y, x + w, base, lit)
+        rect(a, x + w - max(2, w // 3), y, x + w, base, dark)
+        rect(a, x, y, x + 1, base, line)
+        rect(a, x + w - 1, y, x + w, base, line)
+        rect(a, x, y, x + w, y + 1, line)
+        # brick courses
+        for yy in range(y + 4, base, 4):
+            for xx in range(x + 2 + (yy // 4 % 2) * 2, x + w - 2, 5):
+                a[yy, xx] = rgba(dark if xx < x + w - w // 3 else DIM)
+
+    def crenels(x, y, w):
+        for xx in range(x, x + w, 4):
+            rect(a, xx, y - 3, xx + 2, y, GREY)
+            rect(a, xx + 1, y - 3, xx + 2, y, STONE)
+            a[y - 3, xx] = rgba(DIM)
+            a[y - 3, xx + 1] = rgba(DIM)
+
+    def roof(cx, y, half):
+        for i in range(half * 2):
+            yy = y - i
+            wdt = half - i // 2
+            if wdt < 1:
+                break
+            rect(a, cx - wdt, yy, cx, yy + 1, ROSE)
+            rect(a, cx, yy, cx + wdt, yy + 1, RED)
+            a[yy, cx - wdt] = rgba(RED)
+            a[yy, cx + wdt - 1] = rgba(PLUM)
+
+    def window(x, y, h=4):
+        rect(a, x, y, x + 2, y + h, NIGHT)
+        a[y, x] = rgba(DIM)
+
+    # curtain wall
+    block(x0 + 4, base - 22, 56, 22)
+    crenels(x0 + 5, base - 22, 54)
+    # gate
+    gx = x0 + 28
+    rect(a, gx, base - 11, gx + 8, base, NIGHT)
+    rect(a, gx + 1, base - 12, gx + 7, base - 11, NIGHT)
+    for yy in range(base - 10, base, 2):
+        rect(a, gx + 1, yy, gx + 7, yy + 1, BARK)
+    # keep
+    block(x0 + 20, base - 48, 24, 26)
+    crenels(x0 + 21, base - 48, 22)
+    window(x0 + 26, base - 40)
+    window(x0 + 35, base - 40)
+    window(x0 + 30, base - 32, 5)
+    # towers
+    for tx in (x0, x0 + 52):
+        block(tx, base - 38, 12, 38)
+        window(tx + 5, base - 30)
+        window(tx + 5, base - 20)
+        roof(tx + 6, base - 39, 8)
+    roof(x0 + 32, base - 51, 7)
+    # banner on the keep roof
+    rect(a, x0 + 32, base - 70, x0 + 33, base - 62, NIGHT)
+    rect(a, x0 + 33, base - 70, x0 + 39, base - 67, YELLOW)
+    rect(a, x0 + 33, base - 68, x0 + 38, base - 67, ORANGE)
+
+
+def draw_ruin(a, x0, base):
+    """A broken watchtower: jagged top, an arch, a fallen block, moss."""
+    tops = [10, 8, 6, 6, 7, 9, 8, 12, 16, 15, 19, 24, 23, 27, 31, 30, 34, 38, 37, 41]
+    w = len(tops)
+    for i, t in enumerate(tops):
+        x = x0 + i
+        rect(a, x, base - 56 + t, x + 1, base, GREY if i < 13 else STONE)
+        a[base - 56 + t, x] = rgba(STEEL if i < 13 else DIM)
+    rect(a, x0, base - 56 + tops[0], x0 + 1, base, DIM)
+    for yy in range(base - 44, base, 4):
+        for xx in range(x0 + 2 + (yy // 4 % 2) * 3, x0 + w - 1, 6):
+            if yy > base - 56 + tops[xx - x0]:
+                a[yy, xx] = rgba(STONE if xx < x0 + 13 else DIM)
+    # arch window and door
+    rect(a, x0 + 6, base - 36, x0 + 10, base - 28, NIGHT)
+    rect(a, x0 + 7, base - 37, x0 + 9, base - 36, NIGHT)
+    rect(a, x0 + 5, base - 14, x0 + 12, base, NIGHT)
+    rect(a, x0 + 6, base - 15, x0 + 11, base - 14, NIGHT)
+    rect(a, x0 + 7, base - 16, x0 + 10, base - 15, NIGHT)
+    # fallen blocks
+    for (bx, bw, bh) in ((x0 + 22, 6, 4), (x0 + 29, 4, 3), (x0 - 7, 5, 3)):
+        rect(a, bx, base - bh, bx + bw, base, GREY)
+        rect(a, bx + bw - 2, base - bh, bx + bw, base, STONE)
+        rect(a, bx, base - bh, bx + bw, base - bh + 1, STEEL)
+    # moss and ivy on the lit face
+    ivy = [(1, 20), (2, 20), (2, 21), (3, 22), (1, 23), (2, 24), (3, 25), (2, 26), (4, 26),
+           (14, 6), (15, 6), (15, 5), (16, 7), (1, 5), (2, 5), (2, 4), (3, 3)]
+    for (dx, dy) in ivy:
+        a[base - dy, x0 + dx] = rgba(MOSS)
+
+
+# The foreground repeats every 10 pixels (20 on screen), the length of the
+# menu's scroll cycle, so the part of the picture nearest the viewer slides
+# without a visible jump when the scroll snaps back.
+MEADOW = [
+    "gggggggggg",
+    "gglggggggg",
+    "glmggggggg",
+    "gggggglggg",
+    "gggggmlggg",
+    "gggggggggg",
+]
+FENCE = [
+    ".ww.......",
+    "wbbw......",
+    "wbbwwwwwww",
+    "wbbbbbbbbb",
+    "wbbwdddddd",
+    "wbbw......",
+    "wbbwwwwwww",
+    "wbbbbbbbbb",
+    "wbbwdddddd",
+    "wbbw......",
+    "dbbd......",
+]
+ROAD = [
+    "dddddddddd",
+    "ttttssttts",
+    "tpttttttpt",
+    "ttttttsttt",
+    "tttpttttt.",
+    "stttttpttt",
+    "ttsttttttt",
+    "tttttttstt",
+    "ptttsttttp",
+    "tttttttttt",
+    "dtdttdttdt",
+    "dddddddddd",
+]
+TALL_GRASS = [
+    "....l.....",
+    "...lg...l.",
+    "l..lg..lg.",
+    "gl.gg.lgg.",
+    "ggllgglggl",
+    "gggggggggg",
+    "ggggfggggg",
+    "gggfyfgggg",
+    "ggggfggggg",
+    "gggggggggg",
+    "mgggggmggg",
+    "gmgmgggmgm",
+    "mmmmmmmmmm",
+]
+
+
+def stripe(a, y, rows, key):
+    h, w = a.shape[:2]
+    for dy, row in enumerate(rows):
+        if not 0 <= y + dy < h:
+            continue
+        for x in range(w):
+            c = key.get(row[x % 10])
+            if c is not None:
+                a[y + dy, x] = rgba(c)
+
+
+def draw_foreground(a):
+    top = 236
+    rect(a, 0, top, HW, HH, GREEN)
+    stripe(a, top, MEADOW, {"g": GREEN, "l": LIME, "m": MOSS})
+    stripe(a, top + 6, MEADOW, {"g": GREEN, "l": LIME, "m": MOSS})
+    stripe(a, top + 2, FENCE, {"w": WOOD, "b": TAN, "d": BARK})
+    stripe(a, top + 13, ROAD, {"d": BARK, "t": TAN, "s": SKIN, "p": WOOD})
+    rect(a, 0, top + 25, HW, HH, GREEN)
+    stripe(a, top + 25, TALL_GRASS, {"g": GREEN, "l": LIME, "m": MOSS, "f": WHITE, "y": YELLOW})
+    stripe(a, top + 38, MEADOW, {"g": MOSS, "l": GREEN, "m": OLIVE})
+    stripe(a, top + 44, MEADOW, {"g": MOSS, "l": GREEN, "m": OLIVE})
+    rect(a, 0, top + 50, HW, HH, MOSS)
+    stripe(a, top + 50, TALL_GRASS[:5], {"g": OLIVE, "l": MOSS})
+    rect(a, 0, top + 55, HW, HH, OLIVE)
+
+
+def bg_menu():
+    rng = np.random.default_rng(1207)
+    a = canvas(HW, HH)
+    xs = np.arange(HW)
+
+    # Sky: a veil whose strength grows toward the horizon, so the menu's
+    # cycling clear colour shows through, strongest at the top.
+    sky_bottom = 200
+    for y in range(sky_bottom):
+        level = min(7, y * 8 // 150)
+        a[y, :] = rgba(ICE, 70 + level * 22)
+    clouds = pixmap(CLOUD, {"w": WHITE, "i": ICE})
+    for cx, cy in ((12, 62), (348, 34), (300, 104), (60, 112)):
+        blit(a, clouds, cx, cy)
+
+    draw_mountains(a, rng)
+
+    # Far hills with a line of pines and the castle on the right crest.
+    far = ridge(xs, 176, [(7, 230, 0.4), (4, 97, 1.9), (2, 41, 0.2)], rng, jitter=1)
+    far[320:400] = np.minimum(far[320:400], ridge(np.arange(320, 400), 186, [(-28, 160, 0.3)], rng))
+    fill_land(a, far, TEAL, GREEN, MOSS)
+    draw_castle(a, 324, int(far[352]) + 2)
+    small_pine = pixmap(PINE[3:], {"o": OLIVE, "g": MOSS, "l": TEAL, "d": OLIVE, "t": OLIVE})
+    for px in list(range(150, 300, 11)) + list(range(4, 60, 9)):
+        jitter = (px * 37) % 5
+        blit(a, small_pine, px + jitter, int(far[min(HW - 1, px + jitter + 4)]) - 10)
+
+    # Middle hills: the ruined tower on the left rise.
+    mid = ridge(xs, 206, [(9, 260, 2.2), (3, 73, 0.7)], rng, jitter=1)
+    mid[0:90] = np.minimum(mid[0:90], ridge(np.arange(0, 90), 214, [(-22, 180, 0.2)], rng))
+    fill_land(a, mid, GREEN, LIME, TEAL)
+    draw_ruin(a, 36, int(mid[46]) + 3)
+    pine = pixmap(PINE, {"o": OLIVE, "g": MOSS, "l": GREEN, "d": OLIVE, "t": BARK})
+    for px in (96, 108, 121, 262, 274, 290, 303):
+        blit(a, pine, px, int(mid[px + 4]) - 13)
+    draw_foreground(a)
+    return upscale(a, 2)
+
+
+# --------------------------------------------------------------------------
+# Logo
+
+def logo():
+    m, xh, base = text_mask("Quendrath", SERIF_BOLD, 50, metrics=True)
+    letters = lettering(m, [YELLOW, YELLOW, TAN, ORANGE, ORANGE], BARK,
+                        outer=NIGHT, glint=WHITE, shadow=NIGHT, bands=(xh, base))
+    lw, lh = letters.shape[1], letters.shape[0]
+    # An ornament under the title: a tapered golden rule with a gem.
+    orn_w = lw * 3 // 5
+    orn = canvas(orn_w, 11)
+    mid = orn_w // 2
+    for x in range(orn_w):
+        d = abs(x - mid)
+        half = 2 if d < orn_w // 2 - 24 else 1 if d < orn_w // 2 - 4 else 0
+        c = YELLOW if x < mid else TAN
+        orn[5 - half:6 + half, x] = rgba(c)
+        orn[5 + half, x] = rgba(BRASS) if half else rgba(c)
+        orn[4 - half, x] = rgba(NIGHT)
+        orn[6 + half, x] = rgba(NIGHT)
+    gem = pixmap([
+        "....n....",
+        "...nwn...",
+        "..nwrrn..",
+        ".nwrrrpn.",
+        "nwrrrrppn",
+        ".nrrrppn.",
+        "..nrppn..",
+        "...npn...",
+        "....n....",
+    ], {"n": NIGHT, "r": RED, "w": ROSE, "p": PLUM})
+    for gx in (mid - 4, mid - 4 - orn_w // 4, mid - 4 + orn_w // 4):
+        blit(orn, gem, gx, 1)
+    logical = canvas(lw, lh + 12)
+    blit(logical, letters, 0, 0)
+    blit(logical, orn, (lw - orn_w) // 2, lh)
+    big = upscale(crop_alpha(logical), 2)
+    out = canvas(big.shape[1] + 8, big.shape[0] + 8)
+    blit(out, big, 4, 4)
+    return out
+
+
+# --------------------------------------------------------------------------
+# Buttons
+
+BW, BH = 220, 44
+
+
+def button(label):
+    rng = random.Random(label)
+    a = canvas(BW, BH)
+    rect(a, 0, 0, BW, BH, NIGHT)
+    rect(a, 1, 1, BW - 1, BH - 1, WOOD)
+    # grain
+    for y in range(4, BH - 4):
+        if y % 5 == 2:
+            x = 3
+            while x < BW - 4:
+                run = rng.randint(6, 30)
+                gap = rng.randint(4, 20)
+                rect(a, x, y, min(BW - 4, x + run), y + 1, BARK)
+                x += run + gap
+    # bevel: lit top and left, shaded bottom and right
+    rect(a, 1, 1, BW - 1, 3, TAN)
+    rect(a, 1, 1, 3, BH - 1, TAN)
+    rect(a, 1, 1, BW - 1, 2, SKIN)
+    rect(a, 1, BH - 3, BW - 1, BH - 1, BARK)
+    rect(a, BW - 3, 1, BW - 1, BH - 1, BARK)
+    a[BH - 3:BH - 1, 1:3] = rgba(WOOD)
+    a[1:3, BW - 3:BW - 1] = rgba(WOOD)
+    # rounded corners
+    for (x, y) in ((0, 0), (BW - 1, 0), (0, BH - 1), (BW - 1, BH - 1)):
+        a[y, x] = CLEAR
+    a[1, 1] = rgba(NIGHT)
+    a[1, BW - 2] = rgba(NIGHT)
+    a[BH - 2, 1] = rgba(NIGHT)
+    a[BH - 2, BW - 2] = rgba(NIGHT)
+    # brass studs
+    stud = pixmap([".yb.", "yyob", "boob", ".bb."], {"y": YELLOW, "o": BRASS, "b": OLIVE})
+    for (x, y) in ((6, 6), (BW - 10, 6), (6, BH - 10), (BW - 10, BH - 10)):
+        blit(a, stud, x, y)
+    text = plain_text(label, SANS_BOLD, 21, SKIN, outline=NIGHT, shadow=BARK)
+    th, tw = text.shape[:2]
+    blit(a, text, (BW - tw) // 2, (BH - th) // 2)
+    return a
+
+
+def button_hover():
+    """A warm glow frame laid over any button; the centre stays almost clear
+    so the label below reads through."""
+    a = canvas(BW, BH)
+    rings = [(YELLOW, 230), (YELLOW, 160), (YELLOW, 90), (YELLOW, 50)]
+    for i, (c, al) in enumerate(rings):
+        rect(a, i, i, BW - i, BH - i, c, al)
+    rect(a, len(rings), len(rings), BW - len(rings), BH - len(rings), YELLOW, 28)
+    for (x, y) in ((0, 0), (BW - 1, 0), (0, BH - 1), (BW - 1, BH - 1)):
+        a[y, x] = CLEAR
+    return a
+
+
+# --------------------------------------------------------------------------
+# HUD panel and life bar
+
+def parchment(a, x0, y0, x1, y1, rng, speckle=0.02, calm=()):
+    rect(a, x0, y0, x1, y1, SKIN)
+    for y in range(y0, y1):
+        for x in range(x0, x1):
+            if any(cx0 <= x < cx1 and cy0 <= y < cy1 for (cx0, cy0, cx1, cy1) in calm):
+                continue
+            r = rng.random()
+            if r < speckle:
+                a[y, x] = rgba(TAN)
+            elif r < speckle * 1.3:
+                a[y, x] = rgba(WHITE)
+
+
+def wood_frame(a, x0, y0, x1, y1, t, rng):
+    """A wooden border t pixels thick around [x0, x1) x [y0, y1)."""
+    inner = np.zeros(a.shape[:2], bool)
+    inner[y0 + t:y1 - t, x0 + t:x1 - t] = True
+    frame = np.zeros_like(inner)
+    frame[y0:y1, x0:x1] = True
+    frame &= ~inner
+    put(a, frame, WOOD)
+    for y in range(y0, y1):
+        if y % 3 == 1:
+            x = x0
+            while x < x1:
+                run = rng.randint(4, 18)
+                seg = frame[y, x:x + run]
+                a[y, x:x + run][seg] = rgba(BARK)
+                x += run + rng.randint(3, 12)
+    # light from the top left: outer top/left edges lit, inner ones shaded
+    rect(a, x0 + 1, y0 + 1, x1 - 1, y0 + 2, TAN)
+    rect(a, x0 + 1, y0 + 1, x0 + 2, y1 - 1, TAN)
+    rect(a, x0 + 1, y1 - 2, x1 - 1, y1 - 1, BARK)
+    rect(a, x1 - 2, y0 + 1, x1 - 1, y1 - 1, BARK)
+    rect(a, x0 + t - 1, y0 + t - 1, x1 - t + 1, y0 + t, BARK)
+    rect(a, x0 + t - 1, y0 + t - 1, x0 + t, y1 - t + 1, BARK)
+    rect(a, x0 + t - 1, y1 - t, x1 - t + 1, y1 - t + 1, TAN)
+    rect(a, x1 - t, y0 + t - 1, x1 - t + 1, y1 - t + 1, TAN)
+    # outline
+    rect(a, x0, y0, x1, y0 + 1, NIGHT)
+    rect(a, x0, y1 - 1, x1, y1, NIGHT)
+    rect(a, x0, y0, x0 + 1, y1, NIGHT)
+    rect(a, x1 - 1, y0, x1, y1, NIGHT)
+
+
+RIVET = [".yb.", "yyob", "boob", ".bb."]
+
+
+def rivet(a, x, y):
+    blit(a, pixmap(RIVET, {"y": YELLOW, "o": BRASS, "b": OLIVE}), x, y)
+
+
+def interface():
+    rng = random.Random(544)
+    w, h = 800, 56
+    a = canvas(w, h)
+    calm = [(12, 4, 134, 50), (672, 4, 797, 34)]
+    parchment(a, 0, 0, w, h, rng, calm=calm)
+    wood_frame(a, 0, 0, w, h, 4, rng)
+    # the frame's shadow falls on the parchment's top and left inner edge
+    rect(a, 4, 4, w - 4, 5, TAN)
+    rect(a, 4, 4, 5, h - 4, TAN)
+    # posts that split the panel into status, middle and map sections
+    for px in (142, 652):
+        rect(a, px, 4, px + 8, h - 4, WOOD)
+        rect(a, px, 4, px + 1, h - 4, NIGHT)
+        rect(a, px + 7, 4, px + 8, h - 4, NIGHT)
+        rect(a, px + 1, 4, px + 2, h - 4, TAN)
+        rect(a, px + 6, 4, px + 7, h - 4, BARK)
+        rect(a, px + 8, 4, px + 9, h - 4, TAN)
+        rivet(a, px + 2, 8)
+        rivet(a, px + 2, h - 12)
+    # middle section: an inlaid band with a repeating diamond knot and a gem
+    bx0, bx1, by0, by1 = 160, 642, 18, 38
+    rect(a, bx0, by0, bx1, by1, TAN)
+    rect(a, bx0, by0, bx1, by0 + 1, WOOD)
+    rect(a, bx0, by0, bx0 + 1, by1, WOOD)
+    rect(a, bx0, by1 - 1, bx1, by1, SKIN)
+    rect(a, bx1 - 1, by0, bx1, by1, SKIN)
+    cy = (by0 + by1) // 2
+    for x in range(bx0 + 4, bx1 - 4):
+        k = (x - bx0 - 4) % 16
+        d = k if k < 8 else 16 - k
+        for y in (cy - d // 2 - 1, cy + d // 2):
+            if by0 + 2 <= y < by1 - 2:
+                a[y, x] = rgba(WOOD)
+        if k == 0:
+            a[cy - 1:cy + 1, x] = rgba(BARK)
+    gem = pixmap([
+        "....nn....",
+        "...nwrn...",
+        "..nwrrrn..",
+        ".nwrrrrpn.",
+        "nwrrrrrppn",
+        "nrrrrrpppn",
+        ".nrrrpppn.",
+        "..nrpppn..",
+        "...nppn...",
+        "....nn....",
+    ], {"n": NIGHT, "r": RED, "w": ROSE, "p": PLUM})
+    gx = (bx0 + bx1) // 2 - 5
+    rect(a, gx - 6, by0 - 3, gx + 16, by1 + 3, WOOD)
+    rect(a, gx - 6, by0 - 3, gx + 16, by0 - 2, TAN)
+    rect(a, gx - 6, by1 + 2, gx + 16, by1 + 3, BARK)
+    rect(a, gx - 7, by0 - 3, gx - 6, by1 + 3, NIGHT)
+    rect(a, gx + 16, by0 - 3, gx + 17, by1 + 3, NIGHT)
+    rect(a, gx - 6, by0 - 4, gx + 16, by0 - 3, NIGHT)
+    rect(a, gx - 6, by1 + 3, gx + 16, by1 + 4, NIGHT)
+    blit(a, gem, gx, cy - 5)
+    # top edge: a dark line where the panel meets the map
+    rect(a, 0, 0, w, 1, NIGHT)
+    return a
+
+
+def lifebar_bg():
+    w, h = 106, 16
+    a = canvas(w, h)
+    rect(a, 0, 0, w, h, NIGHT)
+    rect(a, 1, 1, w - 1, h - 1, BRASS)
+    rect(a, 1, 1, w - 1, 2, YELLOW)
+    rect(a, 1, 1, 2, h - 1, YELLOW)
+    rect(a, 1, h - 2, w - 1, h - 1, OLIVE)
+    rect(a, w - 2, 1, w - 1, h - 1, OLIVE)
+    # the empty well the bar fills, one pixel deeper than the bar itself
+    rect(a, 2, 2, w - 2, h - 2, NIGHT)
+    rect(a, 3, 3, w - 3, h - 3, PLUM)
+    rect(a, 3, 3, w - 3, 4, NIGHT)
+    for (x, y) in ((0, 0), (w - 1, 0), (0, h - 1), (w - 1, h - 1)):
+        a[y, x] = CLEAR
+    return a
+
+
+def lifebar():
+    # Every column is the same, so the game can stretch it to any width.
+    rows = [PINK, ROSE, ROSE, RED, RED, RED, BARK, PLUM]
+    a = canvas(100, len(rows))
+    for y, c in enumerate(rows):
+        a[y, :] = rgba(c)
+    return a
+
+
+# --------------------------------------------------------------------------
+# Inventory
+
+BAG = [
+    "..........oooo..........",
+    "........oottttoo........",
+    ".......otto..ottoo......",
+    "......oto......oto......",
+    ".....oooooooooooooo.....",
+    "....olllllllllllllldo...",
+    "...olllmmmmmmmmmmllddo..",
+    "...ollmmmmmmmmmmmmmddo..",
+    "...ommmmmmmyymmmmmmddo..",
+    "...oooooooobybooooooooo.",
+    "..olllllllloyyollllllldo",
+    "..ollmmmmmmmoommmmmmmddo",
+    "..olmmmmmmmmmmmmmmmmmmdo",
+    "..olmmmmmmmmmmmmmmmmmddo",
+    "..olmmoooooooooooooommdo",
+    "..olmmollllllllllldommdo",
+    "..olmmolmmmmmmmmmmdommdo",
+    "..olmmolmmmmmmmmmddommdo",
+    "..olmmodddddddddddoomddo",
+    "..olmmmoooooooooooommddo",
+    "..ommmmmmmmmmmmmmmmmdddo",
+    "..oddmmmmmmmmmmmmmdddddo",
+    "...oddddddddddddddddddo.",
+    "....oooooooooooooooooo..",
+]
+
+SWORD = [
+    "......yo......",
+    ".....yyo......",
+    ".....ywso.....",
+    ".....ywso.....",
+    ".....ywso.....",
+    ".....ywso.....",
+    ".....ywso.....",
+    ".....ywso.....",
+    ".....ywso.....",
+    ".....ywso.....",
+    ".....ywso.....",
+    ".....ywso.....",
+    ".....ywso.....",
+    ".....ywso.....",
+    ".....ywso.....",
+    ".....ywso.....",
+    ".....ywso.....",
+    ".....ywso.....",
+    ".....ywso.....",
+    ".....ywso.....",
+    "oooooywsoooooo",
+    "oyyyyyyybbbbbo",
+    "ooooobbbbooooo",
+    ".....owwo.....",
+    ".....obbo.....",
+    ".....owwo.....",
+    ".....obbo.....",
+    "....oyyyyo....",
+    "....obbbbo....",
+    ".....oooo.....",
+]
+
+
+def inventory():
+    rng = random.Random(47)
+    w, h = 700, 480
+    a = canvas(w, h)
+    parchment(a, 0, 0, w, h, rng, speckle=0.015)
+    # age at the edges: a dithered darker rim inside the frame
+    for y in range(h):
+        for x in range(w):
+            d = min(x, y, w - 1 - x, h - 1 - y)
+            if 10 <= d < 18 and (x + y) % 2 == 0 and d < 14 + (x * 7 + y * 3) % 4:
+                a[y, x] = rgba(TAN)
+    wood_frame(a, 0, 0, w, h, 10, rng)
+    for (x, y) in ((3, 3), (w - 7, 3), (3, h - 7), (w - 7, h - 7)):
+        rivet(a, x, y)
+
+    # title
+    tm, xh, base = text_mask("Инвентарь", SERIF_BOLD, 40, metrics=True)
+    title = lettering(tm, [WOOD, BARK], NIGHT, glint=TAN, shadow=TAN, pad=2, bands=(xh, base))
+    tw = title.shape[1]
+    blit(a, title, (w - tw) // 2, 22)
+    ty = 22 + title.shape[0] + 4
+    for x in range(60, w - 60):
+        a[ty, x] = rgba(BARK)
+        a[ty + 1, x] = rgba(TAN)
+    for k in range(6):
+        rect(a, w // 2 - k, ty - 3 + k, w // 2 + k + 1, ty - 2 + k, RED if k < 4 else PLUM)
+    for k in range(5):
+        rect(a, w // 2 - 5 + k, ty + 3 + k, w // 2 + 6 - k, ty + 4 + k, RED if k < 2 else PLUM)
+
+    # the backpack above the grid, set in a recessed oval-ish niche
+    bag = pixmap(BAG, {"o": NIGHT, "t": BARK, "l": TAN, "m": WOOD, "d": BARK,
+                       "y": YELLOW, "b": BRASS})
+    bag = upscale(bag, 5)
+    bx = 300 - bag.shape[1] // 2
+    by = 245 - bag.shape[0] - 10
+    # floor shadow
+    rect(a, bx + 10, by + bag.shape[0] - 2, bx + bag.shape[1] - 4, by + bag.shape[0] + 2, TAN)
+    blit(a, bag, bx, by)
+
+    # a tall niche on the right with the hero's sword
+    nx0, ny0, nx1, ny1 = 566, 100, 684, 457
+    wood_frame(a, nx0, ny0, nx1, ny1, 5, rng)
+    rect(a, nx0 + 5, ny0 + 5, nx1 - 5, ny1 - 5, TAN)
+    rect(a, nx0 + 5, ny0 + 5, nx1 - 5, ny0 + 7, WOOD)
+    rect(a, nx0 + 5, ny0 + 5, nx0 + 7, ny1 - 5, WOOD)
+    for (x, y) in ((nx0 + 1, ny0 + 1), (nx1 - 5, ny0 + 1), (nx0 + 1, ny1 - 5), (nx1 - 5, ny1 - 5)):
+        rivet(a, x, y)
+    sword = pixmap(SWORD, {"o": NIGHT, "y": YELLOW, "w": WHITE, "s": STEEL, "b": BRASS})
+    sword = upscale(sword, 4)
+    sx = (nx0 + nx1) // 2 - sword.shape[1] // 2 + 2
+    sy = (ny0 + ny1) // 2 - sword.shape[0] // 2
+    # its shadow on the back wall, down and to the right
+    sh = sword[:, :, 3] > 0
+    back = np.zeros(a.shape[:2], bool)
+    back[sy + 4:sy + 4 + sh.shape[0], sx + 4:sx + 4 + sh.shape[1]] = sh
+    put(a, back, WOOD)
+    blit(a, sword, sx, sy)
+
+    # a dark rim the cell grid sits in: window (100, 300) is panel (50, 253)
+    gx0, gy0, gx1, gy1 = 50, 253, 550, 453
+    rect(a, gx0 - 4, gy0 - 4, gx1 + 4, gy1 + 4, WOOD)
+    rect(a, gx0 - 4, gy0 - 4, gx1 + 4, gy0 - 3, NIGHT)
+    rect(a, gx0 - 4, gy1 + 3, gx1 + 4, gy1 + 4, NIGHT)
+    rect(a, gx0 - 4, gy0 - 4, gx0 - 3, gy1 + 4, NIGHT)
+    rect(a, gx1 + 3, gy0 - 4, gx1 + 4, gy1 + 4, NIGHT)
+    rect(a, gx0 - 3, gy0 - 3, gx1 + 3, gy0 - 2, TAN)
+    rect(a, gx0 - 3, gy0 - 3, gx0 - 2, gy1 + 3, TAN)
+    rect(a, gx0 - 1, gy0 - 1, gx1 + 1, gy1 + 1, BARK)
+    rect(a, gx0, gy0, gx1, gy1, TAN)
+    return a
+
+
+def cell():
+    s = 50
+    a = canvas(s, s)
+    rect(a, 0, 0, s, s, BARK)
+    rect(a, 1, 1, s - 1, s - 1, TAN)
+    # recessed: the top and left inner walls lie in shadow
+    rect(a, 1, 1, s - 1, 4, WOOD)
+    rect(a, 1, 1, 4, s - 1, WOOD)
+    rect(a, 1, 1, s - 1, 2, BARK)
+    rect(a, 1, 1, 2, s - 1, BARK)
+    rect(a, 2, s - 2, s - 1, s - 1, SKIN)
+    rect(a, s - 2, 2, s - 1, s - 1, SKIN)
+    for (x, y) in ((6, 6), (s - 8, 6), (6, s - 8), (s - 8, s - 8)):
+        rect(a, x, y, x + 2, y + 2, WOOD)
+    return a
+
+
+# --------------------------------------------------------------------------
+# Game over
+
+def game_over():
+    w, h = 800, 600
+    a = canvas(w, h)
+    # darker toward the edges, in a few steps blended by ordered dithering
+    yy, xx = np.mgrid[0:h, 0:w]
+    d = np.sqrt(((xx - w / 2) / (w / 2)) ** 2 + ((yy - h / 2) / (h / 2)) ** 2)
+    f = np.clip((d - 0.45) * 5, 0, 4)
+    bayer = np.array([[0, 8, 2, 10], [12, 4, 14, 6], [3, 11, 1, 9], [15, 7, 13, 5]]) / 16.0
+    level = np.floor(f + bayer[yy % 4, xx % 4]).astype(int)
+    alpha = (168 + np.clip(level, 0, 4) * 16).astype(np.uint8)
+    a[:, :, 0:3] = NIGHT
+    a[:, :, 3] = alpha
+
+    tm, xh, base = text_mask("Игра окончена", SERIF_BOLD, 34, metrics=True)
+    title = lettering(tm, [ROSE, RED, RED, PLUM], NIGHT, glint=PINK, shadow=BLACK, pad=3,
+                      bands=(xh, base))
+    title = upscale(title, 2)
+    tw, th = title.shape[1], title.shape[0]
+    ty = 200
+    blit(a, title, (w - tw) // 2, ty)
+
+    # a broken-blade rule under the title
+    ry = ty + th + 14
+    for x in range(w // 2 - 180, w // 2 + 180):
+        if abs(x - w // 2) < 10:
+            continue
+        a[ry, x] = rgba(STEEL if x < w // 2 else GREY)
+        a[ry + 1, x] = rgba(GREY if x < w // 2 else STONE)
+        a[ry - 1, x] = rgba(BLACK)
+        a[ry + 2, x] = rgba(BLACK)
+    gem = pixmap([
+        "...n...",
+        "..nrn..",
+        ".nwrrn.",
+        "nwrrrpn",
+        ".nrrpn.",
+        "..npn..",
+        "...n...",
+    ], {"n": BLACK, "r": RED, "w": ROSE, "p": PLUM})
+    blit(a, upscale(gem, 2), w // 2 - 7, ry - 6)
+
+    hint = plain_text("Нажмите пробел, чтобы начать заново", SANS_BOLD, 22, ICE,
+                      outline=NIGHT, shadow=BLACK)
+    hw_ = hint.shape[1]
+    blit(a, hint, (w - hw_) // 2, ry + 34)
+    return a
+
+
+def main():
+    p = argparse.ArgumentParser(description=__doc__)
+    p.add_argument("--out", default="data")
+    args = p.parse_args()
+    img = os.path.join(args.out, "img")
+    save(bg_menu(), os.path.join(img, "bg_menu.png"))
+    save(logo(), os.path.join(img, "logo.png"))
+    for name, label in (("ng", "Новая игра"), ("load", "Загрузить"),
+                        ("save", "Сохранить"), ("exit", "Выход")):
+        save(button(label), os.path.join(img, "button_%s_n.png" % name))
+    save(button_hover(), os.path.join(img, "button_hover.png"))
+    save(interface(), os.path.join(img, "interface.png"))
+    save(lifebar_bg(), os.path.join(img, "lifebar_bg.png"))
+    save(lifebar(), os.path.join(img, "lifebar.png"))
+    save(inventory(), os.path.join(img, "inv.png"))
+    save(cell(), os.path.join(img, "cell.png"))
+    save(game_over(), os.path.join(img, "game_over.png"))
+
+
+if __name__ == "__main__":
+    main()
