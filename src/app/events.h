@@ -1,0 +1,12 @@
+#pragma once
+#include <SDL_events.h>
+
+#include "app/game_state.h"
+
+// Applies one event of the queue to the flags. The `playing` it tests is the flag as the
+// previous frame left it: no event changes it. Key codes, not scan codes, are matched, and
+// a key repeat counts as a new press.
+void applyEvent(const SDL_Event& event, GameState& state, InputState& input);
+
+// Drains the whole queue, in arrival order, at the top of a frame.
+void pollEvents(GameState& state, InputState& input);

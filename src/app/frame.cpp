@@ -1,0 +1,77 @@
+// One frame of the game. Every step of every mode is one call here, in the order it runs.
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include "app/events.h"
+#include "app/game.h"
+#include "app/game_over.h"
+#include "gfx/renderer.h"
+#include "hero/hero_step.h"
+#include "monsters/elf_step.h"
+#include "ui/pause_menu.h"
+#include "world/warps.h"
+
+namespace {
+
+// Runs only while neither the inventory nor the pause menu is open; otherwise the world is
+// frozen and neither the hero nor the elves are drawn.
+void worldStep(Game& game)
+{
+    drawWarps(game);
+    testBlockedPointer(game);
+    requestRoute(game);
+    drawWalkIndicators(game);
+    moveHero(game);
+    game.hero.render();
+    checkWarp(game);
+    stepDarkElf(game);
+    checkGameOver(game);
+}
+
+void playingFrame(Game& game)
+{
+    // Called on every playing frame; the fade starts on the first and then stays silent.
+    Mix_FadeOutMusic(musicFadeMilliseconds);
+    SDL_SetRenderDrawColor(gRenderer, 128, 128, 128, 0);
+    setCursor(game.cursors, CursorKind::standard);
+    game.world.map.render();
+    if (game.state.inventoryOpen) {
+        drawInventory(game.hud);
+        if (game.state.paused) {
+            pauseFrame(game);
+        }
+    } else if (game.state.paused) {
+        pauseFrame(game);
+    } else {
+        worldStep(game);
+    }
+    drawHud(game);
+}
+
+void present(Game& game)
+{
+    const uint64_t before = SDL_GetPerformanceCounter();
+    SDL_RenderPresent(gRenderer);
+    game.presentClock.lastPresentTicks = SDL_GetPerformanceCounter() - before;
+}
+
+}  // namespace
+
+void runFrame(Game& game)
+{
+    pollEvents(game.state, game.input);
+    // In whatever colour the previous frame left: the menu's cycle, play's grey, or the white
+    // of the route overlay.
+    SDL_RenderClear(gRenderer);
+    if (game.state.inMenu) {
+        menuFrame(game);
+    }
+    // Tested after the menu, so the frame that leaves the menu plays too.
+    if (game.state.playing) {
+        playingFrame(game);
+    }
+    if (game.state.gameOver) {
+        gameOverStep(game);
+    }
+    present(game);
+}

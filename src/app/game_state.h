@@ -1,0 +1,25 @@
+#pragma once
+
+// The mode flags of the frame loop. Main menu, playing and game over are the three modes;
+// paused, inventoryOpen and routeOverlay are switches inside play.
+struct GameState {
+    bool running = true;
+    bool inMenu = true;          // set at start-up only: nothing ever returns to the menu
+    bool playing = false;
+    bool paused = false;
+    bool inventoryOpen = false;
+    bool routeOverlay = false;
+    bool gameOver = false;
+    bool musicStarted = false;
+};
+
+// What the event handling and the frame steps remember of the mouse and the Space key.
+struct InputState {
+    int mouseX = 0;  // written only by motion events
+    int mouseY = 0;
+    bool mouseDown = false;    // a left press nobody has acted on yet
+    bool moveRequest = false;  // a left press not yet turned into a route
+    bool spaceDown = false;    // Space pressed and not released
+    bool spaceLatch = false;   // a warp fired on this press of Space
+    bool cursorBlocked = false;  // recomputed by every world step
+};

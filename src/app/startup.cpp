@@ -1,0 +1,167 @@
+// Start-up and shutdown. The order of start-up is fixed: later steps rely on the renderer,
+// the tileset and the hero existing when they run.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_mixer.h>
+#include <SDL_ttf.h>
+
+#include <filesystem>
+
+#include "app/game.h"
+#include "gfx/renderer.h"
+#include "world/warps.h"
+
+namespace {
+
+constexpr int windowWidth = 800;
+constexpr int windowHeight = 600;
+
+// Undoes what start-up made before it had to stop; the caller only reports.
+bool giveUp(Game& game, std::string& failure, const std::string& reason)
+{
+    failure = reason + (SDL_GetError()[0] != '\0' ? std::string(": ") + SDL_GetError() : std::string());
+    if (gRenderer != nullptr) {
+        SDL_DestroyRenderer(gRenderer);
+        gRenderer = nullptr;
+    }
+    if (game.window != nullptr) {
+        SDL_DestroyWindow(game.window);
+        game.window = nullptr;
+    }
+    TTF_Quit();
+    SDL_Quit();
+    return false;
+}
+
+void makeCursorsAndIcon(Game& game)
+{
+    game.cursors.defaultCursor = makeCursor("data/img/cursor.png");
+    setCursor(game.cursors, CursorKind::standard);
+    if (SDL_Surface* icon = IMG_Load("data/img/icon.png")) {
+        SDL_SetWindowIcon(game.window, icon);
+        SDL_FreeSurface(icon);
+    }
+    game.cursors.attackCursor = makeCursor("data/img/cursor_attack.png");
+    game.cursors.noWayCursor = makeCursor("data/img/cursor_noway.png");
+}
+
+void openAudio(Game& game)
+{
+    Mix_OpenAudio(44100, AUDIO_S16LSB, 2, 2048);
+    game.audio.menuMusic = Mix_LoadMUS("data/audio/Sorvaline.mp3");
+    game.audio.clickSound = Mix_LoadWAV_RW(SDL_RWFromFile("data/audio/sfx_button.wav", "rb"), 1);
+    Mix_VolumeMusic(menuMusicVolume);
+    if (game.audio.clickSound != nullptr) {
+        Mix_VolumeChunk(game.audio.clickSound, clickVolume);
+    }
+}
+
+// The loading blocks, in their order.
+void loadWorld(Game& game)
+{
+    loadTileset(game.world.map);
+    game.world.map.allocate();
+    changeMap(game.world, "01");
+}
+
+void loadHero(Game& game)
+{
+    const auto left = loadNumberedFrames("data/img/player_anim/left/player_left_", 10);
+    const auto right = loadNumberedFrames("data/img/player_anim/right/player_right_", 10);
+    const auto down = loadNumberedFrames("data/img/player_anim/down/player_down_", 8);
+    const auto up = loadNumberedFrames("data/img/player_anim/up/player_up_", 8);
+    game.hero = buildHero(left, right, down, up, game.world.map.tileset[1]);
+}
+
+void loadElves(Game& game)
+{
+    const Animation walk = buildAnimation(loadNumberedFrames("data/img/dark_elf_anim/dark_elf_", elfFrameCount),
+                                          elfWalkDelay, elfFrameCount);
+    game.elfA = buildMonster(walk, elfAStartX, elfAStartY);
+    game.elfB = buildMonster(walk, elfBStartX, elfBStartY);
+}
+
+void loadWarpAnimation(Game& game)
+{
+    // These six are named with two digits, unlike the other numbered pictures.
+    std::vector<Sprite> pictures(warpPictureCount);
+    const char* names[warpPictureCount] = {"01", "02", "03", "04", "05", "06"};
+    for (int n = 0; n < warpPictureCount; ++n) {
+        loadTexture(std::string("data/img/warp_anim/") + names[n] + ".png", pictures[static_cast<size_t>(n)]);
+    }
+    game.warpAnimation = buildWarpAnimation(pictures);
+}
+
+void loadEverything(Game& game)
+{
+    loadWorld(game);                                                 // block 1
+    loadHero(game);                                                  // block 2
+    loadTexture("data/img/sign.png", game.destinationMarker);        // block 3
+    game.warpPrompt.setText(warpPromptText);                         // block 4
+    loadMainMenu(game.menu);                                         // block 5
+    game.hud.hpLabel.sprite.x = 20;                                  // block 6
+    game.hud.hpLabel.sprite.y = 554;
+    game.hud.hpLabel.setText("10");
+    loadElves(game);                                                 // block 7
+    game.hud.mapLabel.sprite.x = 680;                                // block 8
+    game.hud.mapLabel.sprite.y = 554;
+    game.hud.mapLabel.setText("01");
+    loadTexture("data/img/game_over.png", game.gameOverPicture);     // block 9
+    loadWarpAnimation(game);                                         // block 10
+    loadHudPictures(game.hud);                                       // block 11
+}
+
+}  // namespace
+
+bool startGame(Game& game, std::string& failure)
+{
+    game.state.running = true;
+    // Everything the game shows lives under data/, read relative to where it is started.
+    std::error_code ignored;
+    if (!std::filesystem::is_directory("data", ignored)) {
+        failure = "no data/ folder in " + std::filesystem::current_path(ignored).string() +
+                  ": start Quendrath from the folder that holds data/";
+        return false;
+    }
+    Mix_Init(MIX_INIT_MP3);
+    TTF_Init();
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        return giveUp(game, failure, "cannot start the video layer");
+    }
+    game.window = SDL_CreateWindow("Quendrath", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowWidth,
+                                   windowHeight, 0);
+    if (game.window == nullptr) {
+        return giveUp(game, failure, "cannot open the 800 x 600 window");
+    }
+    gRenderer = SDL_CreateRenderer(game.window, -1, SDL_RENDERER_PRESENTVSYNC);
+    if (gRenderer == nullptr) {
+        return giveUp(game, failure, "cannot create a renderer for the window");
+    }
+    makeCursorsAndIcon(game);
+    game.input.mouseDown = false;
+    game.input.moveRequest = false;
+    game.input.spaceDown = false;
+    game.input.spaceLatch = false;
+    game.state.inventoryOpen = false;
+    game.state.paused = false;
+    game.state.musicStarted = false;
+    openAudio(game);
+    game.state.playing = false;
+    game.state.gameOver = false;
+    game.state.routeOverlay = false;
+    game.state.inMenu = true;
+    game.menu.colorLevel = 255;
+    loadEverything(game);
+    game.route.clear();
+    return true;
+}
+
+void shutdownGame(Game& game)
+{
+    SDL_DestroyRenderer(gRenderer);
+    gRenderer = nullptr;
+    SDL_DestroyWindow(game.window);
+    game.window = nullptr;
+    TTF_Quit();
+    SDL_Quit();
+}

@@ -1,0 +1,3 @@
+#include "gfx/renderer.h"
+
+SDL_Renderer* gRenderer = nullptr;

@@ -1,0 +1,25 @@
+#pragma once
+#include <string>
+
+struct SDL_Texture;
+
+// A picture and the window rectangle it is drawn into. A plain value: copies share the
+// texture, and nobody but a TextLabel ever destroys one (the rest go with the renderer).
+// x, y, w, h come first and in this order so the record can be handed to SDL as an SDL_Rect.
+struct Sprite {
+    int x = 0;
+    int y = 0;
+    int w = 0;
+    int h = 0;
+    SDL_Texture* texture = nullptr;
+
+    // Copies the whole texture, stretched, into the rectangle; a sprite without texture draws nothing.
+    void draw() const;
+};
+
+// Loads a PNG into the sprite's texture and takes its size from the texture; x and y stay.
+// A picture that cannot be loaded leaves the sprite as it was.
+void loadTexture(const std::string& path, Sprite& sprite);
+
+// prefix + n in decimal without leading zeros + ".png"; how every numbered picture is named.
+std::string numberedFileName(const std::string& prefix, int n);

@@ -1,0 +1,31 @@
+#include "gfx/text_label.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include "gfx/renderer.h"
+
+void TextLabel::setText(const std::string& text)
+{
+    SDL_DestroyTexture(sprite.texture);
+    sprite.texture = nullptr;
+
+    TTF_Font* font = TTF_OpenFont(gameFontPath, gameFontSize);
+    if (font == nullptr) {
+        return;
+    }
+    // Alpha 0: the blended rendering takes its transparency from the glyph edges alone, and
+    // SDL_ttf 2.20 gives opaque glyphs with it (a frame test checks that the text comes out
+    // full black; a library that applied the alpha would need 255 here). The bytes go to the
+    // Latin-1 call one character each, which is how the font sees cp1251 letters at U+00C0.
+    const SDL_Color black{0, 0, 0, 0};
+    SDL_Surface* surface = TTF_RenderText_Blended(font, text.c_str(), black);
+    if (surface != nullptr) {
+        sprite.texture = SDL_CreateTextureFromSurface(gRenderer, surface);
+        SDL_FreeSurface(surface);
+    }
+    TTF_CloseFont(font);
+    if (sprite.texture != nullptr) {
+        SDL_QueryTexture(sprite.texture, nullptr, nullptr, &sprite.w, &sprite.h);
+    }
+}

@@ -1,0 +1,53 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "gfx/animation.h"
+#include "world/tile_map.h"
+
+// What `facing` holds: idle, or the walking animation shown.
+enum Facing : int { facingIdle = 0, facingLeft = 1, facingRight = 2, facingUp = 3, facingDown = 4 };
+
+// The character the player steers. Its position is the centre of the hero rectangle, frame 0
+// of walkDown; placeAt keeps every frame of all four animations centred on that point, so the
+// rectangle follows the hero whatever it shows.
+struct Hero {
+    Animation walkLeft;
+    Animation walkRight;
+    Animation walkDown;
+    Animation walkUp;
+    Sprite tileSprite;       // a copy of tile 1: its size is the tile size the hero walks by
+    std::vector<int> pathX;  // every point of the current line, start and end included
+    std::vector<int> pathY;
+    std::string route;       // the hero's copy of the route it follows
+    int facing = facingIdle;
+    int lineStep = 0;        // index of the point the hero was last placed on
+    int hitPoints = 10;
+    int speed = 2;           // points of the line per frame
+    int routeIndex = 0;      // index in route of the step being walked
+
+    void placeAt(int x, int y);
+    // Bresenham from the centre to (x, y); facing follows every pass, so afterwards it names
+    // the last pass's y direction if that pass moved in y, else its x direction.
+    void lineTo(int x, int y);
+    void stepToward(char digit);
+    void advanceOnLine();
+    void walkDirect(bool& mouseDown, int x, int y, bool blocked);
+    void followRoute(bool& mouseDown, const std::string& routeString);
+    // Advances and draws the animation of the facing; an idle hero rewinds all four.
+    void render();
+
+    Sprite rect() const;  // the hero rectangle (texture not used)
+    int centreX() const;
+    int centreY() const;
+    Cell cell() const;    // with the hero's own tile size
+};
+
+// Four animations of the given pictures, delay 8 each, then the start values of the table.
+Hero buildHero(const std::vector<Sprite>& left, const std::vector<Sprite>& right,
+               const std::vector<Sprite>& down, const std::vector<Sprite>& up, const Sprite& tile);
+
+inline constexpr int heroStartX = 300;  // the hero's centre at start-up and after a restart
+inline constexpr int heroStartY = 300;
+inline constexpr int heroWalkDelay = 8;
+inline constexpr int hudTop = 544;      // direct walks never start toward the HUD panel

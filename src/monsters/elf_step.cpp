@@ -1,0 +1,47 @@
+#include "monsters/elf_step.h"
+
+#include "app/game.h"
+
+Monster* activeElf(Game& game)
+{
+    // Only the first two characters are compared, as the map code is read everywhere.
+    const auto& code = game.world.code.bytes;
+    Monster* elf = nullptr;
+    if (code[0] == '0' && code[1] == '1') {
+        elf = &game.elfA;
+    } else if (code[0] == '0' && code[1] == '2') {
+        elf = &game.elfB;
+    }
+    return elf != nullptr && elf->alive() ? elf : nullptr;
+}
+
+void fightOrChase(Monster& elf, Hero& hero)
+{
+    const Sprite heroRect = hero.rect();
+    if (inContact(elf.rect(), heroRect)) {
+        // The timer is never reset when contact ends: a broken-off fight resumes where it was.
+        elf.hitTimer += 1;
+        if (elf.hitTimer == elf.hitInterval) {
+            hero.hitPoints -= 1;
+            elf.hitPoints -= 1;
+            elf.hitTimer = 0;
+        }
+        return;
+    }
+    // The elf heads for the hero rectangle's corner with its own corner.
+    elf.chase(heroRect.x, heroRect.y);
+}
+
+void stepDarkElf(Game& game)
+{
+    Monster* elf = activeElf(game);
+    if (elf == nullptr) {
+        return;
+    }
+    // Drawn before this frame's step, so the picture shows the previous step's position.
+    elf->render();
+    fightOrChase(*elf, game.hero);
+    if (pointInside(elf->rect(), game.input.mouseX, game.input.mouseY)) {
+        setCursor(game.cursors, CursorKind::attack);
+    }
+}

@@ -1,0 +1,44 @@
+#include "ui/cursors.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+void setCursor(Cursors& cursors, CursorKind kind)
+{
+    SDL_Cursor* cursor = nullptr;
+    switch (kind) {
+    case CursorKind::standard: cursor = cursors.defaultCursor; break;
+    case CursorKind::attack: cursor = cursors.attackCursor; break;
+    case CursorKind::noWay: cursor = cursors.noWayCursor; break;
+    case CursorKind::none: break;
+    }
+    SDL_SetCursor(cursor);
+    cursors.shown = kind;
+}
+
+SDL_Cursor* makeCursor(const char* path)
+{
+    SDL_Surface* surface = IMG_Load(path);
+    if (surface == nullptr) {
+        return nullptr;
+    }
+    SDL_Cursor* cursor = SDL_CreateColorCursor(surface, 0, 0);
+    SDL_FreeSurface(surface);
+    return cursor;
+}
+
+#include "app/game.h"
+
+void testBlockedPointer(Game& game)
+{
+    InputState& input = game.input;
+    const TileMap& map = game.world.map;
+    // Over the panel this reads the rows under it; a cell outside the layers reads as free.
+    const Cell cell = map.cellOf(input.mouseX, input.mouseY);
+    if (map.logicAt(cell.row, cell.column) == logicBlocked) {
+        input.cursorBlocked = true;
+        setCursor(game.cursors, CursorKind::noWay);
+    } else {
+        input.cursorBlocked = false;
+    }
+}

@@ -1,0 +1,41 @@
+#pragma once
+#include <string>
+
+#include "gfx/sprite.h"
+#include "gfx/text_label.h"
+
+struct Game;
+
+// The empty 10 x 4 grid of the inventory overlay; nothing is ever placed in it.
+struct InventoryGrid {
+    Sprite cell;
+    int originX = 100;
+    int originY = 300;
+    int columns = 10;
+    int rows = 4;
+
+    void draw();
+};
+
+// The bottom panel and the inventory overlay's panel.
+struct Hud {
+    Sprite hudPanel;
+    Sprite lifeBarBack;
+    Sprite lifeBar;
+    Sprite inventoryPanel;
+    TextLabel hpLabel;
+    TextLabel mapLabel;
+    InventoryGrid inventoryGrid;
+};
+
+inline constexpr int lifeBarPixelsPerHitPoint = 10;
+
+int lifeBarWidth(int hitPoints);                  // 10 pixels a hit point
+std::string hpText(int hitPoints);              // "HP: 7/10"
+std::string mapLabelText(const std::string& code);  // "Карта: " in cp1251, then the code
+
+// Start-up block of the panel and inventory pictures.
+void loadHudPictures(Hud& hud);
+// The HUD, last drawing of every playing frame; both labels are re-rendered every time.
+void drawHud(Game& game);
+void drawInventory(Hud& hud);

@@ -1,0 +1,93 @@
+#include "ui/main_menu.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include "app/game.h"
+#include "gfx/renderer.h"
+#include "save/save_file.h"
+
+DrawColour MainMenu::nextColour()
+{
+    if (colorLevel == 0) {
+        colorStep = 1;
+    } else if (colorLevel == 255) {
+        colorPhase += 1;
+        colorStep = -1;
+        if (colorPhase == 6) {
+            colorPhase = 0;
+        }
+    }
+    colorLevel += colorStep;
+    const int l = colorLevel;
+    switch (colorPhase) {
+    case 0: return {255, l, l, 255};
+    case 1: return {l, 255, l, 255};
+    case 2: return {l, l, 255, 255};
+    case 3: return {255, 255, l, 255};
+    default: return {l, 255, 255, 255};  // phases 4 and 5
+    }
+}
+
+void MainMenu::scrollBackground()
+{
+    menuBackground.x -= 1;
+    menuBackground.draw();
+    if (menuBackground.x == -20) {
+        menuBackground.x = 0;
+    }
+}
+
+void loadMainMenu(MainMenu& menu)
+{
+    loadTexture("data/img/bg_menu.png", menu.menuBackground);
+    loadTexture("data/img/logo.png", menu.logo);
+    loadTexture("data/img/button_hover.png", menu.highlight);
+    menu.newGameButton = buildButton(menu.highlight, "data/img/button_ng_n.png", newGameButtonY);
+    menu.loadButton = buildButton(menu.highlight, "data/img/button_load_n.png", loadButtonY);
+    menu.saveButton = buildButton(menu.highlight, "data/img/button_save_n.png", saveButtonY);
+    menu.exitButton = buildButton(menu.highlight, "data/img/button_exit_n.png", exitButtonY);
+    menu.menuBackground.x = 0;
+    menu.menuBackground.y = 0;
+    menu.logo.x = 400 - menu.logo.w / 2;
+    menu.logo.y = 20;
+}
+
+// New game and a successful Load leave the menu the same way. moveRequest stays set, so the
+// playing frame that follows in this same frame still turns the press into a route search;
+// mouseDown is cleared, so the hero does not walk toward the button.
+void enterPlay(Game& game)
+{
+    game.state.playing = true;
+    game.state.inMenu = false;
+    game.input.mouseDown = false;
+    playClick(game.audio);
+}
+
+void menuFrame(Game& game)
+{
+    MainMenu& menu = game.menu;
+    if (!game.state.musicStarted) {
+        Mix_PlayMusic(game.audio.menuMusic, -1);
+        game.state.musicStarted = true;
+    }
+    const DrawColour colour = menu.nextColour();
+    SDL_SetRenderDrawColor(gRenderer, static_cast<Uint8>(colour.r), static_cast<Uint8>(colour.g),
+                           static_cast<Uint8>(colour.b), static_cast<Uint8>(colour.a));
+    menu.scrollBackground();
+    menu.logo.draw();
+
+    const InputState& input = game.input;
+    if (menu.newGameButton.show(input.mouseX, input.mouseY, input.mouseDown)) {
+        enterPlay(game);
+    }
+    if (menu.loadButton.show(input.mouseX, input.mouseY, input.mouseDown)) {
+        if (loadGame(game)) {
+            enterPlay(game);
+        }
+    }
+    if (menu.exitButton.show(input.mouseX, input.mouseY, input.mouseDown)) {
+        game.state.running = false;
+        playClick(game.audio);
+    }
+}

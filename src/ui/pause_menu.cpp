@@ -1,0 +1,22 @@
+#include "ui/pause_menu.h"
+
+#include "app/game.h"
+#include "save/save_file.h"
+
+void pauseFrame(Game& game)
+{
+    MainMenu& menu = game.menu;
+    const InputState& input = game.input;
+    // mouseDown is read, not cleared: the frame goes on to test Exit with the same press, and
+    // a press still held afterwards walks the hero toward where the button was.
+    if (menu.saveButton.show(input.mouseX, input.mouseY, input.mouseDown)) {
+        saveGame(game);
+        game.state.paused = false;
+        playClick(game.audio);
+    }
+    menu.exitButton.moveTo(buttonLeft(menu.highlight), pauseExitButtonY);
+    if (menu.exitButton.show(input.mouseX, input.mouseY, input.mouseDown)) {
+        game.state.running = false;
+        playClick(game.audio);
+    }
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+struct Game;
+
+inline constexpr int pauseExitButtonY = 300;
+
+// The pause frame, over the frozen world: Save writes the slot and closes the menu, Exit ends
+// the program after this frame. Motion does not cancel a press here, unlike the main menu.
+void pauseFrame(Game& game);

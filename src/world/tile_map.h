@@ -1,0 +1,62 @@
+#pragma once
+#include <array>
+#include <string>
+#include <vector>
+
+#include "gfx/sprite.h"
+
+// Room for the largest map: the 25 x 17 playing field plus two rows under the HUD panel.
+inline constexpr int layerColumns = 25;
+inline constexpr int layerRows = 19;
+inline constexpr int tileCount = 15;  // tile numbers 0..14; 0 is the empty tile
+
+// Indexed [row][column], as the map file lists its cells.
+using MapLayer = std::array<std::array<int, layerColumns>, layerRows>;
+
+// Logic values of a cell.
+inline constexpr int logicFree = 0;
+inline constexpr int logicBlocked = 1;
+inline constexpr int logicFirstWarp = 2;  // n >= 2 leads to map n - 1
+
+struct Cell {
+    int column = 0;
+    int row = 0;
+    bool operator==(const Cell&) const = default;
+};
+
+// The current map: three layers of the same shape and the tileset that draws them.
+struct TileMap {
+    int columnCount = 0;
+    int rowCount = 0;
+    MapLayer base{};
+    MapLayer detail{};
+    MapLayer logic{};
+    std::vector<Sprite> tileset;
+
+    // Zero-fills the layers once, before the first map: cells no map has filled yet (rows
+    // under the panel that the cursor test can reach) are then free and empty.
+    void allocate();
+    // Reads a map file over the layers. Nothing is cleared: a smaller map leaves the earlier
+    // map's cells outside it. A file that does not open leaves everything as it was; one that
+    // ends early or holds a non-number keeps what was read up to there. Cells beyond the
+    // layers' capacity are read past but never stored.
+    void load(const std::string& path);
+    // Base then detail, cell by cell, with the one renderer.
+    void render();
+
+    // The tile size of the whole game is the size of tile picture 1.
+    int tileWidth() const;
+    int tileHeight() const;
+    Cell cellOf(int x, int y) const;
+    // Logic value at (row, column); a cell outside the layers reads as free.
+    int logicAt(int row, int column) const;
+};
+
+// Fills the 15-entry tileset from data/img/texture/1.png .. 14.png; entry 0 has no texture
+// and the size of entry 1.
+void loadTileset(TileMap& map);
+
+// Tile size as a sprite gives it, falling back to the 32 pixels the game is laid out for when
+// the tile picture is missing, so that a missing picture never means a division by zero.
+int tileSizeOf(int pictureSize);
+inline constexpr int nominalTileSize = 32;

@@ -1,0 +1,36 @@
+#pragma once
+#include <array>
+#include <string>
+
+#include "world/nav_grid.h"
+#include "world/tile_map.h"
+
+// The name of the current map, normally two digits ("01"); a zero-terminated text in a
+// 16-byte field, so at most 15 characters. Bytes past the text are zero, which is what the
+// save file writes for a code shorter than two characters.
+struct MapCode {
+    std::array<char, 16> bytes{};
+
+    void assign(const std::string& code);
+    std::string text() const { return std::string(bytes.data()); }
+    bool is(const char* code) const { return text() == code; }
+};
+
+// The map on screen, its navigation grid and its code: changed together, only by changeMap.
+struct World {
+    TileMap map;
+    NavGrid navGrid;
+    MapCode code;
+};
+
+// "data/map/map" + code + ".txt".
+std::string mapFilePath(const std::string& code);
+
+// Only codes of ASCII letters and digits (or the empty code) name a map file: a code from a
+// save file is outside input, and a slash, a dot or a control byte must not steer the path.
+bool isSafeMapCode(const std::string& code);
+
+// Makes the code current, reads its map file and rebuilds the grid in the same step, so the
+// grid never describes another map than the one on screen. A code that names no file (missing
+// or unsafe) leaves the map as it was. Nothing else changes; callers place the hero and elves.
+void changeMap(World& world, const std::string& code);

@@ -1,0 +1,200 @@
+// The event table, replayed through the real frame: each case is a script of events given to
+// one frame, starting from a mode, and the flags it must leave.
+#include "support/game_fixture.h"
+
+#include "app/events.h"
+
+namespace {
+
+enum class Mode { menu, playing, gameOver };
+
+struct EventCase {
+    const char* name;
+    Mode mode;
+    std::vector<SDL_Event> events;
+    GameState expectState;
+    InputState expectInput;
+};
+
+SDL_Event key(Uint32 type, SDL_Keycode sym, bool repeat = false)
+{
+    SDL_Event e{};
+    e.type = type;
+    e.key.keysym.sym = sym;
+    e.key.repeat = repeat ? 1 : 0;
+    return e;
+}
+SDL_Event keyDownEvent(SDL_Keycode sym, bool repeat = false) { return key(SDL_KEYDOWN, sym, repeat); }
+SDL_Event keyUpEvent(SDL_Keycode sym) { return key(SDL_KEYUP, sym); }
+SDL_Event button(Uint32 type, Uint8 which)
+{
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = which;
+    e.button.x = 77;  // button events carry a position, which is not read
+    e.button.y = 88;
+    return e;
+}
+SDL_Event motion(int x, int y)
+{
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.x = x;
+    e.motion.y = y;
+    return e;
+}
+SDL_Event quit()
+{
+    SDL_Event e{};
+    e.type = SDL_QUIT;
+    return e;
+}
+
+GameState stateFor(Mode mode)
+{
+    GameState s;
+    s.inMenu = mode == Mode::menu;
+    s.playing = mode == Mode::playing;
+    s.gameOver = mode == Mode::gameOver;
+    return s;
+}
+
+GameState with(GameState s, bool GameState::*flag, bool value)
+{
+    s.*flag = value;
+    return s;
+}
+
+InputState pressed(bool mouseDown, bool moveRequest)
+{
+    InputState i;
+    i.mouseDown = mouseDown;
+    i.moveRequest = moveRequest;
+    return i;
+}
+
+const SDL_Event leftDown = button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT);
+const SDL_Event leftUp = button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT);
+
+std::vector<EventCase> cases()
+{
+    InputState space;
+    space.spaceDown = true;
+    InputState moved;
+    moved.mouseX = 120;
+    moved.mouseY = 340;
+    InputState movedAndPressed = moved;
+    movedAndPressed.mouseDown = true;
+    movedAndPressed.moveRequest = true;
+    const GameState play = stateFor(Mode::playing);
+    return {
+        {"press and release in one frame leave no press", Mode::playing, {leftDown, leftUp}, play, {}},
+        {"a left press sets both press flags", Mode::playing, {leftDown}, play, pressed(true, true)},
+        {"the right button is ignored", Mode::playing, {button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT)}, play, {}},
+        {"motion after a press in the menu cancels it", Mode::menu, {leftDown, motion(120, 340)},
+         stateFor(Mode::menu), moved},
+        {"motion then a press in the menu keeps the press", Mode::menu, {motion(120, 340), leftDown},
+         stateFor(Mode::menu), movedAndPressed},
+        {"motion during play keeps the press", Mode::playing, {leftDown, motion(120, 340)}, play, movedAndPressed},
+        {"Tab toggles the inventory in play", Mode::playing, {keyDownEvent(SDLK_TAB)},
+         with(play, &GameState::inventoryOpen, true), {}},
+        {"i toggles the inventory in play", Mode::playing, {keyDownEvent(SDLK_i)},
+         with(play, &GameState::inventoryOpen, true), {}},
+        {"held Tab's repeats toggle again", Mode::playing,
+         {keyDownEvent(SDLK_TAB), keyDownEvent(SDLK_TAB, true), keyDownEvent(SDLK_TAB, true)},
+         with(play, &GameState::inventoryOpen, true), {}},
+        {"Esc twice closes the pause menu again", Mode::playing, {keyDownEvent(SDLK_ESCAPE), keyDownEvent(SDLK_ESCAPE)},
+         play, {}},
+        {"t toggles the route overlay", Mode::playing, {keyDownEvent(SDLK_t)},
+         with(play, &GameState::routeOverlay, true), {}},
+        {"Tab, i, Esc and t do nothing in the menu", Mode::menu,
+         {keyDownEvent(SDLK_TAB), keyDownEvent(SDLK_i), keyDownEvent(SDLK_ESCAPE), keyDownEvent(SDLK_t)},
+         stateFor(Mode::menu), {}},
+        {"Tab, i, Esc and t do nothing on the game-over screen", Mode::gameOver,
+         {keyDownEvent(SDLK_TAB), keyDownEvent(SDLK_i), keyDownEvent(SDLK_ESCAPE), keyDownEvent(SDLK_t)},
+         stateFor(Mode::gameOver), {}},
+        {"Space counts in the menu", Mode::menu, {keyDownEvent(SDLK_SPACE)}, stateFor(Mode::menu), space},
+        {"Space counts on the game-over screen", Mode::gameOver, {keyDownEvent(SDLK_SPACE)},
+         stateFor(Mode::gameOver), space},
+        {"Space up clears the press", Mode::playing, {keyDownEvent(SDLK_SPACE), keyUpEvent(SDLK_SPACE)}, play, {}},
+        {"other keys are ignored", Mode::playing, {keyDownEvent(SDLK_a), keyDownEvent(SDLK_RETURN), keyUpEvent(SDLK_TAB)},
+         play, {}},
+        {"window close stops the loop", Mode::playing, {quit()}, with(play, &GameState::running, false), {}},
+    };
+}
+
+void expectSame(const GameState& a, const GameState& b, const char* name)
+{
+    EXPECT_EQ(a.running, b.running) << name;
+    EXPECT_EQ(a.inMenu, b.inMenu) << name;
+    EXPECT_EQ(a.playing, b.playing) << name;
+    EXPECT_EQ(a.paused, b.paused) << name;
+    EXPECT_EQ(a.inventoryOpen, b.inventoryOpen) << name;
+    EXPECT_EQ(a.routeOverlay, b.routeOverlay) << name;
+    EXPECT_EQ(a.gameOver, b.gameOver) << name;
+}
+
+void expectSame(const InputState& a, const InputState& b, const char* name)
+{
+    EXPECT_EQ(a.mouseX, b.mouseX) << name;
+    EXPECT_EQ(a.mouseY, b.mouseY) << name;
+    EXPECT_EQ(a.mouseDown, b.mouseDown) << name;
+    EXPECT_EQ(a.moveRequest, b.moveRequest) << name;
+    EXPECT_EQ(a.spaceDown, b.spaceDown) << name;
+    EXPECT_EQ(a.spaceLatch, b.spaceLatch) << name;
+}
+
+}  // namespace
+
+TEST(EventTable, EachCaseLeavesItsFlags)
+{
+    for (const EventCase& c : cases()) {
+        GameState state = stateFor(c.mode);
+        InputState input;
+        for (const SDL_Event& event : c.events) {
+            applyEvent(event, state, input);
+        }
+        expectSame(state, c.expectState, c.name);
+        expectSame(input, c.expectInput, c.name);
+    }
+}
+
+TEST(EventTable, SpaceReleaseClearsTheWarpLatch)
+{
+    GameState state = stateFor(Mode::playing);
+    InputState input;
+    input.spaceDown = true;
+    input.spaceLatch = true;
+    applyEvent(keyUpEvent(SDLK_SPACE), state, input);
+    EXPECT_FALSE(input.spaceDown);
+    EXPECT_FALSE(input.spaceLatch);
+}
+
+// Through the real queue and frame: the pointer is (0, 0) until the first motion, and a press
+// held still in the menu stays set frame after frame.
+class EventFrames : public GameFixture {};
+
+TEST_F(EventFrames, PointerStartsAtOriginAndAHeldStillPressLasts)
+{
+    startGame();
+    frame();
+    EXPECT_EQ(game->input.mouseX, 0);
+    EXPECT_EQ(game->input.mouseY, 0);
+    moveMouse(20, 20);  // away from every button
+    frame();
+    pressMouse();
+    frame(3);
+    EXPECT_TRUE(game->input.mouseDown);
+    EXPECT_TRUE(game->input.moveRequest);
+}
+
+TEST_F(EventFrames, WindowCloseEndsTheLoopAfterThatFrame)
+{
+    startGame();
+    frame();
+    SDL_Event close{};
+    close.type = SDL_QUIT;
+    SDL_PushEvent(&close);
+    frame();
+    EXPECT_FALSE(game->state.running);
+}

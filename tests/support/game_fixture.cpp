@@ -1,0 +1,191 @@
+#include "support/game_fixture.h"
+
+#include <SDL_mixer.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path sourceData()
+{
+    return fs::path(QUENDRATH_SOURCE_DIR) / "data";
+}
+
+}  // namespace
+
+DataTree::DataTree(Maps maps) : previous_(fs::current_path())
+{
+    std::string pattern = (fs::temp_directory_path() / "quendrath-test-XXXXXX").string();
+    std::vector<char> buffer(pattern.begin(), pattern.end());
+    buffer.push_back('\0');
+    if (mkdtemp(buffer.data()) == nullptr) {
+        throw std::runtime_error("cannot make a temporary folder");
+    }
+    root_ = buffer.data();
+    fs::create_directories(data());
+    for (const char* folder : {"img", "ttf", "audio"}) {
+        fs::create_directory_symlink(sourceData() / folder, data() / folder);
+    }
+    if (maps == Maps::real) {
+        fs::create_directory_symlink(sourceData() / "map", data() / "map");
+    } else {
+        fs::create_directory(data() / "map");
+    }
+    fs::create_directory(data() / "save");
+    fs::current_path(root_);
+}
+
+DataTree::~DataTree()
+{
+    std::error_code ignored;
+    fs::current_path(previous_, ignored);
+    fs::permissions(data() / "save", fs::perms::owner_all, fs::perm_options::add, ignored);
+    fs::remove_all(root_, ignored);
+}
+
+void DataTree::writeMap(const std::string& code, const std::string& text) const
+{
+    std::ofstream(data() / "map" / ("map" + code + ".txt"), std::ios::binary) << text;
+}
+
+void DataTree::writeSave(const std::string& bytes) const
+{
+    std::ofstream(data() / "save" / "save01.txt", std::ios::binary) << bytes;
+}
+
+std::string DataTree::readSave() const
+{
+    std::ifstream in(data() / "save" / "save01.txt", std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+bool DataTree::saveExists() const
+{
+    return fs::exists(data() / "save" / "save01.txt");
+}
+
+void GameFixture::SetUp()
+{
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    game = std::make_unique<Game>();
+}
+
+void GameFixture::startGame()
+{
+    std::string failure;
+    ASSERT_TRUE(::startGame(*game, failure)) << failure;
+    started = true;
+}
+
+void GameFixture::TearDown()
+{
+    if (started) {
+        // The game never closes the mixer (it ends with the process); a test process starts
+        // many games, so the mixer is closed here before the next one opens it again.
+        Mix_HaltMusic();
+        Mix_HaltChannel(-1);
+        Mix_FreeChunk(game->audio.clickSound);
+        Mix_FreeMusic(game->audio.menuMusic);
+        Mix_CloseAudio();
+        shutdownGame(*game);
+        started = false;
+    }
+    game.reset();
+}
+
+void GameFixture::frame(int count)
+{
+    for (int i = 0; i < count; ++i) {
+        runFrame(*game);
+    }
+}
+
+void GameFixture::moveMouse(int x, int y)
+{
+    SDL_Event event{};
+    event.type = SDL_MOUSEMOTION;
+    event.motion.x = x;
+    event.motion.y = y;
+    SDL_PushEvent(&event);
+}
+
+void GameFixture::pressMouse(Uint8 button)
+{
+    SDL_Event event{};
+    event.type = SDL_MOUSEBUTTONDOWN;
+    event.button.button = button;
+    event.button.state = SDL_PRESSED;
+    SDL_PushEvent(&event);
+}
+
+void GameFixture::releaseMouse(Uint8 button)
+{
+    SDL_Event event{};
+    event.type = SDL_MOUSEBUTTONUP;
+    event.button.button = button;
+    event.button.state = SDL_RELEASED;
+    SDL_PushEvent(&event);
+}
+
+void GameFixture::keyDown(SDL_Keycode key, bool repeat)
+{
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.state = SDL_PRESSED;
+    event.key.repeat = repeat ? 1 : 0;
+    event.key.keysym.sym = key;
+    SDL_PushEvent(&event);
+}
+
+void GameFixture::keyUp(SDL_Keycode key)
+{
+    SDL_Event event{};
+    event.type = SDL_KEYUP;
+    event.key.state = SDL_RELEASED;
+    event.key.keysym.sym = key;
+    SDL_PushEvent(&event);
+}
+
+void GameFixture::click(int x, int y)
+{
+    moveMouse(x, y);
+    pressMouse();
+}
+
+void GameFixture::startNewGame()
+{
+    const Button& button = game->menu.newGameButton;
+    moveMouse(button.normal.x + 5, button.normal.y + 5);
+    frame();
+    pressMouse();
+    frame();
+    releaseMouse();
+    ASSERT_TRUE(game->state.playing);
+}
+
+SDL_Color GameFixture::pixel(int x, int y)
+{
+    SDL_Color colour{};
+    const SDL_Rect one{x, y, 1, 1};
+    Uint32 value = 0;
+    SDL_RenderReadPixels(gRenderer, &one, SDL_PIXELFORMAT_RGBA8888, &value, 4);
+    colour.r = static_cast<Uint8>(value >> 24);
+    colour.g = static_cast<Uint8>(value >> 16);
+    colour.b = static_cast<Uint8>(value >> 8);
+    colour.a = static_cast<Uint8>(value);
+    return colour;
+}
+
+std::string describe(const SDL_Color& colour)
+{
+    std::ostringstream text;
+    text << "(" << int(colour.r) << ", " << int(colour.g) << ", " << int(colour.b) << ", " << int(colour.a) << ")";
+    return text.str();
+}

@@ -1,0 +1,68 @@
+#pragma once
+// The frame-test harness: the real game, built by the real start-up on SDL's dummy video and
+// audio drivers, driven by pushed events and real frames.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/game.h"
+#include "gfx/renderer.h"
+
+// A working directory holding a data/ tree: links to the real pictures, font and sounds, and
+// either links to the real maps or a folder of the test's own, plus an empty save folder.
+// The game reads data/ relative to the working directory, so a test that writes a save or
+// brings its own maps never touches the source tree. The old directory comes back at the end.
+class DataTree {
+public:
+    enum class Maps { real, own };
+    explicit DataTree(Maps maps = Maps::real);
+    ~DataTree();
+    DataTree(const DataTree&) = delete;
+    DataTree& operator=(const DataTree&) = delete;
+
+    const std::filesystem::path& root() const { return root_; }
+    std::filesystem::path data() const { return root_ / "data"; }
+    void writeMap(const std::string& code, const std::string& text) const;
+    void writeSave(const std::string& bytes) const;
+    std::string readSave() const;
+    bool saveExists() const;
+
+private:
+    std::filesystem::path root_;
+    std::filesystem::path previous_;
+};
+
+// The real game of the source tree, or of a DataTree when the test made one first.
+class GameFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Starts the game in the current working directory.
+    void startGame();
+    void frame(int count = 1);
+
+    // Input as the player gives it: events go on SDL's queue and reach the game in the next frame.
+    void moveMouse(int x, int y);
+    void pressMouse(Uint8 button = SDL_BUTTON_LEFT);
+    void releaseMouse(Uint8 button = SDL_BUTTON_LEFT);
+    void keyDown(SDL_Keycode key, bool repeat = false);
+    void keyUp(SDL_Keycode key);
+    void click(int x, int y);  // move, then press in the same frame's queue
+
+    // Leaves the menu through New game, as a player does.
+    void startNewGame();
+
+    // The rendered window, read back after the frame's present.
+    SDL_Color pixel(int x, int y);
+
+    std::unique_ptr<Game> game;
+    bool started = false;
+};
+
+// The pixel at (x, y) of an RGBA dump of the whole window.
+std::string describe(const SDL_Color& colour);

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Installs the Debian packages Quendrath needs that are missing, quietly when none are.
+#   tools/setup.sh play   - what building and playing need
+#   tools/setup.sh test   - that, plus what every test needs
+set -euo pipefail
+
+play_packages=(cmake g++ make pkg-config
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev)
+test_packages=(libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
+  xvfb xauth xdotool imagemagick x11-utils
+  python3 python3-pil python3-numpy python3-fonttools python3-mido
+  fonts-paratype fluidsynth fluid-soundfont-gm lame sox)
+
+packages=("${play_packages[@]}")
+if [ "${1:-play}" = test ]; then
+  packages+=("${test_packages[@]}")
+fi
+
+missing=()
+for package in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$package")
+  fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "Installing: ${missing[*]}"
+sudo=()
+if [ "$(id -u)" -ne 0 ]; then
+  sudo=(sudo)
+fi
+export DEBIAN_FRONTEND=noninteractive
+"${sudo[@]}" apt-get update -q
+"${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"

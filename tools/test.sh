@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Sets up, builds and runs every test of Quendrath: unit, frame, content and end-to-end tests,
+# then the same unit and frame tests again under AddressSanitizer and UBSan.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+tools/setup.sh test
+jobs=$(nproc)
+
+echo "== build and test"
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUENDRATH_WERROR=ON -DQUENDRATH_TESTS=ON >/dev/null
+cmake --build build -j "$jobs" >/dev/null
+ctest --test-dir build --output-on-failure -j "$jobs"
+
+echo "== sanitizer build and test"
+cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DQUENDRATH_WERROR=ON -DQUENDRATH_TESTS=ON \
+  -DQUENDRATH_BENCH=OFF -DQUENDRATH_SANITIZE=address,undefined >/dev/null
+cmake --build build-sanitize -j "$jobs" --target quendrath_tests quendrath >/dev/null
+LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" \
+  ctest --test-dir build-sanitize --output-on-failure -j "$jobs" -LE e2e -E '^content\.'
+
+if [ -x tools/fuzz.sh ]; then
+  echo "== fuzzing"
+  tools/fuzz.sh
+fi
+if [ -x tools/bench.sh ] && [ "${QUENDRATH_BENCH_IN_TESTS:-0}" = 1 ]; then
+  tools/bench.sh
+fi
+echo "== all tests passed"
