@@ -340,7 +340,9 @@ def draw_castle(a, x0, base):
         rect(a, gx + 1, yy, gx + 7, yy + 1, BARK)
     # keep
     block(x0 + 20, base - 48, 24, 26)
-    crenels(x0 + 21, base - 48, 22)
+    # the keep's roof sits on its wall top, merlons only at the corners
+    crenels(x0 + 21, base - 48, 4)
+    crenels(x0 + 40, base - 48, 4)
     window(x0 + 26, base - 40)
     window(x0 + 35, base - 40)
     window(x0 + 30, base - 32, 5)
@@ -350,7 +352,7 @@ def draw_castle(a, x0, base):
         window(tx + 5, base - 30)
         window(tx + 5, base - 20)
         roof(tx + 6, base - 39, 8)
-    roof(x0 + 32, base - 51, 7)
+    roof(x0 + 32, base - 49, 9)
     # banner on the keep roof
     rect(a, x0 + 32, base - 70, x0 + 33, base - 62, NIGHT)
     rect(a, x0 + 33, base - 70, x0 + 39, base - 67, YELLOW)
