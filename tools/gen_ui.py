@@ -231,6 +231,16 @@ PINE = [
     "....t....",
 ]
 
+BUSH = [
+    "...oooo...",
+    ".oollgloo.",
+    "olllglfgdo",
+    "ollglggggo",
+    "oglgfggddo",
+    ".ogggggdo.",
+    "..oooooo..",
+]
+
 CLOUD = [
     "........wwww..........",
     "......wwwwwwww...ww...",
@@ -480,9 +490,11 @@ def bg_menu():
     # Sky: a veil whose strength grows toward the horizon, so the menu's
     # cycling clear colour shows through, strongest at the top.
     sky_bottom = 200
+    bayer = np.array([[0, 8, 2, 10], [12, 4, 14, 6], [3, 11, 1, 9], [15, 7, 13, 5]]) / 16.0
     for y in range(sky_bottom):
-        level = min(7, y * 8 // 150)
-        a[y, :] = rgba(ICE, 70 + level * 22)
+        for x in range(HW):
+            level = min(7, int(y * 8 / 150 + bayer[y % 4, x % 4] - 0.5))
+            a[y, x] = rgba(ICE, 70 + max(0, level) * 22)
     clouds = pixmap(CLOUD, {"w": WHITE, "i": ICE})
     for cx, cy in ((12, 62), (348, 34), (300, 104), (60, 112)):
         blit(a, clouds, cx, cy)
@@ -507,6 +519,9 @@ def bg_menu():
     pine = pixmap(PINE, {"o": OLIVE, "g": MOSS, "l": GREEN, "d": OLIVE, "t": BARK})
     for px in (96, 108, 121, 262, 274, 290, 303):
         blit(a, pine, px, int(mid[px + 4]) - 13)
+    bush = pixmap(BUSH, {"o": MOSS, "g": GREEN, "l": LIME, "d": MOSS, "f": ROSE})
+    for bx, dy in ((70, 10), (128, 16), (272, 14), (318, 8), (352, 20), (22, 22), (392, 16)):
+        blit(a, bush, bx, int(mid[bx + 4]) + dy)
     draw_foreground(a)
     return upscale(a, 2)
 
