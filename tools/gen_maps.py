@@ -47,7 +47,7 @@ MAP01 = [
     "Tb.....:.T..T.s~~s..,..bT",  # 6
     "T.o,.b.:.....,s~~s......T",  # 7
     "T......:..,.,.s~~s..fff.T",  # 8
-    "T.::::::::::::s==s::fBf.T",  # 9
+    "T.::::::::::::====::fBf.T",  # 9
     "T...,........ss~~ss.fff.T",  # 10
     "Tb....b.bb..ss~~~~ss..,.T",  # 11
     "T.,......o.ss~~~~~~so...T",  # 12
@@ -121,16 +121,16 @@ MAP03 = [
     "T.fff.ffrfffffffffffffff#",  # 3
     "T.fCf.fff###ff#####fffff#",  # 4
     "T.fff.fff#ffffffff#fffPf#",  # 5
-    "T....sfff#f...r..f#frff.#",  # 6
-    "T..o.s.ffff.,....f#ffff.#",  # 7
-    "T....s.fPff..,...ffffPf.#",  # 8
+    "T.....fff#f...r..f#frff.#",  # 6
+    "T..o...ffff.,....f#ffff.#",  # 7
+    "T......fPff..,...ffffPf.#",  # 8
     "T.......f#f......fffff..#",  # 9
-    "T.,...ssf#ffffffff#fffff#",  # 10
-    "T.o...sff#####ff###fffff#",  # 11
+    "T.,.....f#ffffffff#fffff#",  # 10
+    "T.o....ff#####ff###fffff#",  # 11
     "T..,...PfffffffffffffPff#",  # 12
     "Tb......ffrPfffPffff.ff##",  # 13
-    "T.......ss....o..,...####",  # 14
-    "TTT.,b.sss..b.....b..####",  # 15
+    "T.............o..,...####",  # 14
+    "TTT.,b......b.....b..####",  # 15
     "TTTTTTTTTTTTTTTTTTTTTTTTT",  # 16
 ]
 LEGEND03 = {

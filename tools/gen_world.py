@@ -152,7 +152,7 @@ def flagstones(seed=33):
     roughly square slabs and joints that run across tile borders unbroken."""
     rng = random.Random(seed)
     seeds = [(3, 4), (19, 2), (10, 15), (27, 14), (4, 25), (18, 26), (29, 29)]
-    fills = ["z", "G", "z", "z", "G", "z", "G"]
+    fills = ["z"] * 7
 
     def dist(x, y, sx, sy):
         dx = min(abs(x - sx), T - abs(x - sx))
@@ -516,22 +516,26 @@ def rune():
         for x in range(T):
             d = math.hypot(x - cx, y - cy)
             if 12.0 <= d < 14.6:
-                # the ring is carved stone, lit on its upper left
-                lit = (x - cx) + (y - cy) < -6
+                # the ring is carved dark stone, lit on its upper left
+                lit = (x - cx) + (y - cy) < -8
                 put(img, x, y, "G" if lit else "D")
-            elif 11.0 <= d < 12.0 or 14.6 <= d < 15.5:
-                put(img, x, y, "T")
-    # glyphs inlaid in the ring, at the eight points of the compass
+            elif 11.0 <= d < 12.0 or 14.6 <= d < 15.6:
+                put(img, x, y, "d")
+            elif 7.4 <= d < 8.4 and (x + y) % 3:
+                put(img, x, y, "V")        # a dotted inner circle of inlay
+    # glyphs inlaid in the ring at the eight points of the compass
     for k in range(8):
         a = k * math.pi / 4
-        gx, gy = cx + 13.2 * math.cos(a), cy + 13.2 * math.sin(a)
-        put(img, int(gx), int(gy), "V")
-        put(img, int(gx + 0.6), int(gy + 0.6), "c")
-    # inner sigil: a small diamond of violet
+        gx, gy = int(cx + 13.3 * math.cos(a)), int(cy + 13.3 * math.sin(a))
+        put(img, gx, gy, "c")
+        put(img, gx + (1 if k % 4 else 0), gy + (0 if k % 4 else 1), "c")
+    # the sigil in the middle: a violet diamond round a pale eye
     for dx, dy in [(0, -4), (1, -3), (2, -2), (3, -1), (4, 0), (3, 1), (2, 2), (1, 3), (0, 4),
                    (-1, 3), (-2, 2), (-3, 1), (-4, 0), (-3, -1), (-2, -2), (-1, -3)]:
         put(img, 15 + dx, 16 + dy, "V")
-    put(img, 15, 16, "c")
+    for dx, dy in [(0, -1), (-1, 0), (0, 0), (1, 0), (0, 1)]:
+        put(img, 15 + dx, 16 + dy, "c")
+    put(img, 15, 16, "I")
     return img
 
 
