@@ -32,7 +32,11 @@ void parseSave(const std::string& text, SaveData& data)
     reader.readInt(data.heroX);
     reader.readInt(data.heroY);
     data.mapCode.clear();
-    reader.readWord(data.mapCode, savedMapCodeLength);
+    // The whole word is one token: a longer one is cut at 15 characters, but its tail is
+    // passed over, not read as the hit points, so the tokens after it keep their places.
+    if (reader.readWord(data.mapCode, std::string::npos) && data.mapCode.size() > savedMapCodeLength) {
+        data.mapCode.resize(savedMapCodeLength);
+    }
     for (int* field : {&data.heroHitPoints, &data.elfAX, &data.elfAY, &data.elfAHitPoints, &data.elfBX,
                        &data.elfBY, &data.elfBHitPoints}) {
         reader.readInt(*field);

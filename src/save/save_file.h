@@ -27,7 +27,7 @@ std::string formatSave(const SaveData& data);
 
 // Reads the ten tokens in order into `data`. A token that does not match leaves its field as
 // it was and the reading goes on; the map code is cleared first, so a missing word leaves it
-// empty, and a longer word is cut at 15 characters.
+// empty, and a longer word is cut at 15 characters (its tail is skipped with it).
 void parseSave(const std::string& text, SaveData& data);
 
 // Writes the slot. The new text goes to a file beside the slot that is then renamed over it,
