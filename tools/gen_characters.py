@@ -129,7 +129,8 @@ HERO_DOWN_BODY = pixmap([
 HERO_DOWN_DRAPE = [row if 14 <= j <= 16 else ['.'] * HERO_CANVAS_W
                    for j, row in enumerate(HERO_DOWN_BODY)]
 
-# Seen from behind: hair, the cloak and the pack with its bedroll.
+# Seen from behind: hair and the cloak; the pack is a separate map drawn over
+# the arms, which hang beside it.
 HERO_UP_BODY = pixmap([
     ".......bbbbbb.......",
     ".....bbwwwwwwbb.....",
@@ -146,22 +147,33 @@ HERO_UP_BODY = pixmap([
     "....bbwbwwbwwbbb....",
     ".....pbbbbbbbbp.....",
     "....pRRRRRRRRRRp....",
-    "...pwwwwwwwwwwwwp...",
-    "..pwttttttttttttwp..",
-    "..pwtwwwwwwwwwwwwp..",
-    "..pRqqqqqqqqqqqqRp..",
-    "..pRqYYYYYYYYYYqRp..",
-    "..pRqYtYYyyYYYYqRp..",
-    "..pRqqqqYyyYqqqqRp..",
-    "..pRqYYYYYYYYYYqRp..",
-    "..pRqYYYYYYYYYYqRp..",
-    "..pRqqqqqqqqqqqqRp..",
+    "...prRRRRRRRRRRRp...",
+    "..prRRRRRRRRRRRRRp..",
+    "..pRRRRRRRRRRRRRRp..",
+    "..pRRRRRRRRRRRRRRp..",
+    "..pRRRRRRRRRRRRRRp..",
+    "..pRRRRRRRRRRRRRRp..",
+    "..pRRRRRRRRRRRRRRp..",
+    "..pRRRRRRRRRRRRRRp..",
+    "..pRRRRRRRRRRRRRRp..",
+    "..pRRRRRRRRRRRRRRp..",
     "..prRRRRRRRRRRRRRp..",
     "...pRRRpRRRRpRRRp...",
     "....ppp.pppp.ppp....",
 ])
-HERO_UP_DRAPE = [row if 13 <= j <= 17 else ['.'] * HERO_CANVAS_W
-                 for j, row in enumerate(HERO_UP_BODY)]
+HERO_UP_PACK = pixmap([
+    "....wwwwwwwwwwww....",
+    "...wttttttttttttw...",
+    "...wtwwwwwwwwwwbw...",
+    "....wwqqqqqqqqww....",
+    ".....qYYYYYYYYq.....",
+    ".....qYtYyyYYYq.....",
+    ".....qqqYyyYqqq.....",
+    ".....qYYYYYYYYq.....",
+    ".....qYYYYYYYYq.....",
+    ".....qqqqqqqqqq.....",
+])
+HERO_UP_PACK_Y = 15
 
 # Arms for the front and back views, placed at canvas row 16; a swung arm's
 # hand hangs one pixel lower (forward) or higher (back).
@@ -175,7 +187,7 @@ ARM_R = {
     'fwd': pixmap(["iBi", "iBi", "iBi", "iBi", "iBi", "iBi", "iBi", "ist", "itt"]),
     'back': pixmap(["iBi", "iBi", "iBi", "iBi", "iBi", "ist", "itt"]),
 }
-ARM_L_X, ARM_R_X, ARM_Y = 4, 13, 16
+ARM_Y = 16
 
 # Legs for the front and back views, toes turned a little outward.
 LEG_FRONT_L = pixmap([
@@ -327,14 +339,18 @@ WALK_SIDE = [  # (near leg, far leg, bob, near arm, hem)
 ]
 
 
-def hero_front_frame(body, drape, legs, step):
+def hero_front_frame(body, drape, legs, step, arm_x=(4, 13), from_behind=False):
     lift_l, lift_r, bob, arm_l, arm_r = step
+    if from_behind:
+        # Seen from behind, an arm swinging forward moves away from the viewer.
+        swap = {'fwd': 'back', 'back': 'fwd', 'mid': 'mid'}
+        arm_l, arm_r = swap[arm_l], swap[arm_r]
     c = blank(HERO_CANVAS_W, TOP + HERO_CANVAS_H)
     paste(c, legs[0], LEG_L_X, TOP + HERO_LEG_ROW - lift_l)
     paste(c, legs[1], LEG_R_X, TOP + HERO_LEG_ROW - lift_r)
     paste(c, body, 0, TOP + bob)
-    paste(c, ARM_L[arm_l], ARM_L_X, TOP + ARM_Y + bob)
-    paste(c, ARM_R[arm_r], ARM_R_X, TOP + ARM_Y + bob)
+    paste(c, ARM_L[arm_l], arm_x[0], TOP + ARM_Y + bob)
+    paste(c, ARM_R[arm_r], arm_x[1], TOP + ARM_Y + bob)
     paste(c, drape, 0, TOP + bob)
     return c
 
@@ -363,8 +379,9 @@ def hero_frames():
     down = [in_frame(hero_front_frame(HERO_DOWN_BODY, HERO_DOWN_DRAPE,
                                       (LEG_FRONT_L, LEG_FRONT_R), s), HERO_X, HERO_Y)
             for s in WALK_FRONT]
-    up = [in_frame(hero_front_frame(HERO_UP_BODY, HERO_UP_DRAPE,
-                                    (LEG_BACK_L, LEG_BACK_R), s), HERO_X, HERO_Y)
+    pack = paste(blank(HERO_CANVAS_W, HERO_CANVAS_H), HERO_UP_PACK, 0, HERO_UP_PACK_Y)
+    up = [in_frame(hero_front_frame(HERO_UP_BODY, pack, (LEG_BACK_L, LEG_BACK_R), s,
+                                    arm_x=(3, 14), from_behind=True), HERO_X, HERO_Y)
           for s in WALK_FRONT]
     right = [in_frame(hero_side_frame(s), HERO_SIDE_X, HERO_Y) for s in WALK_SIDE]
     # Facing left is facing right seen in a mirror; the pack swaps shoulders.
@@ -411,6 +428,7 @@ ELF_BODY = symmetric([
     "..niiiVnnppp",
     "..niiiVnnppp",
     "..niiiVn.npp",
+    "..niiiV..nnn",
 ])
 # Light from the top left: the far side of the hood and cloak falls in shadow.
 for _y, _x, _ch in [(2, 14, 'i'), (3, 15, 'i'), (3, 14, 'i'), (4, 16, 'i'),
@@ -421,32 +439,28 @@ ELF_BODY[20][12] = 'Y'
 for _y in range(16, 24):   # the right side of the cloak in shade
     ELF_BODY[_y][19] = 'n' if ELF_BODY[_y][19] == 'i' else ELF_BODY[_y][19]
 
-# The cloak below the waist, in two sways.
-ELF_HEM = [
-    symmetric([
-        "..niiiV.....",
-        "..niiiV.....",
-        "..niiV......",
-        "...nV.......",
-        "....n.......",
-    ]),
-    pixmap([
-        ".niiiiV..........Viiin..",
-        ".niiiV...........Viiin..",
-        "..niiV...........Viin...",
-        "..nnV............Vin....",
-        "...n..............n.....",
-    ]),
-]
+# The cloak below the waist, ragged at the hem; the second sway is the first
+# with its lower half swung a pixel aside.
+ELF_HEM = [symmetric([
+    "..niiiV.....",
+    "..niiiV.....",
+    "..niiiV.....",
+    "..niiV......",
+    "..niiV......",
+    "...niV......",
+    "...nnV......",
+    "...n.n......",
+])]
+ELF_HEM.append([row if j < 3 else row[1:] + ['.'] for j, row in enumerate(ELF_HEM[0])])
 ELF_HEM_Y = 24
 
 ELF_LEG_L = pixmap([
-    ".nppn", ".nppn", ".nppn", ".nppn", ".nppn", ".nppn",
-    ".nppn", ".kink", ".knnk", "kninnk"[0:5], "kkkkk",
+    ".nNNn", ".nNNn", ".nNNn", ".nNNn", ".nNNn", ".nNNn",
+    ".nVVn", ".nnin", ".nnin", "nnnnn", "kkkkk",
 ])
 ELF_LEG_R = pixmap([
-    "nppn.", "nppn.", "nppn.", "nppn.", "nppn.", "nppn.",
-    "nppn.", "knik.", "knnk.", "nnink"[0:5], "kkkkk",
+    "nNNn.", "nNNn.", "nNNn.", "nNNn.", "nNNn.", "nNNn.",
+    "nVVn.", "nnin.", "nnin.", "nnnnn", "kkkkk",
 ])
 ELF_LEG_L_X, ELF_LEG_R_X = 7, 12
 
@@ -475,15 +489,17 @@ ELF_HAND = {
 }
 ELF_HAND_X, ELF_HAND_Y = 16, 21
 
-WALK_ELF = [  # (left lift, right lift, bob, free hand, hem)
-    (0, 0, 0, 'mid', 0),
-    (1, 0, -1, 'fwd', 0),
-    (2, 0, -1, 'fwd', 1),
-    (1, 0, -1, 'fwd', 1),
-    (0, 0, 0, 'mid', 1),
-    (0, 1, -1, 'back', 1),
-    (0, 2, -1, 'back', 0),
-    (0, 1, -1, 'back', 0),
+# The blade arm swings against the free hand: up a pixel while the free hand
+# hangs low, down a pixel while it is drawn back.
+WALK_ELF = [  # (left lift, right lift, bob, free hand, blade swing, hem)
+    (0, 0, 0, 'mid', 0, 0),
+    (1, 0, -1, 'fwd', -1, 0),
+    (2, 0, -1, 'fwd', -1, 1),
+    (1, 0, -1, 'fwd', -1, 1),
+    (0, 0, 0, 'mid', 0, 1),
+    (0, 1, -1, 'back', 1, 1),
+    (0, 2, -1, 'back', 1, 0),
+    (0, 1, -1, 'back', 1, 0),
 ]
 
 ELF_X, ELF_Y = 4, FRAME_H - 2 - ELF_CANVAS_H   # soles on frame row 45
@@ -491,7 +507,7 @@ ELF_X, ELF_Y = 4, FRAME_H - 2 - ELF_CANVAS_H   # soles on frame row 45
 
 def elf_frames():
     frames = []
-    for lift_l, lift_r, bob, hand, hem in WALK_ELF:
+    for lift_l, lift_r, bob, hand, swing, hem in WALK_ELF:
         c = blank(ELF_CANVAS_W, TOP + ELF_CANVAS_H)
         paste(c, ELF_LEG_L, ELF_LEG_L_X, TOP + ELF_LEG_ROW - lift_l)
         paste(c, ELF_LEG_R, ELF_LEG_R_X, TOP + ELF_LEG_ROW - lift_r)
@@ -499,7 +515,7 @@ def elf_frames():
         paste(c, ELF_BODY, 0, TOP + bob)
         paste(c, ELF_HAND[hand], ELF_HAND_X, TOP + ELF_HAND_Y + bob)
         f = in_frame(c, ELF_X, ELF_Y - TOP)
-        paste(f, ELF_BLADE, ELF_X + ELF_BLADE_X, ELF_Y + ELF_BLADE_Y + bob)
+        paste(f, ELF_BLADE, ELF_X + ELF_BLADE_X, ELF_Y + ELF_BLADE_Y + bob + swing)
         frames.append(f)
     return frames
 
