@@ -95,7 +95,10 @@ void RouteSearch::replaceQueuedNode(const SearchNode& node)
 std::string RouteSearch::findRoute(const NavGrid& grid, int startColumn, int startRow, int goalColumn,
                                    int goalRow)
 {
-    if (!insideField(startColumn, startRow)) {
+    // A start off the field (only an edited save can give one) would index outside the grids.
+    // A goal off the field is never pushed, so no route reaches it; answering at once also
+    // keeps the estimate of a far-away goal from overflowing.
+    if (!insideField(startColumn, startRow) || !insideField(goalColumn, goalRow)) {
         return {};
     }
     activeQueue = 0;

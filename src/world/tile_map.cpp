@@ -37,19 +37,22 @@ void TileMap::load(const std::string& path)
     rowCount = std::min(fileRows, layerRows);
 
     // The file's own counts decide where each triple belongs, so a map wider than the layers
-    // still puts its first 25 columns in the right cells.
+    // still puts its first 25 columns in the right cells. Each number is stored as soon as it
+    // is read, so a file that stops inside a triple keeps the part of it that was there.
+    if (fileColumns <= 0) {
+        return;  // no cells, however many rows the file claims
+    }
+    MapLayer* const layers[3] = {&base, &detail, &logic};
     for (long long i = 0; i < fileRows; ++i) {
         for (long long j = 0; j < fileColumns; ++j) {
-            int triple[3];
-            for (int& value : triple) {
+            for (MapLayer* layer : layers) {
+                int value = 0;
                 if (!reader.readInt(value)) {
                     return;
                 }
-            }
-            if (i < layerRows && j < layerColumns) {
-                base[i][j] = triple[0];
-                detail[i][j] = triple[1];
-                logic[i][j] = triple[2];
+                if (i < layerRows && j < layerColumns) {
+                    (*layer)[static_cast<size_t>(i)][static_cast<size_t>(j)] = value;
+                }
             }
         }
     }

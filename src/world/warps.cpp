@@ -42,8 +42,14 @@ void checkWarp(Game& game)
 {
     const Sprite hero = game.hero.rect();
     const TileMap& map = game.world.map;
-    const Cell cell = map.cellOf(hero.x + hero.w / 2, hero.y + hero.h / 2);
-    // A hero placed off the map (only an edited save can do that) reads no cell: no warp.
+    const int centreX = hero.x + hero.w / 2;
+    const int centreY = hero.y + hero.h / 2;
+    // A hero placed off the map (only an edited save can do that) reads no cell: no warp. A
+    // centre a few pixels left of or above the map would truncate into column or row 0.
+    if (centreX < 0 || centreY < 0) {
+        return;
+    }
+    const Cell cell = map.cellOf(centreX, centreY);
     const int value = map.logicAt(cell.row, cell.column);
     if (value <= logicBlocked) {
         return;
