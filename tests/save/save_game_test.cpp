@@ -1,0 +1,423 @@
+// The save slot in the running game: Save in the pause menu writes it, Load in the main menu
+// of a later game reads it back.
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <tuple>
+#include <vector>
+
+#include "save/save_file.h"
+#include "support/game_fixture.h"
+
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+
+namespace {
+
+std::string realMapText(const std::string& code)
+{
+    std::ifstream in(fs::path(QUENDRATH_SOURCE_DIR) / "data" / "map" / ("map" + code + ".txt"), std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+MapLayer logicOfFile(const std::string& path)
+{
+    TileMap map;
+    map.allocate();
+    map.load(path);
+    return map.logic;
+}
+
+std::vector<std::string> folderEntries(const fs::path& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+}  // namespace
+
+class SaveSlot : public GameFixture {
+protected:
+    // Esc, then a click on Save, released in the frame after: as a player saves.
+    void saveThroughPauseMenu()
+    {
+        const Button& save = game->menu.saveButton;
+        moveMouse(save.normal.x + 10, save.normal.y + 10);
+        keyDown(SDLK_ESCAPE);
+        frame();
+        ASSERT_TRUE(game->state.paused);
+        pressMouse();
+        frame();
+        releaseMouse();
+        frame();
+    }
+
+    void clickLoad()
+    {
+        const Button& load = game->menu.loadButton;
+        moveMouse(load.normal.x + 10, load.normal.y + 10);
+        frame();
+        pressMouse();
+        frame();
+        releaseMouse();
+    }
+
+    // A second game in the same working directory, as a later run of the program.
+    void restartProgram()
+    {
+        TearDown();
+        SetUp();
+        startGame();
+    }
+};
+
+TEST_F(SaveSlot, AKnownStateIsWrittenAsExactlyTheseBytes)
+{
+    DataTree tree;
+    startGame();
+    startNewGame();
+    game->hero.placeAt(316, 304);
+    const Sprite rect = game->hero.rect();
+    ASSERT_EQ(rect.x, 300);
+    ASSERT_EQ(rect.y, 280);
+    ASSERT_EQ(rect.w, 32);
+    ASSERT_EQ(rect.h, 48);
+    game->hero.hitPoints = 7;
+    game->elfA.placeAt(11, 22);
+    game->elfA.hitPoints = 3;
+    game->elfB.placeAt(33, 44);
+    game->elfB.hitPoints = 4;
+    // Keep elfA (whose map is current) from chasing in the frames the save takes.
+    game->elfA.aggroRange = 0;
+
+    saveThroughPauseMenu();
+
+    EXPECT_EQ(tree.readSave(), "316 304 01 7 11 22 3 33 44 4 ");
+    EXPECT_EQ(folderEntries(tree.data() / "save"), std::vector<std::string>{"save01.txt"});
+}
+
+TEST_F(SaveSlot, TheMapCodeIsWrittenAsItsFirstTwoBytes)
+{
+    DataTree tree;
+    startGame();
+    startNewGame();
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"0123", "01 "}, {"02", "02 "}, {"7", "7\0 "s}, {"", "\0\0 "s}};
+    for (const auto& [code, token] : cases) {
+        game->world.code.assign(code);
+        ASSERT_TRUE(saveGame(*game)) << code;
+        const std::string bytes = tree.readSave();
+        EXPECT_EQ(bytes.substr(8, 3), token) << code;
+        EXPECT_EQ(bytes.size(), 11 + std::string("10 75 440 5 200 200 5 ").size()) << code;
+    }
+}
+
+TEST_F(SaveSlot, SaveThenLoadInALaterGameRestoresHeroMapAndBothElves)
+{
+    DataTree tree;
+    startGame();
+    startNewGame();
+    changeMap(game->world, "02");
+    game->hero.placeAt(117, 243);  // off the cell centre, on a free cell of map 02
+    game->hero.hitPoints = 6;
+    game->elfA.placeAt(123, 234);
+    game->elfA.hitPoints = 3;
+    game->elfB.placeAt(345, 156);
+    game->elfB.hitPoints = 2;
+    game->elfB.aggroRange = 0;
+
+    const Sprite heroDown = game->hero.rect();
+    std::vector<std::pair<int, int>> heroCorners;
+    for (const Animation* a : {&game->hero.walkLeft, &game->hero.walkRight, &game->hero.walkDown, &game->hero.walkUp}) {
+        heroCorners.emplace_back(a->frames[0].x, a->frames[0].y);
+    }
+    const MapLayer base = game->world.map.base;
+    const MapLayer detail = game->world.map.detail;
+    const MapLayer logic = game->world.map.logic;
+    const NavGrid grid = game->world.navGrid;
+    saveThroughPauseMenu();
+    ASSERT_TRUE(tree.saveExists());
+
+    restartProgram();
+    ASSERT_NE(game->world.navGrid.cells, grid.cells) << "map 01 and map 02 must differ for this test";
+    clickLoad();
+
+    EXPECT_TRUE(game->state.playing);
+    EXPECT_FALSE(game->state.inMenu);
+    EXPECT_FALSE(game->input.mouseDown);
+    EXPECT_EQ(game->audio.clicksPlayed, 1);
+    EXPECT_EQ(game->world.code.text(), "02");
+    EXPECT_EQ(game->world.map.base, base);
+    EXPECT_EQ(game->world.map.detail, detail);
+    EXPECT_EQ(game->world.map.logic, logic);
+    EXPECT_EQ(game->world.navGrid.cells, grid.cells);
+    EXPECT_EQ(game->hero.rect().x, heroDown.x);
+    EXPECT_EQ(game->hero.rect().y, heroDown.y);
+    size_t n = 0;
+    for (const Animation* a : {&game->hero.walkLeft, &game->hero.walkRight, &game->hero.walkDown, &game->hero.walkUp}) {
+        EXPECT_EQ(std::make_pair(a->frames[0].x, a->frames[0].y), heroCorners[n++]);
+    }
+    EXPECT_EQ(game->hero.hitPoints, 6);
+    EXPECT_EQ(game->elfA.hitPoints, 3);
+    EXPECT_EQ(game->elfB.hitPoints, 2);
+    for (const auto& [elf, x, y] : {std::tuple{&game->elfA, 123, 234}, std::tuple{&game->elfB, 345, 156}}) {
+        EXPECT_EQ(elf->x, x);
+        EXPECT_EQ(elf->y, y);
+        for (const Sprite& f : elf->animation.frames) {
+            EXPECT_EQ(f.x, x);
+            EXPECT_EQ(f.y, y);
+        }
+    }
+}
+
+TEST_F(SaveSlot, LoadWithoutASaveDoesNothingHoweverOftenItIsClicked)
+{
+    DataTree tree;
+    startGame();
+    const Button& load = game->menu.loadButton;
+    moveMouse(load.normal.x + 10, load.normal.y + 10);
+    frame();
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        pressMouse();
+        frame();
+        EXPECT_TRUE(game->input.mouseDown);
+        frame();  // still held: tested again, still nothing
+        EXPECT_TRUE(game->state.inMenu);
+        EXPECT_FALSE(game->state.playing);
+        EXPECT_TRUE(game->input.mouseDown);
+        EXPECT_EQ(game->audio.clicksPlayed, 0);
+        releaseMouse();
+        frame();
+    }
+    EXPECT_FALSE(tree.saveExists());
+}
+
+TEST_F(SaveSlot, ASaveCutShortByTheFileSystemLeavesThePreviousSaveWhole)
+{
+    DataTree tree;
+    const std::string previous = "1 2 01 3 4 5 6 7 8 9 ";
+    tree.writeSave(previous);
+    startGame();
+    startNewGame();
+
+    // The file-size limit makes the write fail after a few bytes, as a full disk would.
+    rlimit old{};
+    getrlimit(RLIMIT_FSIZE, &old);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit tight = old;
+    tight.rlim_cur = 6;
+    setrlimit(RLIMIT_FSIZE, &tight);
+    const bool saved = saveGame(*game);
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(tree.readSave(), previous);
+    EXPECT_EQ(folderEntries(tree.data() / "save"), std::vector<std::string>{"save01.txt"});
+
+    // The same save without the limit replaces it.
+    EXPECT_TRUE(saveGame(*game));
+    EXPECT_EQ(tree.readSave(), "300 300 01 10 75 440 5 200 200 5 ");
+}
+
+TEST_F(SaveSlot, ASaveThatCannotWriteItsNewFileLeavesThePreviousSaveWhole)
+{
+    DataTree tree;
+    const std::string previous = "1 2 01 3 4 5 6 7 8 9 ";
+    tree.writeSave(previous);
+    fs::create_directory(tree.data() / "save" / "save01.txt.tmp");
+    startGame();
+    startNewGame();
+    saveThroughPauseMenu();
+    EXPECT_FALSE(game->state.paused);
+    EXPECT_EQ(tree.readSave(), previous);
+}
+
+TEST_F(SaveSlot, AnUnwritableSaveFolderTouchesNothingAndTheMenuStillCloses)
+{
+    struct Case {
+        const char* name;
+        void (*spoil)(const fs::path& save);
+    };
+    const Case cases[] = {
+        {"no save folder", [](const fs::path& save) { fs::remove_all(save); }},
+        {"a file where the folder should be",
+         [](const fs::path& save) {
+             fs::remove_all(save);
+             std::ofstream(save) << "not a folder";
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DataTree tree;
+        c.spoil(tree.data() / "save");
+        startGame();
+        startNewGame();
+        const int clicks = game->audio.clicksPlayed;
+        saveThroughPauseMenu();
+        EXPECT_FALSE(game->state.paused);
+        EXPECT_TRUE(game->state.running);
+        EXPECT_EQ(game->audio.clicksPlayed, clicks + 1);
+        EXPECT_FALSE(fs::is_directory(tree.data() / "save") && !fs::is_empty(tree.data() / "save"));
+        if (fs::is_regular_file(tree.data() / "save")) {
+            std::ifstream in(tree.data() / "save");
+            std::string text;
+            std::getline(in, text);
+            EXPECT_EQ(text, "not a folder");
+        }
+        EXPECT_FALSE(fs::exists(tree.data() / "save" / "save01.txt"));
+        TearDown();
+        SetUp();
+    }
+}
+
+// Loads of files a player edited by hand, through the main menu's Load button.
+class EditedSave : public SaveSlot {};
+
+TEST_F(EditedSave, ALongerCodeLoadsTheMapOfTheWholeCodeAndALaterSaveWritesTwoCharacters)
+{
+    DataTree tree(DataTree::Maps::own);
+    tree.writeMap("01", realMapText("01"));
+    tree.writeMap("0123", realMapText("02"));
+    tree.writeSave("300 300 0123 9 75 440 5 200 200 5 ");
+    startGame();
+    clickLoad();
+    ASSERT_TRUE(game->state.playing);
+    EXPECT_EQ(game->world.code.text(), "0123");
+    EXPECT_EQ(game->world.map.logic, logicOfFile("data/map/map0123.txt"));
+    EXPECT_NE(game->world.map.logic, logicOfFile("data/map/map01.txt"));
+    EXPECT_EQ(game->hero.hitPoints, 9);
+    ASSERT_TRUE(saveGame(*game));
+    EXPECT_EQ(tree.readSave(), "300 300 01 9 75 440 5 200 200 5 ");
+}
+
+TEST_F(EditedSave, AFortyCharacterCodeIsCutAtFifteenAndTheRestOfTheFileStillReads)
+{
+    DataTree tree(DataTree::Maps::own);
+    tree.writeMap("01", realMapText("01"));
+    tree.writeMap("0123456789abcde", realMapText("02"));
+    tree.writeSave("300 300 0123456789abcdefghijklmnopqrstuvwxyzABCD 8 70 400 4 210 220 3 ");
+    startGame();
+    clickLoad();
+    EXPECT_EQ(game->world.code.text(), "0123456789abcde");
+    EXPECT_EQ(game->world.map.logic, logicOfFile("data/map/map0123456789abcde.txt"));
+    EXPECT_EQ(game->hero.hitPoints, 8);
+    EXPECT_EQ(game->elfA.x, 70);
+    EXPECT_EQ(game->elfB.hitPoints, 3);
+}
+
+TEST_F(EditedSave, NonNumbersFirstPutTheHeroOnItsStartAndLeaveTheOtherFields)
+{
+    DataTree tree;
+    tree.writeSave("left top 01 7 11 22 3 33 44 4 ");
+    startGame();
+    // Away from the start first, so a placement on the start is seen as the load's doing.
+    game->hero.placeAt(500, 100);
+    game->hero.hitPoints = 9;
+    ASSERT_TRUE(loadGame(*game));
+    EXPECT_EQ(game->hero.centreX(), 300);
+    EXPECT_EQ(game->hero.centreY(), 300);
+    // The first word that is not a number is read as the map code; every number after it
+    // then meets "top" and leaves its field.
+    EXPECT_EQ(game->world.code.text(), "left");
+    EXPECT_EQ(game->hero.hitPoints, 9);
+    EXPECT_EQ(game->elfA.x, elfAStartX);
+    EXPECT_EQ(game->elfB.hitPoints, elfStartHitPoints);
+    // Map "left" has no file: the map on screen stays map 01.
+    EXPECT_EQ(game->world.map.logic, logicOfFile("data/map/map01.txt"));
+}
+
+TEST_F(EditedSave, TheElfOfAnotherMapIsRestoredAndStaysFrozen)
+{
+    DataTree tree;
+    // elfB belongs to map 02; placed within chasing range of the hero on map 01.
+    tree.writeSave("300 300 01 10 700 100 5 350 200 2 ");
+    startGame();
+    clickLoad();
+    ASSERT_TRUE(game->state.playing);
+    releaseMouse();
+    frame(120);
+    EXPECT_EQ(game->elfB.x, 350);
+    EXPECT_EQ(game->elfB.y, 200);
+    EXPECT_EQ(game->elfB.hitPoints, 2);
+    EXPECT_EQ(game->elfB.hitTimer, 0);
+    for (const Sprite& f : game->elfB.animation.frames) {
+        EXPECT_EQ(f.x, 350);
+        EXPECT_EQ(f.y, 200);
+    }
+    EXPECT_EQ(game->hero.hitPoints, 10);
+}
+
+TEST_F(EditedSave, NoHitPointsLeftMeansGameOverInTheFirstFrameOfPlay)
+{
+    DataTree tree;
+    tree.writeSave("300 300 01 0 75 440 5 200 200 5 ");
+    startGame();
+    clickLoad();  // the frame of the click is the first frame of play
+    EXPECT_TRUE(game->state.gameOver);
+    EXPECT_FALSE(game->state.playing);
+}
+
+TEST_F(EditedSave, AMissingWordLeavesTheCodeEmptyAndTheMapAsItWas)
+{
+    DataTree tree;
+    tree.writeSave("316 304");
+    startGame();
+    clickLoad();
+    ASSERT_TRUE(game->state.playing);
+    EXPECT_EQ(game->world.code.text(), "");
+    EXPECT_EQ(game->world.map.logic, logicOfFile("data/map/map01.txt"));
+    EXPECT_EQ(game->hero.centreX(), 316);
+    EXPECT_EQ(game->hero.centreY(), 304);
+    EXPECT_EQ(game->hero.hitPoints, 10);
+}
+
+TEST_F(EditedSave, PositionsAndHitPointsFarOutAreHeldWithinAMillionAndPlayGoesOn)
+{
+    constexpr int reach = 1 << 20;
+    DataTree tree;
+    tree.writeSave("99999999999 -99999999999 01 2147483647 -2147483648 5 -99 2147483647 3 1 ");
+    startGame();
+    clickLoad();
+    ASSERT_TRUE(game->state.playing);
+    EXPECT_EQ(game->hero.centreX(), reach);
+    EXPECT_EQ(game->hero.centreY(), -reach);
+    EXPECT_EQ(game->hero.hitPoints, reach);
+    EXPECT_EQ(game->elfA.x, -reach);
+    EXPECT_EQ(game->elfA.y, 5);
+    EXPECT_EQ(game->elfA.hitPoints, -99);
+    EXPECT_EQ(game->elfB.x, reach);
+    EXPECT_EQ(game->elfB.hitPoints, 1);
+    // Steps, chases, the warp lookup and a press toward the field all meet these values.
+    releaseMouse();
+    frame(5);
+    click(100, 100);
+    frame(30);
+    EXPECT_TRUE(game->state.playing);
+}
+
+TEST_F(EditedSave, ACodeThatCouldLeaveTheMapFolderOpensNoFile)
+{
+    DataTree tree(DataTree::Maps::own);
+    tree.writeMap("01", realMapText("01"));
+    // "data/map/map" + code + ".txt" would reach data/save/ev.txt through this folder.
+    fs::create_directory(tree.data() / "map" / "map");
+    std::ofstream(tree.data() / "save" / "ev.txt", std::ios::binary) << realMapText("02");
+    ASSERT_TRUE(fs::exists(mapFilePath("/../../save/ev")));
+    tree.writeSave("300 300 /../../save/ev 10 75 440 5 200 200 5 ");
+    startGame();
+    clickLoad();
+    ASSERT_TRUE(game->state.playing);
+    EXPECT_EQ(game->world.code.text(), "/../../save/ev");
+    EXPECT_EQ(game->world.map.logic, logicOfFile("data/map/map01.txt"));
+}
