@@ -1,0 +1,264 @@
+// The pause menu as frames of play: Esc opens it over a frozen world, Save writes the slot and
+// closes it, Exit ends the game.
+#include <cmath>
+#include <vector>
+
+#include "support/game_fixture.h"
+#include "ui/hud.h"
+
+namespace {
+
+constexpr int heroX = 80;  // the centre of free cell (2, 2) of map 01, away from the buttons
+constexpr int heroY = 80;
+
+std::vector<Uint32> region(const SDL_Rect& r)
+{
+    std::vector<Uint32> pixels(static_cast<size_t>(r.w * r.h));
+    SDL_RenderReadPixels(gRenderer, &r, SDL_PIXELFORMAT_RGBA8888, pixels.data(), r.w * 4);
+    return pixels;
+}
+
+SDL_Rect rectOf(const Sprite& s)
+{
+    return SDL_Rect{s.x, s.y, s.w, s.h};
+}
+
+}  // namespace
+
+class PauseMenu : public GameFixture {
+protected:
+    void SetUp() override
+    {
+        GameFixture::SetUp();
+        tree = std::make_unique<DataTree>();
+        startGame();
+        startNewGame();
+        moveMouse(100, 500);  // a free cell of the field, clear of every button
+        frame();
+        game->hero.placeAt(heroX, heroY);
+        frame();
+    }
+
+    void TearDown() override
+    {
+        GameFixture::TearDown();
+        tree.reset();
+    }
+
+    void openPause()
+    {
+        keyDown(SDLK_ESCAPE);
+        frame();
+        ASSERT_TRUE(game->state.paused);
+    }
+
+    // What the same pixels show with only the map drawn.
+    std::vector<Uint32> mapAlone(const SDL_Rect& r)
+    {
+        SDL_RenderClear(gRenderer);
+        game->world.map.render();
+        return region(r);
+    }
+
+    void pointAt(const Button& button, int dy = 10)
+    {
+        moveMouse(button.normal.x + 20, button.normal.y + dy);
+    }
+
+    std::unique_ptr<DataTree> tree;
+};
+
+TEST_F(PauseMenu, EscFreezesTheWorldAndHidesHeroAndElvesUntilEscAgain)
+{
+    // The hero walks right; elfA, near it, chases.
+    game->elfA.placeAt(150, 150);
+    click(200, 80);
+    frame(6);
+    ASSERT_NE(game->hero.facing, facingIdle);
+    ASSERT_TRUE(game->elfA.chasing);
+
+    openPause();
+    const int heroCentreX = game->hero.centreX();
+    const int elfX = game->elfA.x;
+    const int elfY = game->elfA.y;
+    const int elfTimer = game->elfA.hitTimer;
+    const int warpPicture = game->warpAnimation.frame;
+    const int warpTick = game->warpAnimation.tick;
+    frame(40);
+    EXPECT_EQ(game->hero.centreX(), heroCentreX);
+    EXPECT_EQ(game->elfA.x, elfX);
+    EXPECT_EQ(game->elfA.y, elfY);
+    EXPECT_EQ(game->elfA.hitTimer, elfTimer);
+    EXPECT_EQ(game->warpAnimation.frame, warpPicture);
+    EXPECT_EQ(game->warpAnimation.tick, warpTick);
+
+    const SDL_Rect heroRect = rectOf(game->hero.rect());
+    const SDL_Rect elfRect = rectOf(game->elfA.rect());
+    const std::vector<Uint32> heroShown = region(heroRect);
+    const std::vector<Uint32> elfShown = region(elfRect);
+    EXPECT_EQ(heroShown, mapAlone(heroRect)) << "the hero is drawn in the pause menu";
+    EXPECT_EQ(elfShown, mapAlone(elfRect)) << "the elf is drawn in the pause menu";
+
+    keyDown(SDLK_ESCAPE);
+    frame();
+    EXPECT_FALSE(game->state.paused);
+    EXPECT_FALSE(tree->saveExists());
+    const std::vector<Uint32> heroBack = region(heroRect);
+    EXPECT_NE(heroBack, mapAlone(heroRect)) << "the hero is back once the menu is closed";
+    frame(5);
+    EXPECT_NE(game->hero.centreX(), heroCentreX);
+}
+
+TEST_F(PauseMenu, SaveStandsAt250AndExitIsMovedTo300OnEveryPauseFrame)
+{
+    const int left = 400 - game->menu.highlight.w / 2;
+    EXPECT_EQ(game->menu.exitButton.normal.y, 380);  // as the main menu built it
+    openPause();
+    for (int pass = 0; pass < 2; ++pass) {
+        const MainMenu& menu = game->menu;
+        EXPECT_EQ(menu.saveButton.normal.x, left);
+        EXPECT_EQ(menu.saveButton.normal.y, 250);
+        for (const Sprite* s : {&menu.exitButton.normal, &menu.exitButton.hover}) {
+            EXPECT_EQ(s->x, left);
+            EXPECT_EQ(s->y, 300);
+        }
+        game->menu.exitButton.moveTo(left, 380);
+        frame();
+    }
+    // On screen: both buttons where they stand, nothing where Exit was built.
+    const SDL_Rect save = rectOf(game->menu.saveButton.normal);
+    const SDL_Rect exit = rectOf(game->menu.exitButton.normal);
+    const SDL_Rect builtExit{exit.x, 380, exit.w, exit.h};
+    const std::vector<Uint32> shownSave = region(save);
+    const std::vector<Uint32> shownExit = region(exit);
+    const std::vector<Uint32> shownBelow = region(builtExit);
+    EXPECT_NE(shownSave, mapAlone(save));
+    EXPECT_NE(shownExit, mapAlone(exit));
+    EXPECT_EQ(shownBelow, mapAlone(builtExit));
+}
+
+TEST_F(PauseMenu, TheHighlightFollowsTheMouseWithoutAPress)
+{
+    openPause();
+    const SDL_Rect save = rectOf(game->menu.saveButton.normal);
+    const std::vector<Uint32> plain = region(save);
+    pointAt(game->menu.saveButton);
+    frame();
+    const std::vector<Uint32> hovered = region(save);
+    EXPECT_NE(hovered, plain);
+    EXPECT_TRUE(game->state.paused);
+    EXPECT_FALSE(tree->saveExists());
+}
+
+TEST_F(PauseMenu, SaveWritesTheSlotClosesTheMenuAndClicksOnce)
+{
+    openPause();
+    pointAt(game->menu.saveButton);
+    frame();
+    const int clicks = game->audio.clicksPlayed;
+    const int heroCentreX = game->hero.centreX();
+    pressMouse();
+    frame();
+    EXPECT_TRUE(tree->saveExists());
+    EXPECT_EQ(tree->readSave().substr(0, 9), "80 80 01 ");
+    EXPECT_FALSE(game->state.paused);
+    EXPECT_TRUE(game->state.running);
+    EXPECT_EQ(game->audio.clicksPlayed, clicks + 1);
+    EXPECT_EQ(game->hero.centreX(), heroCentreX) << "the frame of the click is still a pause frame";
+}
+
+TEST_F(PauseMenu, APressHeldAfterSaveWalksTheHeroTowardWhereTheButtonWas)
+{
+    openPause();
+    pointAt(game->menu.saveButton);  // (310, 260): cell (9, 8), free on map 01
+    frame();
+    pressMouse();
+    frame();
+    ASSERT_FALSE(game->state.paused);
+    const int clicks = game->audio.clicksPlayed;
+    std::remove("data/save/save01.txt");
+
+    frame();  // still held: the world step turns the press into a route and starts the walk
+    EXPECT_FALSE(game->route.empty());
+    EXPECT_NE(game->hero.facing, facingIdle);
+    EXPECT_EQ(game->lastClick.pointerCell, (Cell{9, 8}));
+    const auto distance = [&] {
+        return std::hypot(game->hero.centreX() - (9 * 32 + 16), game->hero.centreY() - (8 * 32 + 16));
+    };
+    const double start = distance();
+    frame(60);
+    EXPECT_LT(distance(), start - 60);
+    // Held all along over where the button was: saved once, not again.
+    EXPECT_FALSE(tree->saveExists());
+    EXPECT_EQ(game->audio.clicksPlayed, clicks);
+}
+
+TEST_F(PauseMenu, APressPendingWhenEscOpensTheMenuActsInTheFirstPauseFrame)
+{
+    pointAt(game->menu.saveButton);
+    frame();
+    pressMouse();
+    keyDown(SDLK_ESCAPE);
+    frame();
+    EXPECT_TRUE(tree->saveExists());
+    EXPECT_FALSE(game->state.paused);
+}
+
+TEST_F(PauseMenu, ExitEndsTheGameAfterThisFrameWithoutSaving)
+{
+    openPause();
+    pointAt(game->menu.exitButton);
+    frame();
+    const int clicks = game->audio.clicksPlayed;
+    pressMouse();
+    frame();
+    EXPECT_FALSE(game->state.running);
+    EXPECT_EQ(game->audio.clicksPlayed, clicks + 1);
+    EXPECT_FALSE(tree->saveExists());
+}
+
+TEST_F(PauseMenu, APressWhereTallerHitAreasOverlapSavesAndExitsInOneFrame)
+{
+    // A Save picture taller than the 50 pixels between the two buttons.
+    game->menu.saveButton.normal.h = 80;
+    openPause();
+    moveMouse(400, 310);
+    frame();
+    const int clicks = game->audio.clicksPlayed;
+    pressMouse();
+    frame();
+    EXPECT_TRUE(tree->saveExists());
+    EXPECT_FALSE(game->state.paused);
+    EXPECT_FALSE(game->state.running);
+    EXPECT_EQ(game->audio.clicksPlayed, clicks + 2);
+}
+
+TEST_F(PauseMenu, WithTheInventoryOpenEscStillOpensItAndTheButtonsDrawOverThePanel)
+{
+    keyDown(SDLK_TAB);
+    frame();
+    ASSERT_TRUE(game->state.inventoryOpen);
+    const SDL_Rect saveSpot{410, 260, 1, 1};   // on the Save button, over the panel
+    const SDL_Rect panelSpot{100, 200, 1, 1};  // on the panel, clear of the buttons
+    const SDL_Rect heroSpot = rectOf(game->hero.rect());
+    const std::vector<Uint32> inventorySave = region(saveSpot);
+    const std::vector<Uint32> inventoryPanel = region(panelSpot);
+    const std::vector<Uint32> inventoryHero = region(heroSpot);
+
+    openPause();
+    EXPECT_TRUE(game->state.inventoryOpen);
+    const std::vector<Uint32> bothSave = region(saveSpot);
+    const std::vector<Uint32> bothPanel = region(panelSpot);
+    const std::vector<Uint32> bothHero = region(heroSpot);
+    EXPECT_NE(bothSave, inventorySave) << "the buttons are drawn over the inventory";
+    EXPECT_EQ(bothPanel, inventoryPanel) << "the inventory is drawn as before";
+    EXPECT_EQ(bothHero, inventoryHero) << "neither the hero nor the panel changed where no button is";
+    // And the buttons work there: Save closes the pause menu, the inventory stays.
+    pointAt(game->menu.saveButton);
+    frame();
+    pressMouse();
+    frame();
+    EXPECT_TRUE(tree->saveExists());
+    EXPECT_FALSE(game->state.paused);
+    EXPECT_TRUE(game->state.inventoryOpen);
+}
