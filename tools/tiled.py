@@ -16,7 +16,8 @@ exactly three tile layers:
 The "quendrath" tileset (tools/tiled/quendrath.tsx) is an image collection of
 the pictures data/img/texture/1.png .. 14.png; its tile id n is the game's
 tile number n. The "logic" tileset (tools/tiled/logic.tsx, picture
-tools/tiled/logic.png) has 101 tiles; its tile id n is the logic value n:
+tools/tiled/logic.png) has a tile for each logic value from 0 to 100; its
+tile id n is the logic value n:
 0 free, 1 blocked, n >= 2 a warp to map n - 1. An empty cell is tile number 0
 in base and detail (nothing drawn) and logic value 0 (free) in logic.
 
@@ -320,7 +321,10 @@ def _cell_value(layer, raw, tilesets):
         if local > MAX_LOGIC:
             raise MapError(f"logic value {local} is above {MAX_LOGIC} (a warp to map 99)")
         return local
-    if not 1 <= local <= MAX_TILE:
+    if local == 0:
+        # An image collection may hold a tile with id 0, but the game's tile 0 is the empty cell.
+        raise MapError("tile number 0 is not a picture; leave the cell empty instead")
+    if local > MAX_TILE:
         raise MapError(f"tile number {local} is outside 0 to {MAX_TILE}")
     if flags:
         raise MapError(f"tile {local} is {_describe_flags(flags)}; the game draws tiles as "
@@ -491,10 +495,13 @@ def tileset_tsx():
 
 
 def logic_tsx():
-    """One picture of 101 tiles in rows of 10; tile id n is logic value n."""
+    """One picture in rows of 10 tiles; tile id n is logic value n, for n up to 100.
+
+    Tiled counts the tiles of a picture from its size, so the count is the picture's full
+    grid, 110; the nine tiles after 100 are empty and the importer refuses them."""
     width, height = png_size(LOGIC_PICTURE)
-    count = MAX_LOGIC + 1
     columns = width // TILE
+    count = columns * (height // TILE)
     out = ['<?xml version="1.0" encoding="UTF-8"?>',
            f'<tileset version="{TILED_VERSION}" tiledversion="{TILED_PROGRAM_VERSION}" '
            f'name="{LOGIC}" tilewidth="{TILE}" tileheight="{TILE}" tilecount="{count}" '

@@ -2,8 +2,9 @@
 """The pictures of the logic tileset that map makers paint in Tiled.
 
 Run: /usr/bin/python3 tools/tiled/gen_logic_tiles.py [--out FILE]
-Writes FILE (default tools/tiled/logic.png): 101 tiles of 32 x 32 in rows of
-10, tile n standing for logic value n:
+Writes FILE (default tools/tiled/logic.png): tiles of 32 x 32 in rows of 10,
+tile n standing for logic value n (the picture is 10 x 11 tiles; the nine
+after tile 100 stay empty):
 
   0        free      a thin green frame
   1        blocked   a red cross on a red veil
