@@ -1,0 +1,190 @@
+#!/usr/bin/env bash
+# Builds the benchmarks in build-bench/ (Release), runs them, and prints every budget as a
+# ratio of figures measured side by side in this one run, with PASS or MISS. Then the peak
+# resident memory of a scripted run of the game.
+#
+#   tools/bench.sh            report; exits 0 even when a budget is missed
+#   tools/bench.sh --strict   exits 1 when any budget is missed
+#   tools/bench.sh --quick    fewer repetitions (a rough look, not figures to write down)
+set -euo pipefail
+
+strict=0
+repetitions=7
+for argument in "$@"; do
+  case $argument in
+    --strict) strict=1 ;;
+    --quick) repetitions=3 ;;
+    *) echo "usage: $0 [--strict] [--quick]" >&2; exit 2 ;;
+  esac
+done
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+cd "$root"
+build=$root/build-bench
+results=$build/results
+missing=()
+for package in cmake g++ libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libbenchmark-dev time; do
+  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  sudo=; [ "$(id -u)" = 0 ] || sudo=sudo
+  $sudo apt-get install -y -q "${missing[@]}" >/dev/null
+fi
+
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DQUENDRATH_TESTS=OFF -DQUENDRATH_BENCH=ON >/dev/null
+cmake --build "$build" -j"$(nproc)" >/dev/null
+mkdir -p "$results"
+
+# Random interleaving runs the repetitions of a game benchmark and of its floor mixed together,
+# so a busy spell of a shared machine falls on both; the medians are compared.
+run() {
+  local name=$1 minimum=$2
+  echo "running $name ..." >&2
+  "$build/bench/quendrath_bench_$name" --benchmark_repetitions="$repetitions" \
+    --benchmark_enable_random_interleaving=true --benchmark_min_time="$minimum" \
+    --benchmark_out="$results/$name.json" --benchmark_out_format=json \
+    >"$results/$name.txt" 2>&1
+}
+export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software
+run route 0.1
+run frame 0.3
+run startup 0.5
+
+# Peak resident memory of the real program: New game, a few walks, the inventory and the
+# route overlay, for some seconds, ended by SIGTERM (which SDL turns into a quit). Under Xvfb
+# when it is here, so the input is real; else on the dummy driver, where it stays in the menu.
+memory_script=menu
+memory_log=$results/memory.txt
+: >"$memory_log"
+xvfb_pid=
+cleanup() { [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true; }
+trap cleanup EXIT
+if command -v Xvfb >/dev/null && command -v xdotool >/dev/null && command -v xdpyinfo >/dev/null; then
+  for display in $(seq 150 190); do
+    if [ ! -e "/tmp/.X11-unix/X$display" ] && [ ! -e "/tmp/.X$display-lock" ]; then
+      Xvfb ":$display" -screen 0 800x600x24 -nolisten tcp >/dev/null 2>&1 &
+      xvfb_pid=$!
+      for _ in $(seq 100); do xdpyinfo -display ":$display" >/dev/null 2>&1 && break; sleep 0.1; done
+      if xdpyinfo -display ":$display" >/dev/null 2>&1; then
+        memory_script=play
+        export DISPLAY=":$display"
+        unset SDL_VIDEODRIVER
+      fi
+      break
+    fi
+  done
+fi
+echo "running the game for memory ($memory_script) ..." >&2
+/usr/bin/time -v -o "$memory_log" "$build/quendrath" >/dev/null 2>&1 &
+time_pid=$!
+game_pid=
+for _ in $(seq 100); do
+  game_pid=$(ps -o pid= --ppid "$time_pid" | tr -d ' ' || true)
+  [ -n "$game_pid" ] && break
+  sleep 0.1
+done
+if [ "$memory_script" = play ]; then
+  window=
+  for _ in $(seq 200); do
+    window=$(xdotool search --name '^Quendrath$' 2>/dev/null | head -n 1 || true)
+    [ -n "$window" ] && break
+    sleep 0.1
+  done
+  if [ -n "$window" ]; then
+    sleep 1
+    xdotool mousemove --window "$window" 400 290 click 1
+    sleep 1
+    for point in "600 400" "100 100" "700 80" "300 300"; do
+      # shellcheck disable=SC2086
+      xdotool mousemove --window "$window" $point click 1
+      sleep 1
+    done
+    xdotool key --window "$window" t; sleep 0.5
+    xdotool key --window "$window" Tab; sleep 0.5
+    xdotool key --window "$window" Tab; sleep 0.5
+  fi
+else
+  sleep 6
+fi
+[ -n "$game_pid" ] && kill -TERM "$game_pid" 2>/dev/null || true
+wait "$time_pid" || true
+
+# The report. python3's standard library only.
+python3 - "$results" "$memory_script" "$strict" "$repetitions" <<'EOF'
+import json, os, re, subprocess, sys
+
+results, memory_script, strict, repetitions = sys.argv[1], sys.argv[2], sys.argv[3] == "1", sys.argv[4]
+
+def medians(name):
+    with open(os.path.join(results, name + ".json")) as f:
+        data = json.load(f)
+    out = {}
+    for b in data["benchmarks"]:
+        if b.get("aggregate_name") == "median":
+            scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}[b["time_unit"]]
+            out[b["run_name"]] = b["real_time"] * scale  # milliseconds
+    return out, data["context"]
+
+route, context = medians("route")
+frame, _ = medians("frame")
+startup, _ = medians("startup")
+
+misses = []
+lines = []
+def budget(label, ok, text):
+    lines.append(f"{'PASS' if ok else 'MISS'}  {label}: {text}")
+    if not ok:
+        misses.append(label)
+
+cpu = "unknown"
+with open("/proc/cpuinfo") as f:
+    for line in f:
+        if line.startswith("model name"):
+            cpu = line.split(":", 1)[1].strip()
+            break
+print(f"machine: {os.cpu_count()} cores (nproc {subprocess.check_output(['nproc']).decode().strip()}), {cpu}, "
+      f"load {os.getloadavg()[0]:.1f}")
+print(f"medians of {repetitions} repetitions, interleaved at random; times in milliseconds\n")
+
+print("route search            game       conventional A*   game / conventional")
+grids = sorted({n.split("/")[1] for n in route})
+worst = None
+worst_ratio = None
+for g in grids:
+    game, conv = route[f"route/{g}/game"], route[f"route/{g}/conventional"]
+    ratio = game / conv
+    print(f"  {g:22} {game:8.4f}   {conv:8.4f}          {ratio:6.2f}")
+    if worst is None or game > route[f"route/{worst}/game"]:
+        worst = g
+    if worst_ratio is None or ratio > worst_ratio[1]:
+        worst_ratio = (g, ratio)
+print()
+print(f"playing frame  {frame['frame/playing']:.3f}   floor frame {frame['frame/floor']:.3f}")
+print(f"HUD label updates (both)  {frame['hud/label_updates']:.3f}   font open and close {frame['hud/font_open_close']:.4f}")
+print(f"start-up to first frame  {startup['startup/first_frame']:.2f}   "
+      f"decoding the pictures and opening audio {startup['startup/floor']:.2f}")
+
+memory = None
+with open(os.path.join(results, "memory.txt")) as f:
+    text = f.read()
+match = re.search(r"Maximum resident set size \(kbytes\): (\d+)", text)
+if match:
+    memory = int(match.group(1))
+    print(f"peak resident memory of a scripted run ({memory_script}): {memory / 1024:.1f} MiB")
+else:
+    print("peak resident memory: not measured (no /usr/bin/time report)")
+print()
+
+r = frame["frame/playing"] / frame["frame/floor"]
+budget("playing frame / floor frame", r <= 1.1, f"{r:.3f} (budget 1.10)")
+w = route[f"route/{worst}/game"]
+budget("worst route search", w < 0.167, f"{w:.4f} ms on {worst} (budget 0.167 ms)")
+wr = w / route[f"route/{worst}/conventional"]
+budget("worst route search / conventional A*", wr <= 3.0, f"{wr:.2f} on {worst} (budget 3.00)")
+budget("route search / conventional A*, every grid", worst_ratio[1] <= 3.0,
+       f"highest {worst_ratio[1]:.2f} on {worst_ratio[0]} (budget 3.00)")
+s = startup["startup/first_frame"] / startup["startup/floor"]
+budget("start-up / decoding pictures and opening audio", s <= 1.5, f"{s:.3f} (budget 1.50)")
+print("\n".join(lines))
+sys.exit(1 if strict and misses else 0)
+EOF
