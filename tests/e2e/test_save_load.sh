@@ -1,0 +1,108 @@
+# The whole save loop, as a player plays it: the menu; New game; a walk to a free cell; Esc,
+# Save, Exit. Then a second run of the program on the same save folder: Load shows the same
+# map with the hero where it stood when it was saved.
+source "$(dirname "$0")/lib.sh"
+
+export E2E_SAVE_DIR=$E2E_WORK/save
+mkdir -p "$E2E_SAVE_DIR"
+IMG=$E2E_SOURCE/data/img
+
+# shows FILE X Y W H PICTURE PX PY: whether the screenshot's W x H region at (X, Y) shows the
+# picture's region at (PX, PY): at most one pixel in twenty off by more than a little.
+shows() {
+  local crop=$E2E_WORK/crop.png part=$E2E_WORK/part.png difference
+  convert "$1" -crop "$4x$5+$2+$3" +repage "$crop"
+  convert "$6" -background black -alpha remove -crop "$4x$5+$7+$8" +repage "$part"
+  difference=$(compare -metric AE -fuzz 6% "$crop" "$part" null: 2>&1 || true)
+  difference=${difference%% *}
+  [ "${difference%.*}" -le $(($4 * $5 / 20)) ]
+}
+menu_shown() { shows "$1" 290 280 220 44 "$IMG/button_ng_n.png" 0 0 && shows "$1" 290 330 220 44 "$IMG/button_load_n.png" 0 0; }
+playing() { shows "$1" 160 548 480 40 "$IMG/interface.png" 160 4; }
+paused() { shows "$1" 290 250 220 44 "$IMG/button_save_n.png" 0 0 && shows "$1" 290 300 220 44 "$IMG/button_exit_n.png" 0 0; }
+not_paused() { playing "$1" && ! shows "$1" 290 250 220 44 "$IMG/button_save_n.png" 0 0; }
+
+# The goal: free cell (5, 3) of map 01, centre (176, 112), out of reach of the elf of this map.
+GOAL_X=176
+GOAL_Y=112
+HERO_REGION="144 64 64 96"  # the hero's 32 x 48 rectangle centred on the goal, with room around
+
+# The warp cells of map 01 shimmer; they are blacked out before two views are compared.
+masked() {
+  convert "$1" -fill black -draw "rectangle 88,120 135,167" -draw "rectangle 664,280 711,327" "$2"
+}
+
+# Two screenshots in a row with the same field (warp cells aside) and the hero's rectangle at
+# the goal changed since the start: the walk has ended there.
+PREVIOUS=
+settled() {
+  local ok=1
+  masked "$1" "$E2E_WORK/now.png"
+  if [ -n "$PREVIOUS" ] && ! region_differs "$PREVIOUS" "$E2E_WORK/now.png" 0 0 800 544 &&
+    region_differs "$START" "$1" $HERO_REGION; then
+    ok=0
+  fi
+  mv "$E2E_WORK/now.png" "$E2E_WORK/previous.png"
+  PREVIOUS=$E2E_WORK/previous.png
+  return $ok
+}
+
+# --- first run: play, walk, save, exit -------------------------------------------------------
+start_game
+move_to 700 590
+wait_for menu1 10 menu_shown
+note "menu shown"
+click_at 400 300
+wait_for start 10 playing
+START=$(shot start)
+note "playing"
+
+click_at $GOAL_X $GOAL_Y
+move_to 700 590
+wait_for arrived 20 settled
+note "the hero stands in cell (5, 3)"
+
+press_key Escape
+wait_for paused 10 paused
+region_differs "$E2E_SHOTS/arrived.png" "$E2E_SHOTS/paused.png" $HERO_REGION || fail "the hero is still drawn in the pause menu"
+note "paused, the hero hidden"
+
+click_at 400 270
+wait_for saved 10 not_paused
+[ -f "$E2E_SAVE_DIR/save01.txt" ] || fail "no save file after Save"
+content=$(cat "$E2E_SAVE_DIR/save01.txt")
+printf '%s' "$GOAL_X $GOAL_Y 01 10 75 440 5 200 200 5 " | cmp -s - "$E2E_SAVE_DIR/save01.txt" ||
+  fail "save file holds '$content'"
+[ -z "$(ls "$E2E_SAVE_DIR" | grep -v '^save01.txt$' || true)" ] || fail "stray files in the save folder: $(ls "$E2E_SAVE_DIR")"
+note "saved: '$content'"
+
+move_to 700 590
+press_key Escape
+wait_for paused_again 10 paused
+click_at 400 322
+wait_for_exit 5
+[ "$E2E_STATUS" = 0 ] || fail "exit status $E2E_STATUS after Exit"
+note "Exit ended the game with status 0"
+
+# --- second run: load -------------------------------------------------------------------------
+start_game
+move_to 700 590
+wait_for menu2 10 menu_shown
+click_at 400 352
+wait_for loaded 10 playing
+sleep 0.5  # the frame of the click is past; let the press's release arrive as well
+LOADED=$(shot loaded)
+note "loaded"
+
+masked "$E2E_SHOTS/arrived.png" "$E2E_WORK/arrived_masked.png"
+masked "$LOADED" "$E2E_WORK/loaded_masked.png"
+region_differs "$E2E_WORK/arrived_masked.png" "$E2E_WORK/loaded_masked.png" 0 0 800 544 &&
+  fail "the field after Load differs from the field when saved"
+region_differs "$E2E_SHOTS/arrived.png" "$LOADED" $HERO_REGION && fail "the hero after Load is not where it was saved"
+region_differs "$E2E_SHOTS/arrived.png" "$LOADED" 0 544 800 56 && fail "the panel after Load differs"
+region_differs "$START" "$LOADED" $HERO_REGION || fail "the hero after Load stands where a new game starts"
+note "the same map, hero and panel as when saved"
+
+close_window
+wait_for_exit 5
+[ "$E2E_STATUS" = 0 ] || fail "exit status $E2E_STATUS after closing the window"
