@@ -175,7 +175,7 @@ def _tmx_layer(element):
     gids = []
     for k, token in enumerate((data.text or "").split(",")):
         token = token.strip()
-        if not token.isdigit():
+        if not (token.isascii() and token.isdigit()):
             raise MapError(f"layer {name!r}: entry {k + 1} of its CSV data is {token!r}, "
                            "not a tile id")
         gids.append(int(token))
