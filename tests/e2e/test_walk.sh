@@ -41,10 +41,13 @@ note "the hero walked to cell (13, 9)"
 click_at $((21 * 32 + 16)) $((9 * 32 + 16))
 wait_for on_portal 15 hero_at $((21 * 32)) $((9 * 32 - 8))
 before=$(shot before_warp)
-press_key space
+# Held until the map changes: a press and release that reach the game in the same frame
+# leave Space up, as a player's tap never does.
+hold_key space
 # Map 01 has floor in row 1 from column 2 to 5; map 02 has wall there.
 changed() { region_differs "$before" "$1" 64 32 128 32; }
 wait_for after_warp 10 changed
+release_key space
 hero_at $((21 * 32)) $((9 * 32 - 8)) "$E2E_SHOTS/after_warp.png" || fail "the hero moved on the warp"
 note "Space on the portal showed map 02, the hero in the same place"
 
