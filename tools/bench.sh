@@ -6,6 +6,7 @@
 #   tools/bench.sh            report; exits 0 even when a budget is missed
 #   tools/bench.sh --strict   exits 1 when any budget is missed
 #   tools/bench.sh --quick    fewer repetitions (a rough look, not figures to write down)
+#   BENCH_MEMORY_SHOT=x.png   also keeps a screenshot of the scripted run, to see that it played
 set -euo pipefail
 
 strict=0
@@ -91,14 +92,18 @@ if [ "$memory_script" = play ]; then
     sleep 0.1
   done
   if [ -n "$window" ]; then
+    # A menu press counts only while the pointer rests and only when its release comes in a
+    # later frame, so every click is a move, a pause, a press, a pause and a release.
+    click() { xdotool mousemove --window "$window" "$1" "$2"; sleep 0.1; xdotool mousedown 1; sleep 0.15; xdotool mouseup 1; }
     sleep 1
-    xdotool mousemove --window "$window" 400 290 click 1
+    click 400 290
     sleep 1
     for point in "600 400" "100 100" "700 80" "300 300"; do
       # shellcheck disable=SC2086
-      xdotool mousemove --window "$window" $point click 1
+      click $point
       sleep 1
     done
+    if [ -n "${BENCH_MEMORY_SHOT:-}" ]; then import -window root "$BENCH_MEMORY_SHOT" 2>/dev/null || true; fi
     xdotool key --window "$window" t; sleep 0.5
     xdotool key --window "$window" Tab; sleep 0.5
     xdotool key --window "$window" Tab; sleep 0.5
