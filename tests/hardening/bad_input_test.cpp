@@ -1,0 +1,445 @@
+// Bad data from outside, one table: broken map files reached through a warp, edited save
+// files read by Load, a save folder that is missing or cannot be written, and a data/ tree
+// without its pictures, font and sounds. Each case runs the real game on it for a while and
+// states what the game must have made of it; the sanitizer build runs the same table.
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "save/save_file.h"
+#include "support/game_fixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A 25 x 17 map of tile 1, free, with one blocked cell at (3, 3) and a warp at (0, 0) to
+// map 05. What a broken map leaves of it shows that it was kept.
+std::string plainMap()
+{
+    std::ostringstream text;
+    text << "25 17\n";
+    for (int row = 0; row < 17; ++row) {
+        for (int column = 0; column < 25; ++column) {
+            const int logic = row == 0 && column == 0 ? 6 : row == 3 && column == 3 ? 1 : 0;
+            text << "1 0 " << logic << ' ';
+        }
+        text << '\n';
+    }
+    return text.str();
+}
+
+std::string realMapText(const std::string& code)
+{
+    std::ifstream in(fs::path(QUENDRATH_SOURCE_DIR) / "data" / "map" / ("map" + code + ".txt"), std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void writeFile(const fs::path& path, const std::string& text)
+{
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+std::string readFile(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+}  // namespace
+
+// The table's cases are free functions of the fixture, so its helpers are public.
+class BadInput : public GameFixture {
+public:
+    using GameFixture::click;
+    using GameFixture::frame;
+    using GameFixture::game;
+    using GameFixture::keyDown;
+    using GameFixture::keyUp;
+    using GameFixture::pixel;
+
+    struct Case {
+        const char* name;
+        DataTree::Maps maps;
+        std::function<void(BadInput&, DataTree&)> prepare;  // before start-up
+        std::function<void(BadInput&, DataTree&)> act;      // the game running
+        std::function<void(BadInput&, DataTree&)> expect;
+    };
+
+    void clickButton(const Button& button)
+    {
+        moveMouse(button.normal.x + 10, button.normal.y + 10);
+        frame();
+        pressMouse();
+        frame();
+        releaseMouse();
+        frame();
+    }
+
+    void newGame() { clickButton(game->menu.newGameButton); }
+    void load() { clickButton(game->menu.loadButton); }
+
+    void saveThroughPauseMenu()
+    {
+        keyDown(SDLK_ESCAPE);
+        frame();
+        ASSERT_TRUE(game->state.paused);
+        clickButton(game->menu.saveButton);
+    }
+
+    // The hero put on a cell's centre and Space pressed there: the warp of that cell.
+    void warpFrom(int column, int row)
+    {
+        game->hero.placeAt(column * 32 + 16, row * 32 + 16);
+        keyDown(SDLK_SPACE);
+        frame();
+        keyUp(SDLK_SPACE);
+        frame();
+    }
+
+    // A short stretch of play over the whole window: clicks on cells, the panel, the hero's
+    // own cell, the overlay and the inventory, every key the game reads.
+    void playAround()
+    {
+        const int points[][2] = {{100, 100}, {700, 500}, {400, 580}, {5, 5}, {799, 543}, {300, 300}, {620, 90}};
+        keyDown(SDLK_t);
+        for (const auto& point : points) {
+            click(point[0], point[1]);
+            frame();
+            releaseMouse();
+            frame(20);
+        }
+        keyDown(SDLK_TAB);
+        frame(3);
+        keyDown(SDLK_i);
+        keyDown(SDLK_SPACE);
+        frame(3);
+        keyUp(SDLK_SPACE);
+        frame(3);
+    }
+
+    bool mapIsPlain() const
+    {
+        const TileMap& map = game->world.map;
+        return map.columnCount == 25 && map.rowCount == 17 && map.logic[3][3] == 1 && map.logic[0][0] == 6 &&
+               game->world.navGrid.at(3, 3) == 1;
+    }
+
+    // The grid says of each cell of the map what its logic value says.
+    void expectGridMatchesMap() const
+    {
+        const TileMap& map = game->world.map;
+        for (int row = 0; row < map.rowCount && row < gridRows; ++row) {
+            for (int column = 0; column < map.columnCount && column < gridColumns; ++column) {
+                const int logic = map.logic[static_cast<size_t>(row)][static_cast<size_t>(column)];
+                EXPECT_EQ(game->world.navGrid.at(column, row), logic < logicFirstWarp ? logic : 0)
+                    << "cell (" << column << ", " << row << ")";
+            }
+        }
+    }
+
+};
+
+using Case = BadInput::Case;
+
+// A map case: the plain map is map 01, the bad text is map 05 behind the warp at (0, 0).
+Case mapCase(const char* name, std::string text, std::function<void(BadInput&, DataTree&)> expect)
+{
+    return Case{name, DataTree::Maps::own,
+                [text](BadInput&, DataTree& tree) {
+                    tree.writeMap("01", plainMap());
+                    tree.writeMap("05", text);
+                },
+                [](BadInput& t, DataTree&) {
+                    t.newGame();
+                    t.warpFrom(0, 0);
+                    t.playAround();
+                },
+                std::move(expect)};
+}
+
+// A save case: the real maps 01 and 02 in a folder of the test's own, the save written
+// before start-up, and Load clicked in the main menu.
+Case saveCase(const char* name, std::string save, std::function<void(BadInput&, DataTree&)> expect,
+              std::function<void(DataTree&)> extra = {})
+{
+    return Case{name, DataTree::Maps::own,
+                [save, extra](BadInput&, DataTree& tree) {
+                    tree.writeMap("01", realMapText("01"));
+                    tree.writeMap("02", realMapText("02"));
+                    tree.writeSave(save);
+                    if (extra) {
+                        extra(tree);
+                    }
+                },
+                [](BadInput& t, DataTree&) {
+                    t.load();
+                    if (t.game->state.playing) {
+                        t.playAround();
+                    }
+                },
+                std::move(expect)};
+}
+
+bool runningAsRoot()
+{
+    return geteuid() == 0;
+}
+
+TEST_F(BadInput, EveryBadInputIsSurvivedWithItsExpectedResult)
+{
+    const std::string oldSave = "316 304 01 7 75 440 5 200 200 5 ";
+    const std::string longCode(1000, 'A');
+    std::vector<Case> cases = {
+        // Map files, reached through a warp to map 05.
+        mapCase("empty map file", "",
+                [](BadInput& t, DataTree&) {
+                    EXPECT_TRUE(t.mapIsPlain());
+                    EXPECT_TRUE(t.game->world.code.is("05"));
+                }),
+        mapCase("map file of text", "twenty-five by seventeen\n",
+                [](BadInput& t, DataTree&) { EXPECT_TRUE(t.mapIsPlain()); }),
+        mapCase("map file cut inside its second triple", "25 17 2 0 1 4",
+                [](BadInput& t, DataTree&) {
+                    const TileMap& map = t.game->world.map;
+                    EXPECT_EQ(map.base[0][0], 2);
+                    EXPECT_EQ(map.logic[0][0], 1);
+                    EXPECT_EQ(t.game->world.navGrid.at(0, 0), 1);
+                    EXPECT_EQ(map.base[0][1], 4);
+                    EXPECT_EQ(map.logic[3][3], 1);  // never reached: the plain map's cell stays
+                }),
+        mapCase("map file with huge counts", "99999999999 100000 " + [] {
+                    std::string triples;
+                    for (int n = 0; n < 30; ++n) {
+                        triples += "3 0 0 ";
+                    }
+                    return triples;
+                }(),
+                [](BadInput& t, DataTree&) {
+                    const TileMap& map = t.game->world.map;
+                    EXPECT_LE(map.columnCount, layerColumns);
+                    EXPECT_LE(map.rowCount, layerRows);
+                    EXPECT_EQ(map.base[0][24], 3);
+                    EXPECT_EQ(map.base[1][0], 1);  // the 30 triples all belong to row 0
+                }),
+        mapCase("map file with negative counts", "-4 -9 5 5 5",
+                [](BadInput& t, DataTree&) {
+                    const TileMap& map = t.game->world.map;
+                    EXPECT_EQ(map.columnCount, -4);
+                    EXPECT_EQ(map.rowCount, -9);
+                    EXPECT_EQ(map.base[0][0], 1);
+                    EXPECT_EQ(t.game->world.navGrid.at(3, 3), 1);
+                }),
+        mapCase("tile numbers 15 and -1", "2 1 15 -1 0 -1 15 0",
+                [](BadInput& t, DataTree&) {
+                    const TileMap& map = t.game->world.map;
+                    EXPECT_EQ(map.base[0][0], 15);
+                    EXPECT_EQ(map.detail[0][0], -1);
+                    EXPECT_EQ(map.base[0][1], -1);
+                }),
+        mapCase("logic values -3 and 1000", "3 1 1 0 -3 1 0 1000 1 0 0",
+                [](BadInput& t, DataTree&) {
+                    EXPECT_EQ(t.game->world.navGrid.at(0, 0), -3);  // free
+                    EXPECT_EQ(t.game->world.navGrid.at(1, 0), 0);   // a warp, to map 999
+                    // Map 999 has no two-digit code: the warp names no file and the map stays.
+                    t.warpFrom(1, 0);
+                    EXPECT_EQ(t.game->world.map.logic[0][1], 1000);
+                    EXPECT_EQ(t.game->world.map.columnCount, 3);
+                    t.playAround();
+                }),
+        Case{"missing map file of a warp target", DataTree::Maps::own,
+             [](BadInput&, DataTree& tree) { tree.writeMap("01", plainMap()); },
+             [](BadInput& t, DataTree&) {
+                 t.newGame();
+                 t.warpFrom(0, 0);
+                 t.playAround();
+             },
+             [](BadInput& t, DataTree&) {
+                 EXPECT_TRUE(t.game->world.code.is("05"));
+                 EXPECT_TRUE(t.mapIsPlain());
+             }},
+
+        // Save files, read by Load.
+        saveCase("empty save file", "",
+                 [](BadInput& t, DataTree&) {
+                     EXPECT_TRUE(t.game->state.playing);
+                     EXPECT_EQ(t.game->world.code.text(), "");
+                     EXPECT_EQ(t.game->world.map.columnCount, 25);  // no map.txt: map 01 stays
+                 }),
+        saveCase("save file of words", "here lies no number at all",
+                 [](BadInput& t, DataTree&) {
+                     EXPECT_TRUE(t.game->state.playing);
+                     EXPECT_EQ(t.game->world.code.text(), "here");
+                     // No position in the file: the hero starts inside the map all the same.
+                     const int x = t.game->hero.centreX();
+                     const int y = t.game->hero.centreY();
+                     EXPECT_TRUE(x >= 0 && x < 800 && y >= 0 && y < hudTop) << x << ", " << y;
+                     EXPECT_EQ(t.game->hero.hitPoints, 10);
+                 }),
+        saveCase("1000-character map code", "316 304 " + longCode + " 7 75 440 5 200 200 5 ",
+                 [](BadInput& t, DataTree&) {
+                     EXPECT_EQ(t.game->world.code.text(), std::string(15, 'A'));
+                     EXPECT_EQ(t.game->world.map.columnCount, 25);
+                 }),
+        saveCase("map code ../x", "316 304 ../x 7 75 440 5 200 200 5 ",
+                 [](BadInput& t, DataTree&) {
+                     // The bait map one folder up was not read.
+                     EXPECT_EQ(t.game->world.map.columnCount, 25);
+                     EXPECT_NE(t.game->world.map.base[0][0], 9);
+                 },
+                 [](DataTree& tree) { writeFile(tree.data() / "map" / "map.." / "x.txt", "1 1 9 9 1"); }),
+        saveCase("map code with a slash", "316 304 /../../x 7 75 440 5 200 200 5 ",
+                 [](BadInput& t, DataTree&) {
+                     EXPECT_EQ(t.game->world.map.columnCount, 25);
+                     EXPECT_NE(t.game->world.map.base[0][0], 9);
+                 },
+                 [](DataTree& tree) {
+                     fs::create_directories(tree.data() / "map" / "map");
+                     writeFile(tree.data() / "x.txt", "1 1 9 9 1");
+                 }),
+        saveCase("hero far outside the window", "99999 -99999 01 10 75 440 5 200 200 5 ",
+                 [](BadInput& t, DataTree&) {
+                     EXPECT_TRUE(t.game->state.playing);
+                     // No cell to start a route from and no warp under it: the hero stays.
+                     EXPECT_EQ(t.game->hero.centreX(), 99999);
+                     EXPECT_EQ(t.game->hero.centreY(), -99999);
+                     EXPECT_TRUE(t.game->world.code.is("01"));
+                 }),
+        saveCase("negative hit points", "316 304 03 -5 75 440 5 200 200 5 ",
+                 [](BadInput& t, DataTree&) {
+                     // Only exactly 0 ends the game.
+                     EXPECT_TRUE(t.game->state.playing);
+                     EXPECT_EQ(t.game->hero.hitPoints, -5);
+                 }),
+        saveCase("huge hit points", "316 304 03 99999999999 75 440 5 200 200 5 ",
+                 [](BadInput& t, DataTree&) {
+                     EXPECT_TRUE(t.game->state.playing);
+                     EXPECT_GE(t.game->hero.hitPoints, 1000000);
+                 }),
+        saveCase("elf of another map", "316 304 02 10 610 120 3 200 200 5 ",
+                 [](BadInput& t, DataTree&) {
+                     // Elf A belongs to map 01: restored, and frozen while map 02 is on.
+                     EXPECT_TRUE(t.game->world.code.is("02"));
+                     EXPECT_EQ(t.game->elfA.x, 610);
+                     EXPECT_EQ(t.game->elfA.y, 120);
+                     EXPECT_EQ(t.game->elfA.hitPoints, 3);
+                     EXPECT_EQ(t.game->elfA.animation.frames[0].x, 610);
+                 }),
+
+        // The save folder.
+        Case{"missing save folder", DataTree::Maps::real,
+             [](BadInput&, DataTree& tree) { fs::remove_all(tree.data() / "save"); },
+             [](BadInput& t, DataTree&) {
+                 t.load();
+                 EXPECT_TRUE(t.game->state.inMenu);  // nothing to load: the menu stays
+                 t.newGame();
+                 t.saveThroughPauseMenu();
+                 t.playAround();
+             },
+             [](BadInput& t, DataTree& tree) {
+                 EXPECT_FALSE(t.game->state.paused);  // the menu closes all the same
+                 EXPECT_FALSE(fs::exists(tree.data() / "save"));
+             }},
+        Case{runningAsRoot() ? "save folder that cannot be written (a directory in the way of the new file)"
+                             : "read-only save folder",
+             DataTree::Maps::real,
+             [oldSave](BadInput&, DataTree& tree) {
+                 tree.writeSave(oldSave);
+                 if (runningAsRoot()) {
+                     // Permissions do not stop root; a directory where the new file goes does.
+                     fs::create_directory(tree.data() / "save" / "save01.txt.tmp");
+                 } else {
+                     fs::permissions(tree.data() / "save", fs::perms::owner_read | fs::perms::owner_exec);
+                 }
+             },
+             [](BadInput& t, DataTree&) {
+                 t.newGame();
+                 t.click(100, 100);
+                 t.frame(60);
+                 t.saveThroughPauseMenu();
+                 t.playAround();
+             },
+             [oldSave](BadInput& t, DataTree& tree) {
+                 EXPECT_FALSE(t.game->state.paused);
+                 EXPECT_EQ(tree.readSave(), oldSave);  // the old save is whole
+             }},
+        Case{"save folder that is a regular file", DataTree::Maps::real,
+             [](BadInput&, DataTree& tree) {
+                 fs::remove_all(tree.data() / "save");
+                 writeFile(tree.data() / "save", "not a folder");
+             },
+             [](BadInput& t, DataTree&) {
+                 t.load();
+                 EXPECT_TRUE(t.game->state.inMenu);
+                 t.newGame();
+                 t.saveThroughPauseMenu();
+             },
+             [](BadInput& t, DataTree& tree) {
+                 EXPECT_FALSE(t.game->state.paused);
+                 EXPECT_EQ(readFile(tree.data() / "save"), "not a folder");
+             }},
+
+        // No pictures, no font, no sounds.
+        Case{"data tree without pictures, font and sounds", DataTree::Maps::real,
+             [](BadInput&, DataTree& tree) {
+                 for (const char* folder : {"img", "ttf", "audio"}) {
+                     fs::remove(tree.data() / folder);
+                 }
+             },
+             [](BadInput& t, DataTree&) {
+                 t.frame(30);
+                 // The buttons have no pictures and so no size: New game cannot be clicked.
+                 // Play is entered the way New game enters it.
+                 t.game->state.playing = true;
+                 t.game->state.inMenu = false;
+                 t.playAround();
+                 t.game->hero.hitPoints = 1;
+                 t.game->elfA.placeAt(t.game->hero.rect().x, t.game->hero.rect().y);
+                 t.frame(40);  // a blow, the game over, and Space held: a restart
+             },
+             [](BadInput& t, DataTree&) {
+                 EXPECT_TRUE(t.game->state.playing || t.game->state.gameOver);
+                 // The route overlay off again, so that grey is the clear colour too.
+                 t.keyDown(SDLK_t);
+                 t.frame(2);
+                 // Nothing but play's grey: no tile, panel, hero, elf, label or cursor picture.
+                 for (const auto& point : {std::pair{10, 10}, {400, 300}, {300, 300}, {700, 570}, {30, 560}}) {
+                     const SDL_Color colour = t.pixel(point.first, point.second);
+                     EXPECT_TRUE(colour.r == 128 && colour.g == 128 && colour.b == 128)
+                         << point.first << ", " << point.second << ": " << describe(colour);
+                 }
+             }},
+    };
+
+    int tried = 0;
+    for (Case& badInput : cases) {
+        SCOPED_TRACE(badInput.name);
+        {
+            DataTree tree(badInput.maps);
+            badInput.prepare(*this, tree);
+            SetUp();
+            startGame();
+            badInput.act(*this, tree);
+            expectGridMatchesMap();
+            badInput.expect(*this, tree);
+            TearDown();
+        }
+        tried += 1;
+        if (HasFatalFailure()) {
+            break;
+        }
+    }
+    std::printf("bad inputs tried: %d\n", tried);
+    EXPECT_EQ(tried, static_cast<int>(cases.size()));
+}
