@@ -10,13 +10,16 @@ echo "== build and test"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUENDRATH_WERROR=ON -DQUENDRATH_TESTS=ON >/dev/null
 cmake --build build -j "$jobs" >/dev/null
 ctest --test-dir build --output-on-failure -j "$jobs"
+grep -hE '^(soak shard|bad inputs tried|interrupted saves)' build/Testing/Temporary/LastTest.log || true
 
 echo "== sanitizer build and test"
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DQUENDRATH_WERROR=ON -DQUENDRATH_TESTS=ON \
   -DQUENDRATH_BENCH=OFF -DQUENDRATH_SANITIZE=address,undefined >/dev/null
 cmake --build build-sanitize -j "$jobs" --target quendrath_tests quendrath >/dev/null
-LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" \
+# The soak runs a shorter stretch here: sanitized frames are slower.
+QUENDRATH_SOAK_FRAMES=40000 LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" \
   ctest --test-dir build-sanitize --output-on-failure -j "$jobs" -LE e2e -E '^content\.'
+grep -hE '^(soak shard|bad inputs tried|interrupted saves)' build-sanitize/Testing/Temporary/LastTest.log || true
 
 if [ -x tools/fuzz.sh ]; then
   echo "== fuzzing"
