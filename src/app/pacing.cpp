@@ -35,8 +35,11 @@ void Pacer::afterFrame(const PresentClock& clock)
     if (!wasPacing || now > nextFrameTicks + period) {
         nextFrameTicks = now + period;  // start afresh rather than rush to catch up
     }
-    while (SDL_GetPerformanceCounter() < nextFrameTicks) {
-        const uint64_t left = nextFrameTicks - SDL_GetPerformanceCounter();
+    // One reading of the counter per pass: read twice, the deadline can fall between the two
+    // readings and the time left wraps round to a sleep of days.
+    for (uint64_t counter = SDL_GetPerformanceCounter(); counter < nextFrameTicks;
+         counter = SDL_GetPerformanceCounter()) {
+        const uint64_t left = nextFrameTicks - counter;
         const auto milliseconds = static_cast<Uint32>(static_cast<double>(left) * 1000.0 / frequency);
         if (milliseconds > 1) {
             SDL_Delay(milliseconds - 1);
