@@ -7,6 +7,7 @@
 #include "world/text_reader.h"
 
 #ifndef _WIN32
+#include <fcntl.h>
 #include <unistd.h>
 #endif
 
@@ -85,6 +86,21 @@ bool writeWholeFile(const std::string& path, const std::string& text)
     return written;
 }
 
+// The rename itself is kept by the folder: synced too, so a power cut after a save finds the
+// new save in place, not the old one or none.
+void syncFolder(const std::string& folder)
+{
+#ifndef _WIN32
+    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (descriptor >= 0) {
+        fsync(descriptor);
+        close(descriptor);
+    }
+#else
+    (void)folder;
+#endif
+}
+
 }  // namespace
 
 bool saveGame(const Game& game)
@@ -98,6 +114,7 @@ bool saveGame(const Game& game)
         std::remove(temporary.c_str());
         return false;
     }
+    syncFolder("data/save");
     return true;
 }
 

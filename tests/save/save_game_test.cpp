@@ -1,6 +1,7 @@
 // The save slot in the running game: Save in the pause menu writes it, Load in the main menu
 // of a later game reads it back.
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
@@ -249,7 +250,7 @@ TEST_F(SaveSlot, AnUnwritableSaveFolderTouchesNothingAndTheMenuStillCloses)
         const char* name;
         void (*spoil)(const fs::path& save);
     };
-    const Case cases[] = {
+    std::vector<Case> cases = {
         {"no save folder", [](const fs::path& save) { fs::remove_all(save); }},
         {"a file where the folder should be",
          [](const fs::path& save) {
@@ -257,6 +258,12 @@ TEST_F(SaveSlot, AnUnwritableSaveFolderTouchesNothingAndTheMenuStillCloses)
              std::ofstream(save) << "not a folder";
          }},
     };
+    // Permissions do not bind the superuser, so a read-only folder is a case only without it.
+    if (geteuid() != 0) {
+        cases.push_back({"a read-only folder", [](const fs::path& save) {
+                             fs::permissions(save, fs::perms::owner_read | fs::perms::owner_exec);
+                         }});
+    }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         DataTree tree;
