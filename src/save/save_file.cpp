@@ -124,17 +124,11 @@ bool loadGame(Game& game)
     if (!readWholeFile(saveFilePath, text)) {
         return false;
     }
-    // A save whose position is not a number puts the hero on its start, inside the map.
-    SaveData data;
+    // A token that does not read keeps the game's own value, except the hero's position: a
+    // save whose position is not a number puts the hero on its start, inside the map.
+    SaveData data = capture(game);
     data.heroX = heroStartX;
     data.heroY = heroStartY;
-    data.heroHitPoints = game.hero.hitPoints;
-    data.elfAX = game.elfA.x;
-    data.elfAY = game.elfA.y;
-    data.elfAHitPoints = game.elfA.hitPoints;
-    data.elfBX = game.elfB.x;
-    data.elfBY = game.elfB.y;
-    data.elfBHitPoints = game.elfB.hitPoints;
     parseSave(text, data);
 
     game.hero.placeAt(bounded(data.heroX), bounded(data.heroY));
