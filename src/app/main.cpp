@@ -21,7 +21,7 @@ int main(int /*argc*/, char* /*argv*/[])
     }
     do {
         runFrame(*game);
-        pacer.afterFrame(game->presentClock);
+        pacer.afterFrame();
     } while (game->state.running);
     shutdownGame(*game);
     return 0;

@@ -1,5 +1,5 @@
-// When the main loop paces itself. Only the decision is checked here: how long the pacer
-// sleeps depends on the machine and is never a pass criterion.
+// When the main loop paces itself. The decision is checked with made-up frame durations; how
+// long the pacer really sleeps depends on the machine and is never a pass criterion.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -12,123 +12,106 @@
 
 namespace {
 
-// A very short period keeps the paced calls quick; the decision does not depend on its length.
-constexpr double shortPeriod = 0.001;
+constexpr double period = 1.0 / 60;
+constexpr double quickFrame = period / 10;  // a frame whose present did not wait
+constexpr double waitedFrame = period;      // a frame held back to the display's refresh
 
-PresentClock quickPresent()
+void note(Pacer& pacer, double frameSeconds, int count)
 {
-    return PresentClock{0};
-}
-
-// A present that took a whole second waited for something.
-PresentClock slowPresent()
-{
-    return PresentClock{SDL_GetPerformanceFrequency()};
-}
-
-Pacer shortPacer()
-{
-    Pacer pacer;
-    pacer.framePeriodSeconds = shortPeriod;
-    return pacer;
-}
-
-// Runs the frames on a thread of their own and waits for them. The minute is no measurement,
-// only a way for a pacer that sleeps without end to fail the test instead of hanging it: the
-// frames themselves take a fraction of a second.
-void feed(Pacer& pacer, const PresentClock& clock, int count)
-{
-    struct Shared {
-        std::mutex mutex;
-        std::condition_variable done;
-        Pacer pacer;
-        bool finished = false;
-    };
-    auto shared = std::make_shared<Shared>();
-    shared->pacer = pacer;
-    std::thread([shared, clock, count] {
-        Pacer local = shared->pacer;
-        for (int n = 0; n < count; ++n) {
-            local.afterFrame(clock);
-        }
-        const std::lock_guard<std::mutex> lock(shared->mutex);
-        shared->pacer = local;
-        shared->finished = true;
-        shared->done.notify_all();
-    }).detach();
-    std::unique_lock<std::mutex> lock(shared->mutex);
-    if (shared->done.wait_for(lock, std::chrono::minutes(1), [&] { return shared->finished; })) {
-        pacer = shared->pacer;
-    } else {
-        ADD_FAILURE() << count << " frames did not return";
+    for (int n = 0; n < count; ++n) {
+        pacer.noteFrame(frameSeconds);
     }
 }
 
 }  // namespace
 
-TEST(Pacing, StartsUnpacedAndSwitchesOnOnlyAfterARunOfQuickPresents)
+TEST(Pacing, StartsUnpacedAndSwitchesOnOnlyAfterARunOfQuickFrames)
 {
-    Pacer pacer = shortPacer();
+    Pacer pacer;
     EXPECT_FALSE(pacer.pacing);
-    feed(pacer, quickPresent(), 29);
-    EXPECT_FALSE(pacer.pacing) << "29 quick presents may be a display catching up";
-    feed(pacer, quickPresent(), 1);
+    note(pacer, quickFrame, 29);
+    EXPECT_FALSE(pacer.pacing) << "29 quick frames may be a display catching up";
+    pacer.noteFrame(quickFrame);
     EXPECT_TRUE(pacer.pacing);
-    feed(pacer, quickPresent(), 100);
+    note(pacer, quickFrame, 100);
     EXPECT_TRUE(pacer.pacing);
 }
 
-TEST(Pacing, OneSlowPresentSwitchesItOffAndTheRunStartsAgain)
+TEST(Pacing, OneFrameThatWaitedSwitchesItOffAndTheRunStartsAgain)
 {
-    Pacer pacer = shortPacer();
-    feed(pacer, quickPresent(), 40);
+    Pacer pacer;
+    note(pacer, quickFrame, 40);
     ASSERT_TRUE(pacer.pacing);
-    feed(pacer, slowPresent(), 1);
+    pacer.noteFrame(waitedFrame);
     EXPECT_FALSE(pacer.pacing);
-    feed(pacer, quickPresent(), 29);
+    note(pacer, quickFrame, 29);
     EXPECT_FALSE(pacer.pacing);
-    feed(pacer, quickPresent(), 1);
+    pacer.noteFrame(quickFrame);
     EXPECT_TRUE(pacer.pacing);
 }
 
-TEST(Pacing, PresentsThatWaitForTheDisplayNeverSwitchItOn)
+TEST(Pacing, ADisplayThatDropsAFrameNowAndThenNeverSwitchesItOn)
 {
-    Pacer pacer = shortPacer();
-    // Quick runs broken up by a waiting present now and then, as a display that drops frames.
+    Pacer pacer;
     for (int round = 0; round < 5; ++round) {
-        feed(pacer, quickPresent(), 20);
-        feed(pacer, slowPresent(), 1);
+        note(pacer, quickFrame, 20);
+        pacer.noteFrame(2 * period);
         EXPECT_FALSE(pacer.pacing) << "round " << round;
     }
 }
 
-// The line between quick and slow is a quarter of the period: a present that waited for most
-// of a refresh counts as slow, one that returned almost at once as quick.
-TEST(Pacing, AQuarterOfThePeriodSeparatesQuickFromSlow)
+// Three quarters of the period separate quick from held back: a software present that draws
+// for a few milliseconds still leaves a quick frame, a present that waited for the refresh
+// does not.
+TEST(Pacing, ThreeQuartersOfThePeriodSeparateQuickFromHeldBack)
 {
-    const Uint64 frequency = SDL_GetPerformanceFrequency();
     struct Case {
-        double fractionOfPeriod;
+        double shareOfPeriod;
         bool pacedAfterARun;
     };
-    for (const Case c : {Case{0.1, true}, Case{0.2, true}, Case{0.3, false}, Case{0.9, false}}) {
-        SCOPED_TRACE(c.fractionOfPeriod);
-        Pacer pacer = shortPacer();
-        const PresentClock clock{static_cast<uint64_t>(c.fractionOfPeriod * shortPeriod * static_cast<double>(frequency))};
-        feed(pacer, clock, 40);
+    for (const Case c : {Case{0.1, true}, Case{0.4, true}, Case{0.7, true}, Case{0.8, false}, Case{1.0, false},
+                         Case{3.0, false}}) {
+        SCOPED_TRACE(c.shareOfPeriod);
+        Pacer pacer;
+        note(pacer, c.shareOfPeriod * period, 40);
         EXPECT_EQ(pacer.pacing, c.pacedAfterARun);
     }
 }
 
-// Each paced frame waits out the rest of its period and returns; a wait that overshoots its
-// deadline must not turn into a sleep without end.
-TEST(Pacing, EveryPacedFrameReturns)
+// The real thing: a loop of empty frames is far quicker than a period, so the pacer switches on
+// and then waits out each period and returns. The frames run on a thread of their own so that
+// a pacer that sleeps without end fails the test instead of hanging it; the minute is no
+// measurement, the frames take a fraction of a second.
+TEST(Pacing, ALoopOfEmptyFramesGetsPacedAndEveryPacedFrameReturns)
 {
-    Pacer pacer = shortPacer();
-    feed(pacer, quickPresent(), 30);
-    ASSERT_TRUE(pacer.pacing);
-    feed(pacer, quickPresent(), 300);
-    EXPECT_TRUE(pacer.pacing);
+    struct Shared {
+        std::mutex mutex;
+        std::condition_variable done;
+        int pacedFrames = 0;
+        bool finished = false;
+    };
+    auto shared = std::make_shared<Shared>();
+    std::thread([shared] {
+        Pacer pacer;
+        pacer.framePeriodSeconds = 0.001;  // short, to keep the test quick
+        int paced = 0;
+        for (int n = 0; n < 300; ++n) {
+            pacer.afterFrame();
+            paced += pacer.pacing ? 1 : 0;
+        }
+        const std::lock_guard<std::mutex> lock(shared->mutex);
+        shared->pacedFrames = paced;
+        shared->finished = true;
+        shared->done.notify_all();
+    }).detach();
+    std::unique_lock<std::mutex> lock(shared->mutex);
+    ASSERT_TRUE(shared->done.wait_for(lock, std::chrono::minutes(1), [&] { return shared->finished; }))
+        << "a paced frame did not return";
+    // Empty frames are quick from the second on (the first has nothing to measure against);
+    // pacing starts with the run of quick frames and holds while they stay quick. A frame of
+    // this thread descheduled for most of a millisecond would end the run, so only the start
+    // is required, not every frame after it.
+    EXPECT_GT(shared->pacedFrames, 0);
 }
 
 TEST(Pacing, TheRefreshPeriodFallsBackToSixtyHertzWhenTheRateIsUnknown)
