@@ -48,13 +48,6 @@ void playingFrame(Game& game)
     drawHud(game);
 }
 
-void present(Game& game)
-{
-    const uint64_t before = SDL_GetPerformanceCounter();
-    SDL_RenderPresent(gRenderer);
-    game.presentClock.lastPresentTicks = SDL_GetPerformanceCounter() - before;
-}
-
 }  // namespace
 
 void runFrame(Game& game)
@@ -73,5 +66,5 @@ void runFrame(Game& game)
     if (game.state.gameOver) {
         gameOverStep(game);
     }
-    present(game);
+    SDL_RenderPresent(gRenderer);
 }

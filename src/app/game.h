@@ -3,7 +3,6 @@
 
 #include "app/audio.h"
 #include "app/game_state.h"
-#include "app/pacing.h"
 #include "gfx/animation.h"
 #include "gfx/sprite.h"
 #include "gfx/text_label.h"
@@ -53,8 +52,6 @@ struct Game {
     MainMenu menu;
     Hud hud;
     Sprite gameOverPicture;
-
-    PresentClock presentClock;
 };
 
 // Start-up in its fixed order. False with a one-line reason when the game cannot run at all:

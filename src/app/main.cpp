@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/game.h"
+#include "app/pacing.h"
 
 int main(int /*argc*/, char* /*argv*/[])
 {

@@ -1,11 +1,6 @@
 #pragma once
 #include <cstdint>
 
-// How long the last present took, as the frame measures it.
-struct PresentClock {
-    uint64_t lastPresentTicks = 0;
-};
-
 // The main loop's pacing. The game counts time in frames and relies on presenting to wait for
 // the display; where it does not, the loop waits out the rest of each refresh period itself.
 // What decides is how long a whole frame took without the pacer's own wait: a present that
