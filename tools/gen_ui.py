@@ -9,7 +9,6 @@ a palette colour. Output is byte-identical on every run.
 """
 
 import argparse
-import math
 import os
 import random
 import sys
@@ -208,201 +207,187 @@ def crop_alpha(a):
 
 
 # --------------------------------------------------------------------------
+# --------------------------------------------------------------------------
 # Menu backdrop, drawn at half size and doubled so its pixels match the
 # chunky look of the world tiles.
+#
+# The menu slides the backdrop one pixel a frame and snaps it back after 20,
+# so every row of it repeats every TILE pixels here (20 on screen): the snap
+# then lands on a copy of what was just shown and the eye sees an endless
+# drift. Nothing may stand alone, so the scene is laid out in bands: a sky
+# veil, a cloud bank, two lines of pines, a castle wall over its moat, a
+# hedged bank, and the fence and road nearest the viewer.
 
 HW, HH = 410, 300
-
-PINE = [
-    "....o....",
-    "...odo...",
-    "...ogo...",
-    "..oggdo..",
-    "..olgdo..",
-    ".oggggdo.",
-    "..olgdo..",
-    ".olggddo.",
-    "olgggggdo",
-    ".oggggdo.",
-    "olggggddo",
-    "ooggggdoo",
-    "..ooooo..",
-    "....t....",
-    "....t....",
-]
-
-BUSH = [
-    "...oooo...",
-    ".oollgloo.",
-    "olllglfgdo",
-    "ollglggggo",
-    "oglgfggddo",
-    ".ogggggdo.",
-    "..oooooo..",
-]
-
-CLOUD = [
-    "........wwww..........",
-    "......wwwwwwww...ww...",
-    "..wwwwwwwwwwwwwwwwwww.",
-    ".wwwwwwwwwwwwwwwwwwwwww",
-    "iiwwwwwwwwwwwwwwwwwwiii",
-    ".iiiiiiwwwwwwiiiiiiii..",
-    "....iiiiiiiiiiiii......",
-]
+TILE = 10
 
 
-def ridge(xs, base, waves, rng, jitter=0):
-    y = np.full(xs.shape, float(base))
-    for amp, period, phase in waves:
-        y += amp * np.sin(2 * math.pi * xs / period + phase)
-    if jitter:
-        walk = np.cumsum(rng.choice([-1, 0, 0, 1], size=xs.shape))
-        walk = walk - np.convolve(walk, np.ones(9) / 9, mode="same")
-        y += np.clip(walk, -jitter, jitter)
-    return np.round(y).astype(int)
-
-
-def fill_land(a, top, fill, lit, shade, shade_every=0):
-    """Fill every column from its ridge height down; the upper edge is lit
-    where the ground faces the light (rising to the right) and shaded where
-    it falls away."""
+def stripe(a, y, rows, key):
+    """Lay rows of TILE palette letters across the whole width from row y;
+    '.' leaves what is already there."""
     h, w = a.shape[:2]
-    for x in range(w):
-        t = max(0, top[x])
-        a[t:, x] = rgba(fill)
-        nxt = top[min(w - 1, x + 1)]
-        prv = top[max(0, x - 1)]
-        if nxt <= top[x] or prv > top[x]:
-            a[t, x] = rgba(lit)
-            if prv - top[x] > 1:
-                a[t:min(h, prv), x] = rgba(lit)
-        else:
-            a[t, x] = rgba(shade)
+    for dy, row in enumerate(rows):
+        if not 0 <= y + dy < h:
+            continue
+        for x in range(w):
+            c = key.get(row[x % TILE])
+            if c is not None:
+                a[y + dy, x] = rgba(c)
 
 
-def draw_mountains(a, rng):
+def draw_sky(a, bottom):
+    """A veil that thickens toward the horizon, so the menu's cycling clear
+    colour shows strongest at the top. Its steps are blended by a 2 x 2
+    ordered dither, whose pattern repeats inside the tile."""
+    bayer = np.array([[0, 2], [3, 1]]) / 4.0
     xs = np.arange(HW)
-    peaks = [(-6, 122, 1.1), (34, 136, 1.3), (70, 116, 1.0), (112, 132, 1.4),
-             (150, 110, 1.05), (196, 128, 1.3), (236, 114, 1.1), (276, 134, 1.35),
-             (318, 120, 1.0), (360, 138, 1.3), (400, 112, 1.05)]
-    best = np.full(HW, 999)
-    owner = np.zeros(HW, int)
-    for i, (px, py, s) in enumerate(peaks):
-        y = py + np.abs(xs - px) * s
-        take = y < best
-        best[take] = np.round(y[take]).astype(int)
-        owner[take] = i
-    best += rng.choice([0, 0, 0, 1], size=HW)
-    for x in range(HW):
-        px, py, s = peaks[owner[x]]
-        lit = x <= px
-        a[best[x]:, x] = rgba(STEEL if lit else GREY)
-        snow_line = py + 7 + (x * 7 % 3)
-        if best[x] < snow_line:
-            a[best[x]:snow_line, x] = rgba(WHITE if lit else ICE)
-        a[best[x], x] = rgba(ICE if lit else STEEL)
+    for y in range(bottom):
+        level = np.floor(y * 7 / bottom + bayer[y % 2, xs % 2]).astype(int)
+        a[y, :, 0:3] = ICE
+        a[y, :, 3] = 60 + np.clip(level, 0, 7) * 24
 
 
-def draw_castle(a, x0, base):
-    """A small castle on a hill: curtain wall, two towers and a keep."""
-    def block(x, y, w, h, lit=GREY, dark=STONE, line=DIM):
-        rect(a, x, y, x + w, base, lit)
-        rect(a, x + w - max(2, w // 3), y, x + w, base, dark)
-        rect(a, x, y, x + 1, base, line)
-        rect(a, x + w - 1, y, x + w, base, line)
-        rect(a, x, y, x + w, y + 1, line)
-        # brick courses
-        for yy in range(y + 4, base, 4):
-            for xx in range(x + 2 + (yy // 4 % 2) * 2, x + w - 2, 5):
-                a[yy, xx] = rgba(dark if xx < x + w - w // 3 else DIM)
-
-    def crenels(x, y, w):
-        for xx in range(x, x + w, 4):
-            rect(a, xx, y - 3, xx + 2, y, GREY)
-            rect(a, xx + 1, y - 3, xx + 2, y, STONE)
-            a[y - 3, xx] = rgba(DIM)
-            a[y - 3, xx + 1] = rgba(DIM)
-
-    def roof(cx, y, half):
-        for i in range(half * 2):
-            yy = y - i
-            wdt = half - i // 2
-            if wdt < 1:
-                break
-            rect(a, cx - wdt, yy, cx, yy + 1, ROSE)
-            rect(a, cx, yy, cx + wdt, yy + 1, RED)
-            a[yy, cx - wdt] = rgba(RED)
-            a[yy, cx + wdt - 1] = rgba(PLUM)
-
-    def window(x, y, h=4):
-        rect(a, x, y, x + 2, y + h, NIGHT)
-        a[y, x] = rgba(DIM)
-
-    # curtain wall
-    block(x0 + 4, base - 22, 56, 22)
-    crenels(x0 + 5, base - 22, 54)
-    # gate
-    gx = x0 + 28
-    rect(a, gx, base - 11, gx + 8, base, NIGHT)
-    rect(a, gx + 1, base - 12, gx + 7, base - 11, NIGHT)
-    for yy in range(base - 10, base, 2):
-        rect(a, gx + 1, yy, gx + 7, yy + 1, BARK)
-    # keep
-    block(x0 + 20, base - 48, 24, 26)
-    # the keep's roof sits on its wall top, merlons only at the corners
-    crenels(x0 + 21, base - 48, 4)
-    crenels(x0 + 40, base - 48, 4)
-    window(x0 + 26, base - 40)
-    window(x0 + 35, base - 40)
-    window(x0 + 30, base - 32, 5)
-    # towers
-    for tx in (x0, x0 + 52):
-        block(tx, base - 38, 12, 38)
-        window(tx + 5, base - 30)
-        window(tx + 5, base - 20)
-        roof(tx + 6, base - 39, 8)
-    roof(x0 + 32, base - 49, 9)
-    # banner on the keep roof
-    rect(a, x0 + 32, base - 70, x0 + 33, base - 62, NIGHT)
-    rect(a, x0 + 33, base - 70, x0 + 39, base - 67, YELLOW)
-    rect(a, x0 + 33, base - 68, x0 + 38, base - 67, ORANGE)
+def pine_line(trees, height, depth, inside="o"):
+    """Rows of letters for a line of pines, TILE wide and wrapping round.
+    trees: (centre column, top row, tiers), drawn far to near; a tier is the
+    half widths of its rows. Light from the top left: the upper left edge of
+    each tier is lit, its right side shaded, its right edge and the underside
+    of its boughs one shade darker still. Below row depth the gaps between
+    the trunks fill with the wood's dark inside."""
+    grid = [["."] * TILE for _ in range(height)]
+    for centre, top, tiers in trees:
+        y = top
+        for tier in tiers:
+            for i, half in enumerate(tier):
+                under = i == len(tier) - 1 and half > 1
+                for dx in range(-half, half + 1):
+                    if dx == half and half > 0:
+                        c = "o"
+                    elif under:
+                        c = "o" if dx >= 0 else "d"
+                    elif dx < 0 and dx <= -half + 1:
+                        c = "l"
+                    elif dx > 0:
+                        c = "d"
+                    else:
+                        c = "g"
+                    if 0 <= y < height:
+                        grid[y][(centre + dx) % TILE] = c
+                y += 1
+    for y in range(depth, height):
+        grid[y] = [c if c != "." else inside for c in grid[y]]
+    return ["".join(r) for r in grid]
 
 
-def draw_ruin(a, x0, base):
-    """A broken watchtower: jagged top, an arch, a fallen block, moss."""
-    tops = [10, 8, 6, 6, 7, 9, 8, 12, 16, 15, 19, 24, 23, 27, 31, 30, 34, 38, 37, 41]
-    w = len(tops)
-    for i, t in enumerate(tops):
-        x = x0 + i
-        rect(a, x, base - 56 + t, x + 1, base, GREY if i < 13 else STONE)
-        a[base - 56 + t, x] = rgba(STEEL if i < 13 else DIM)
-    rect(a, x0, base - 56 + tops[0], x0 + 1, base, DIM)
-    for yy in range(base - 44, base, 4):
-        for xx in range(x0 + 2 + (yy // 4 % 2) * 3, x0 + w - 1, 6):
-            if yy > base - 56 + tops[xx - x0]:
-                a[yy, xx] = rgba(STONE if xx < x0 + 13 else DIM)
-    # arch window and door
-    rect(a, x0 + 6, base - 36, x0 + 10, base - 28, NIGHT)
-    rect(a, x0 + 7, base - 37, x0 + 9, base - 36, NIGHT)
-    rect(a, x0 + 5, base - 14, x0 + 12, base, NIGHT)
-    rect(a, x0 + 6, base - 15, x0 + 11, base - 14, NIGHT)
-    rect(a, x0 + 7, base - 16, x0 + 10, base - 15, NIGHT)
-    # fallen blocks
-    for (bx, bw, bh) in ((x0 + 22, 6, 4), (x0 + 29, 4, 3), (x0 - 7, 5, 3)):
-        rect(a, bx, base - bh, bx + bw, base, GREY)
-        rect(a, bx + bw - 2, base - bh, bx + bw, base, STONE)
-        rect(a, bx, base - bh, bx + bw, base - bh + 1, STEEL)
-    # moss and ivy on the lit face
-    ivy = [(1, 20), (2, 20), (2, 21), (3, 22), (1, 23), (2, 24), (3, 25), (2, 26), (4, 26),
-           (14, 6), (15, 6), (15, 5), (16, 7), (1, 5), (2, 5), (2, 4), (3, 3)]
-    for (dx, dy) in ivy:
-        a[base - dy, x0 + dx] = rgba(MOSS)
+# Each tile holds pines of different heights, so the line reads as a wood
+# and not a comb.
+TALL = [[0, 0, 1, 1], [1, 1, 2, 2], [1, 2, 2, 3, 3], [2, 3, 3, 4, 4]]
+MIDDLE = [[0, 0, 1, 1], [1, 2, 2], [1, 2, 3, 3], [2, 3, 4]]
+SHORT = [[0, 1, 1], [1, 2, 2], [2, 3, 3]]
+
+# Two banks of cloud on the horizon: a far, thin one the sky shows through
+# and a near one lit on its crests; each rises twice a tile, unevenly, like
+# a long front of summer cumulus.
+CLOUD_FAR = [
+    ".....hhh..",
+    "..hhhhhhhh",
+    "hhhhhhhhhh",
+    "hhhhhhhhhh",
+    "hhhhhhhhhh",
+]
+CLOUD_NEAR = [
+    "..www.....",
+    ".wwwwwi.w.",
+    "wwwwwwiwwi",
+    "iwwwwiiiii",
+    "iiiiiiiiii",
+] + ["iiiiiiiiii"] * 12
+
+# The curtain wall: one merlon to a tile, each with an arrow slit, over a
+# coping and courses of bricks offset from row to row, on a plinth of big
+# blocks with moss where it meets the water.
+WALL = [
+    "lllllo....",
+    "lggggo....",
+    "lggngo....",
+    "lggngo....",
+    "lggngd....",
+    "lggggd....",
+    "llllllllll",
+    "gggggggggg",
+    "oooooooooo",
+    "llgdollgdo",
+    "lggdolggdo",
+    "gggdogggdo",
+    "dddddddddd",
+    "dollgdollg",
+    "dolggdolgg",
+    "dogggdoggg",
+    "dddddddddd",
+    "llgdollgdo",
+    "lggdolggdo",
+    "gggdogggdo",
+    "dddddddddd",
+    "dollgdollg",
+    "dolggdolgg",
+    "dogggdoggg",
+    "dddddddddd",
+    "llgdollgdo",
+    "lggdolggdo",
+    "gggdogggdo",
+    "dddddddddd",
+    "dollgdollg",
+    "dolggdolgg",
+    "dogggdoggg",
+    "dddddddddd",
+    "llgdollgdo",
+    "lggdolggdo",
+    "gggdogggdo",
+    "dddddddddd",
+    "dollgdollg",
+    "dolggdolgg",
+    "dogggdoggg",
+    "dddddddddd",
+    "lllllllllo",
+    "lggggggggo",
+    "lggggggggo",
+    "gggggggggo",
+    "oooooooooo",
+    "gmmggogmgg",
+    "mmmmdmmmmm",
+    "MmMMMMmMMM",
+    "MMMMMMMMMM",
+]
+
+MOAT = [
+    "IIIIIIIIII",
+    "IIIiIIIIiI",
+    "bbbbbbbbbb",
+    "bbbbbbssbb",
+    "bbbbbbbbbb",
+    "bscbbbbbbb",
+    "bbbbbbbbbb",
+    "bbbbbsscbb",
+    "bbbbbbbbbb",
+    "cssbbbbbbb",
+    "bbbbbbbbbb",
+    "bbbbbbbbbb",
+]
+
+HEDGE = [
+    "..oooo....",
+    ".ollllooo.",
+    "olllggollo",
+    "llglgfdlgo",
+    "glggggdggo",
+    "ggggfgdgdo",
+    "gggggddgdd",
+    "oggggddddo",
+    "oooooooooo",
+]
 
 
-# The foreground repeats every 10 pixels (20 on screen), the length of the
-# menu's scroll cycle, so the part of the picture nearest the viewer slides
-# without a visible jump when the scroll snaps back.
+# Nearest the viewer: a fence along a dusty road and tall grass.
 MEADOW = [
     "gggggggggg",
     "gglggggggg",
@@ -455,17 +440,6 @@ TALL_GRASS = [
 ]
 
 
-def stripe(a, y, rows, key):
-    h, w = a.shape[:2]
-    for dy, row in enumerate(rows):
-        if not 0 <= y + dy < h:
-            continue
-        for x in range(w):
-            c = key.get(row[x % 10])
-            if c is not None:
-                a[y + dy, x] = rgba(c)
-
-
 def draw_foreground(a):
     top = 236
     rect(a, 0, top, HW, HH, GREEN)
@@ -482,46 +456,43 @@ def draw_foreground(a):
     rect(a, 0, top + 55, HW, HH, OLIVE)
 
 
+def meadow_rows(rng, height, key_weights):
+    """A grass texture one tile wide: random, but repeating with the tile."""
+    letters = [k for k, _ in key_weights]
+    weights = np.array([w for _, w in key_weights], float)
+    picks = rng.choice(len(letters), size=(height, TILE), p=weights / weights.sum())
+    return ["".join(letters[i] for i in row) for row in picks]
+
+
 def bg_menu():
     rng = np.random.default_rng(1207)
     a = canvas(HW, HH)
-    xs = np.arange(HW)
 
-    # Sky: a veil whose strength grows toward the horizon, so the menu's
-    # cycling clear colour shows through, strongest at the top.
-    sky_bottom = 200
-    bayer = np.array([[0, 8, 2, 10], [12, 4, 14, 6], [3, 11, 1, 9], [15, 7, 13, 5]]) / 16.0
-    for y in range(sky_bottom):
+    draw_sky(a, 136)
+    for dy, row in enumerate(CLOUD_FAR):
         for x in range(HW):
-            level = min(7, int(y * 8 / 150 + bayer[y % 4, x % 4] - 0.5))
-            a[y, x] = rgba(ICE, 70 + max(0, level) * 22)
-    clouds = pixmap(CLOUD, {"w": WHITE, "i": ICE})
-    for cx, cy in ((12, 62), (348, 34), (300, 104), (60, 112)):
-        blit(a, clouds, cx, cy)
+            if row[x % TILE] == "h":
+                a[82 + dy, x] = rgba(WHITE, 150)
+    stripe(a, 87, CLOUD_NEAR, {"w": WHITE, "i": ICE})
 
-    draw_mountains(a, rng)
+    far = pine_line([(7, 5, SHORT), (2, 1, MIDDLE)], 40, 12, inside="g")
+    stripe(a, 92, far, {"l": ICE, "g": STEEL, "d": STEEL, "o": GREY})
+    near = pine_line([(9, 7, SHORT), (4, 0, TALL), (1, 13, MIDDLE), (6, 17, SHORT)], 40, 26)
+    stripe(a, 104, near, {"l": GREEN, "g": TEAL, "d": MOSS, "o": OLIVE})
 
-    # Far hills with a line of pines and the castle on the right crest.
-    far = ridge(xs, 176, [(7, 230, 0.4), (4, 97, 1.9), (2, 41, 0.2)], rng, jitter=1)
-    far[320:400] = np.minimum(far[320:400], ridge(np.arange(320, 400), 186, [(-28, 160, 0.3)], rng))
-    fill_land(a, far, TEAL, GREEN, MOSS)
-    draw_castle(a, 324, int(far[352]) + 2)
-    small_pine = pixmap(PINE[3:], {"o": OLIVE, "g": MOSS, "l": TEAL, "d": OLIVE, "t": OLIVE})
-    for px in list(range(150, 300, 11)) + list(range(4, 60, 9)):
-        jitter = (px * 37) % 5
-        blit(a, small_pine, px + jitter, int(far[min(HW - 1, px + jitter + 4)]) - 10)
-
-    # Middle hills: the ruined tower on the left rise.
-    mid = ridge(xs, 206, [(9, 260, 2.2), (3, 73, 0.7)], rng, jitter=1)
-    mid[0:90] = np.minimum(mid[0:90], ridge(np.arange(0, 90), 214, [(-22, 180, 0.2)], rng))
-    fill_land(a, mid, GREEN, LIME, TEAL)
-    draw_ruin(a, 36, int(mid[46]) + 3)
-    pine = pixmap(PINE, {"o": OLIVE, "g": MOSS, "l": GREEN, "d": OLIVE, "t": BARK})
-    for px in (96, 108, 121, 262, 274, 290, 303):
-        blit(a, pine, px, int(mid[px + 4]) - 13)
-    bush = pixmap(BUSH, {"o": MOSS, "g": GREEN, "l": LIME, "d": MOSS, "f": ROSE})
-    for bx, dy in ((70, 10), (128, 16), (272, 14), (318, 8), (352, 20), (22, 22), (392, 16)):
-        blit(a, bush, bx, int(mid[bx + 4]) + dy)
+    wall_top = 132
+    stripe(a, wall_top, WALL, {"l": STEEL, "g": GREY, "d": DIM, "o": STONE, "n": NIGHT,
+                               "m": MOSS, "M": OLIVE})
+    moat_top = wall_top + len(WALL)
+    stripe(a, moat_top, MOAT, {"I": INDIGO, "i": NAVY_BLUE, "b": NAVY_BLUE, "s": BLUE,
+                               "c": SKY})
+    bank = moat_top + len(MOAT)
+    rect(a, 0, bank, HW, 236, GREEN)
+    stripe(a, bank, ["llllllllll", "gglggggllg"], {"l": LIME, "g": GREEN})
+    stripe(a, bank + 2, HEDGE, {"o": MOSS, "l": LIME, "g": GREEN, "d": TEAL, "f": ROSE})
+    lawn = bank + 2 + len(HEDGE)
+    stripe(a, lawn, meadow_rows(rng, 236 - lawn, [("g", 50), ("l", 3), ("m", 1), ("f", 0.4)]),
+           {"g": GREEN, "l": LIME, "m": MOSS, "f": YELLOW})
     draw_foreground(a)
     return upscale(a, 2)
 

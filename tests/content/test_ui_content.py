@@ -105,10 +105,26 @@ class UiPictures(unittest.TestCase):
             self.assertTrue(starts, "no land in column %d" % x)
             self.assertTrue(col[starts[0]:].all(), "hole in the land in column %d" % x)
         self.assertTrue((alpha[400:] == 255).all())
-        # The foreground repeats with the 20-pixel scroll cycle, so it slides
-        # without a jump when the scroll snaps back.
-        fg = a[480:]
-        self.assertTrue(np.array_equal(fg[:, 20:], fg[:, :-20]))
+
+    def test_menu_backdrop_repeats_with_the_scroll_cycle(self):
+        # The menu draws the backdrop at x = -1 .. -20 and then at -1 again,
+        # so window columns 0..799 show picture columns 1..819. Only if every
+        # row of that span repeats every 20 pixels does the snap back land on
+        # what was just shown.
+        a = load("bg_menu.png").astype(int)
+        span = a[:, 1:820]
+        for y in range(a.shape[0]):
+            row = span[y]
+            if not np.array_equal(row[20:], row[:-20]):
+                x = int(np.nonzero((row[20:] != row[:-20]).any(axis=1))[0][0])
+                self.fail("row %d differs between x %d and x %d" % (y, x + 1, x + 21))
+
+    def test_menu_backdrop_is_more_than_stripes(self):
+        # Repeating is easy with flat bands; the trees, merlons and bushes
+        # must still give much of the picture shape across a period.
+        a = load("bg_menu.png")[:, :20]
+        shaped = sum(1 for y in range(a.shape[0]) if (a[y] != a[y, :1]).any())
+        self.assertGreater(shaped, a.shape[0] // 2)
 
     def test_logo_stands_free_on_a_transparent_ground(self):
         a = load("logo.png")
