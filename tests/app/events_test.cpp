@@ -198,3 +198,45 @@ TEST_F(EventFrames, WindowCloseEndsTheLoopAfterThatFrame)
     frame();
     EXPECT_FALSE(game->state.running);
 }
+
+// A window close ends the program after the current frame, whatever the mode: the frame that
+// handles it is still drawn in full (the pause menu or the game-over picture included).
+TEST_F(EventFrames, WindowCloseInThePauseMenuOrOnTheGameOverScreenEndsAfterThatFrame)
+{
+    struct Case {
+        const char* name;
+        bool gameOver;
+    };
+    for (const Case& c : {Case{"pause menu", false}, Case{"game over", true}}) {
+        SCOPED_TRACE(c.name);
+        startGame();
+        startNewGame();
+        frame();
+        if (c.gameOver) {
+            game->hero.hitPoints = 0;
+            frame();
+            ASSERT_TRUE(game->state.gameOver);
+        } else {
+            keyDown(SDLK_ESCAPE);
+            frame();
+            ASSERT_TRUE(game->state.paused);
+        }
+        SDL_Event close{};
+        close.type = SDL_QUIT;
+        SDL_PushEvent(&close);
+        frame();
+        EXPECT_FALSE(game->state.running);
+        // The closing frame was drawn: the pause menu's Save button, or the dark veil of the
+        // game-over picture over the map.
+        const Button& save = game->menu.saveButton;
+        const SDL_Color seen = c.gameOver ? pixel(400, 100) : pixel(save.normal.x + save.normal.w / 2, save.normal.y + 2);
+        const SDL_Color map = [&] {
+            SDL_RenderClear(gRenderer);
+            game->world.map.render();
+            return c.gameOver ? pixel(400, 100) : pixel(save.normal.x + save.normal.w / 2, save.normal.y + 2);
+        }();
+        EXPECT_NE(describe(seen), describe(map)) << "the closing frame shows only the bare map";
+        TearDown();
+        SetUp();
+    }
+}
