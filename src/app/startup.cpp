@@ -66,10 +66,10 @@ void loadWorld(Game& game)
 
 void loadHero(Game& game)
 {
-    const auto left = loadNumberedFrames("data/img/player_anim/left/player_left_", 10);
-    const auto right = loadNumberedFrames("data/img/player_anim/right/player_right_", 10);
     const auto down = loadNumberedFrames("data/img/player_anim/down/player_down_", 8);
     const auto up = loadNumberedFrames("data/img/player_anim/up/player_up_", 8);
+    const auto left = loadNumberedFrames("data/img/player_anim/left/player_left_", 10);
+    const auto right = loadNumberedFrames("data/img/player_anim/right/player_right_", 10);
     game.hero = buildHero(left, right, down, up, game.world.map.tileset[1]);
 }
 

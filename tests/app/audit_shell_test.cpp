@@ -1,0 +1,127 @@
+// The order in which start-up reads its files, seen from outside: every file the game opens
+// under data/ is recorded by the kernel while the real start-up runs.
+#include <sys/inotify.h>
+#include <unistd.h>
+
+#include <array>
+#include <map>
+
+#include "support/game_fixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A private copy of the content tree, so that no other test process opening the same files
+// can slip events into the record.
+class StartupOpenOrder : public GameFixture {
+protected:
+    void SetUp() override
+    {
+        GameFixture::SetUp();
+        previous = fs::current_path();
+        std::string pattern = (fs::temp_directory_path() / "quendrath-open-order-XXXXXX").string();
+        std::vector<char> buffer(pattern.begin(), pattern.end());
+        buffer.push_back('\0');
+        ASSERT_NE(mkdtemp(buffer.data()), nullptr);
+        root = buffer.data();
+        const fs::path source = fs::path(QUENDRATH_SOURCE_DIR) / "data";
+        for (const char* folder : {"img", "ttf", "audio", "map"}) {
+            fs::create_directories(root / "data" / folder);
+            fs::copy(source / folder, root / "data" / folder, fs::copy_options::recursive);
+        }
+        fs::create_directory(root / "data" / "save");
+
+        watcher = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        ASSERT_GE(watcher, 0);
+        for (const auto& entry : fs::recursive_directory_iterator(root / "data")) {
+            if (entry.is_directory()) {
+                const int wd = inotify_add_watch(watcher, entry.path().c_str(), IN_OPEN);
+                ASSERT_GE(wd, 0);
+                folders[wd] = fs::relative(entry.path(), root).string();
+            }
+        }
+        fs::current_path(root);
+    }
+
+    void TearDown() override
+    {
+        GameFixture::TearDown();
+        if (watcher >= 0) {
+            close(watcher);
+        }
+        std::error_code ignored;
+        fs::current_path(previous, ignored);
+        fs::remove_all(root, ignored);
+    }
+
+    // The files opened since the watch began, in order; a file opened twice in a row counts once.
+    std::vector<std::string> opened()
+    {
+        std::vector<std::string> names;
+        std::array<char, 65536> buffer{};
+        for (;;) {
+            const ssize_t length = read(watcher, buffer.data(), buffer.size());
+            if (length <= 0) {
+                break;
+            }
+            for (ssize_t at = 0; at < length;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer.data() + at);
+                if ((event->mask & IN_ISDIR) == 0 && event->len > 0) {
+                    const std::string name = folders[event->wd] + "/" + event->name;
+                    if (names.empty() || names.back() != name) {
+                        names.push_back(name);
+                    }
+                }
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+        }
+        return names;
+    }
+
+    fs::path previous;
+    fs::path root;
+    int watcher = -1;
+    std::map<int, std::string> folders;
+};
+
+void addNumbered(std::vector<std::string>& names, const std::string& prefix, int count)
+{
+    for (int n = 1; n <= count; ++n) {
+        names.push_back(prefix + std::to_string(n) + ".png");
+    }
+}
+
+TEST_F(StartupOpenOrder, ReadsEveryFileInTheOrderOfItsStartupStepAndBlock)
+{
+    startGame();
+
+    std::vector<std::string> expected = {
+        "data/img/cursor.png", "data/img/icon.png", "data/img/cursor_attack.png", "data/img/cursor_noway.png",
+        "data/audio/Sorvaline.mp3", "data/audio/sfx_button.wav",
+    };
+    addNumbered(expected, "data/img/texture/", 14);
+    expected.push_back("data/map/map01.txt");
+    addNumbered(expected, "data/img/player_anim/down/player_down_", 8);
+    addNumbered(expected, "data/img/player_anim/up/player_up_", 8);
+    addNumbered(expected, "data/img/player_anim/left/player_left_", 10);
+    addNumbered(expected, "data/img/player_anim/right/player_right_", 10);
+    for (const char* name :
+         {"data/img/sign.png", "data/ttf/LC.ttf", "data/img/bg_menu.png", "data/img/logo.png",
+          "data/img/button_hover.png", "data/img/button_ng_n.png", "data/img/button_load_n.png",
+          "data/img/button_save_n.png", "data/img/button_exit_n.png", "data/ttf/LC.ttf"}) {
+        expected.push_back(name);
+    }
+    addNumbered(expected, "data/img/dark_elf_anim/dark_elf_", 8);
+    for (const char* name :
+         {"data/ttf/LC.ttf", "data/img/game_over.png", "data/img/warp_anim/01.png", "data/img/warp_anim/02.png",
+          "data/img/warp_anim/03.png", "data/img/warp_anim/04.png", "data/img/warp_anim/05.png",
+          "data/img/warp_anim/06.png", "data/img/interface.png", "data/img/lifebar_bg.png", "data/img/lifebar.png",
+          "data/img/inv.png", "data/img/cell.png"}) {
+        expected.push_back(name);
+    }
+
+    EXPECT_EQ(opened(), expected);
+}
+
+}  // namespace
