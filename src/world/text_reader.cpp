@@ -21,6 +21,9 @@ bool TextReader::readInt(int& value)
         ++cursor;
     }
     if (cursor >= text.size() || std::isdigit(static_cast<unsigned char>(text[cursor])) == 0) {
+        // A sign is already part of the number a stream reads: it stays used up even though
+        // no digit follows, and the next read starts after it.
+        position = cursor;
         return false;
     }
     long long magnitude = 0;

@@ -4,8 +4,8 @@
 
 // Reads a data file the way "%d" and "%s" read a text stream: whitespace is skipped before
 // every item; a number is an optional sign and decimal digits. An item that does not match
-// leaves its target alone and consumes nothing but the whitespace, so later reads meet the
-// same character again - as with a C stream. Out-of-range numbers saturate instead of being
+// leaves its target alone and consumes nothing but the whitespace and a sign it began with,
+// so later reads meet the first character that did not fit again - as with a C stream. Out-of-range numbers saturate instead of being
 // undefined as they would be with the C library.
 struct TextReader {
     std::string_view text;
