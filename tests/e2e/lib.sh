@@ -21,6 +21,12 @@ e2e_cleanup() {
 trap e2e_cleanup EXIT
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# Milliseconds on the wall clock. Deadlines use it rather than bash's SECONDS, which counts
+# whole seconds: a one-second deadline taken from SECONDS can pass within milliseconds.
+now_ms() { local t=${EPOCHREALTIME/[.,]/}; echo $((t / 1000)); }
+deadline_in() { echo $(($(now_ms) + $1 * 1000)); }
+before() { [ "$(now_ms)" -lt "$1" ]; }
 note() { echo "-- $*"; }
 
 # A private X server on a free display.
@@ -31,8 +37,9 @@ start_xvfb() {
       Xvfb ":$display" -screen 0 800x600x24 -nolisten tcp >"$E2E_WORK/xvfb.log" 2>&1 &
       E2E_XVFB_PID=$!
       export DISPLAY=":$display"
-      local deadline=$((SECONDS + 10))
-      while [ $SECONDS -lt $deadline ]; do
+      local deadline
+      deadline=$(deadline_in 10)
+      while before "$deadline"; do
         xdpyinfo >/dev/null 2>&1 && return 0
         kill -0 "$E2E_XVFB_PID" 2>/dev/null || break
         sleep 0.1
@@ -71,8 +78,9 @@ start_game() {
 
 E2E_WINDOW=
 wait_for_window() {
-  local deadline=$((SECONDS + 20))
-  while [ $SECONDS -lt $deadline ]; do
+  local deadline
+  deadline=$(deadline_in 20)
+  while before "$deadline"; do
     E2E_WINDOW=$(xdotool search --name '^Quendrath$' 2>/dev/null | head -n 1 || true)
     if [ -n "$E2E_WINDOW" ]; then return 0; fi
     kill -0 "$E2E_GAME_PID" 2>/dev/null || fail "the game exited before its window appeared: $(cat "$E2E_WORK/game.log")"
@@ -86,9 +94,10 @@ window_size() { xwininfo -id "$E2E_WINDOW" | awk '/Width:/ {w=$2} /Height:/ {h=$
 # Waits for the game to end by itself and records its exit status in E2E_STATUS.
 wait_for_exit() {
   local seconds=${1:-5}
-  local deadline=$((SECONDS + seconds))
+  local deadline
+  deadline=$(deadline_in "$seconds")
   while kill -0 "$E2E_GAME_PID" 2>/dev/null; do
-    [ $SECONDS -lt $deadline ] || fail "the game still runs after $seconds s"
+    before "$deadline" || fail "the game still runs after $seconds s"
     sleep 0.05
   done
   set +e
@@ -141,11 +150,12 @@ region_differs() {
 wait_for() {
   local name=$1 seconds=$2
   shift 2
-  local deadline=$((SECONDS + seconds)) file
+  local deadline file
+  deadline=$(deadline_in "$seconds")
   while :; do
     file=$(shot "$name")
     if "$@" "$file"; then return 0; fi
-    [ $SECONDS -lt $deadline ] || fail "waited $seconds s for: $* (last screenshot $file)"
+    before "$deadline" || fail "waited $seconds s for: $* (last screenshot $file)"
     kill -0 "$E2E_GAME_PID" 2>/dev/null || fail "the game exited while waiting for: $*"
     sleep 0.2
   done

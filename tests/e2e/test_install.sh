@@ -88,9 +88,9 @@ press_key Escape
 wait_for paused 10 picture_at "$img/button_save_n.png" 290 250
 click_at 400 270
 save=$user/data/save/save01.txt
-deadline=$((SECONDS + 10))
+deadline=$(deadline_in 10)
 while [ ! -s "$save" ]; do
-  [ $SECONDS -lt $deadline ] || fail "no save in $save after Save (last screenshot $(shot saved))"
+  before "$deadline" || fail "no save in $save after Save (last screenshot $(shot saved))"
   sleep 0.1
 done
 note "saved: $(head -c 60 "$save" | tr '\n' ' ')"
