@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "world/nav_grid.h"
@@ -25,6 +26,11 @@ std::string mapPath()
             std::abort();
         }
         close(fd);
+        // libFuzzer ends the run with exit(), so the file goes with the process. The handler
+        // keeps its own copy of the name: the string is destroyed before it runs.
+        static char name[sizeof pattern];
+        std::memcpy(name, pattern, sizeof pattern);
+        std::atexit([] { std::remove(name); });
         return std::string(pattern);
     }();
     return path;

@@ -36,7 +36,13 @@ void enterDataTree()
     if (mkdtemp(pattern) == nullptr) {
         std::abort();
     }
-    const fs::path root = pattern;
+    static fs::path root;
+    root = pattern;
+    // libFuzzer ends the run with exit(), so the folder goes with the process.
+    std::atexit([] {
+        std::error_code ignored;
+        fs::remove_all(root, ignored);
+    });
     fs::create_directories(root / "data" / "save");
     fs::create_directory_symlink(fs::path(QUENDRATH_SOURCE_DIR) / "data" / "map", root / "data" / "map");
     fs::current_path(root);
