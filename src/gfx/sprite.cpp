@@ -13,6 +13,11 @@ void Sprite::draw() const
     SDL_RenderCopy(gRenderer, texture, nullptr, &destination);
 }
 
+bool pointInside(const Sprite& r, int px, int py)
+{
+    return r.x <= px && px < r.x + r.w && r.y <= py && py < r.y + r.h;
+}
+
 void loadTexture(const std::string& path, Sprite& sprite)
 {
     SDL_Surface* surface = IMG_Load(path.c_str());

@@ -17,6 +17,10 @@ struct Sprite {
     void draw() const;
 };
 
+// Whether a point lies on the sprite's rectangle, half-open: the left and top edges are in,
+// the right and bottom edges out. The buttons' hover and the attack cursor both use it.
+bool pointInside(const Sprite& r, int px, int py);
+
 // Loads a PNG into the sprite's texture and takes its size from the texture; x and y stay.
 // A picture that cannot be loaded leaves the sprite as it was.
 void loadTexture(const std::string& path, Sprite& sprite);

@@ -64,8 +64,3 @@ bool inContact(const Sprite& a, const Sprite& b)
 {
     return a.x + a.w >= b.x && a.x <= b.x + b.w && a.y + a.h >= b.y && a.y <= b.y + b.h;
 }
-
-bool pointInside(const Sprite& r, int px, int py)
-{
-    return r.x <= px && px < r.x + r.w && r.y <= py && py < r.y + r.h;
-}

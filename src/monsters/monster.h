@@ -30,9 +30,6 @@ Monster buildMonster(const Animation& animation, int x, int y);
 // Inclusive on every side: rectangles that share only an edge or a corner touch.
 bool inContact(const Sprite& a, const Sprite& b);
 
-// Half-open, like the buttons: the right and bottom edges are outside.
-bool pointInside(const Sprite& r, int px, int py);
-
 inline constexpr int elfFrameCount = 8;
 inline constexpr int elfWalkDelay = 12;
 inline constexpr int elfAStartX = 75;

@@ -2,8 +2,7 @@
 
 bool Button::hovered(int mouseX, int mouseY) const
 {
-    return normal.x <= mouseX && mouseX < normal.x + normal.w && normal.y <= mouseY &&
-           mouseY < normal.y + normal.h;
+    return pointInside(normal, mouseX, mouseY);
 }
 
 void Button::moveTo(int x, int y)

@@ -116,22 +116,27 @@ void GameFixture::moveMouse(int x, int y)
     SDL_PushEvent(&event);
 }
 
-void GameFixture::pressMouse(Uint8 button)
+namespace {
+
+void pushMouseButton(Uint32 type, Uint8 button)
 {
     SDL_Event event{};
-    event.type = SDL_MOUSEBUTTONDOWN;
+    event.type = type;
     event.button.button = button;
-    event.button.state = SDL_PRESSED;
+    event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
     SDL_PushEvent(&event);
+}
+
+}  // namespace
+
+void GameFixture::pressMouse(Uint8 button)
+{
+    pushMouseButton(SDL_MOUSEBUTTONDOWN, button);
 }
 
 void GameFixture::releaseMouse(Uint8 button)
 {
-    SDL_Event event{};
-    event.type = SDL_MOUSEBUTTONUP;
-    event.button.button = button;
-    event.button.state = SDL_RELEASED;
-    SDL_PushEvent(&event);
+    pushMouseButton(SDL_MOUSEBUTTONUP, button);
 }
 
 void GameFixture::keyDown(SDL_Keycode key, bool repeat)
