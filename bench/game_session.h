@@ -3,7 +3,7 @@
 // game button, for the benchmarks of playing frames.
 #include <memory>
 
-#include "app/game.h"
+#include "app/lifecycle.h"
 
 // Starts the game and plays until the world stands still (the hero idle at its start, the elf
 // of map 01 out of reach), so that every measured frame does the same work. Null on failure.

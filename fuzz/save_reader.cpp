@@ -9,7 +9,8 @@
 #include <filesystem>
 #include <string>
 
-#include "app/game.h"
+#include "play/game.h"
+#include "play/save_step.h"
 #include "save/save_file.h"
 #include "world/text_reader.h"
 

@@ -6,6 +6,9 @@ cd "$(dirname "$0")/.."
 tools/setup.sh test
 jobs=$(nproc)
 
+echo "== layers"
+tools/check_layers.sh
+
 echo "== build and test"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUENDRATH_WERROR=ON -DQUENDRATH_TESTS=ON >/dev/null
 cmake --build build -j "$jobs" >/dev/null

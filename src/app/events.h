@@ -1,7 +1,7 @@
 #pragma once
 #include <SDL_events.h>
 
-#include "app/game_state.h"
+#include "play/game_state.h"
 
 // Applies one event of the queue to the flags. The `playing` it tests is the flag as the
 // previous frame left it: no event changes it. Key codes, not scan codes, are matched, and

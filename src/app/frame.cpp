@@ -3,13 +3,16 @@
 #include <SDL_mixer.h>
 
 #include "app/events.h"
-#include "app/game.h"
-#include "app/game_over.h"
 #include "gfx/renderer.h"
-#include "hero/hero_step.h"
-#include "monsters/elf_step.h"
-#include "ui/pause_menu.h"
-#include "world/warps.h"
+#include "play/elf_step.h"
+#include "app/lifecycle.h"
+#include "play/game_over.h"
+#include "play/hero_step.h"
+#include "play/hud_step.h"
+#include "play/menu_step.h"
+#include "play/pause_step.h"
+#include "play/pointer_step.h"
+#include "play/warp_step.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <memory>
 
-#include "app/game.h"
+#include "app/lifecycle.h"
 #include "app/pacing.h"
 
 int main(int /*argc*/, char* /*argv*/[])

@@ -7,7 +7,7 @@
 
 #include <filesystem>
 
-#include "app/game.h"
+#include "app/lifecycle.h"
 #include "gfx/renderer.h"
 #include "world/warps.h"
 

@@ -1,8 +1,6 @@
 #pragma once
 #include <string>
 
-struct Game;
-
 // What the one save slot holds: the hero's centre and hit points, the map code and both
 // elves' corners and hit points. Nothing of walks, chases, timers or flags.
 struct SaveData {
@@ -32,9 +30,8 @@ void parseSave(const std::string& text, SaveData& data);
 
 // Writes the slot. The new text goes to a file beside the slot that is then renamed over it,
 // so a full disk, a crash or a kill mid-save leaves the previous save whole. When the folder
-// cannot be written nothing is touched. Returns whether the slot now holds the new save.
-bool saveGame(const Game& game);
+// cannot be written nothing is touched. Returns whether the slot now holds the new text.
+bool writeSaveFile(const std::string& text);
 
-// Reads the slot into the game: hero placed on its saved centre, map changed, elves moved
-// with all their frames. False, with nothing changed, when the slot does not open.
-bool loadGame(Game& game);
+// The slot's whole text; false, with `text` untouched, when the slot does not open.
+bool readSaveFile(std::string& text);

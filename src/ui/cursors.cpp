@@ -26,19 +26,3 @@ SDL_Cursor* makeCursor(const char* path)
     SDL_FreeSurface(surface);
     return cursor;
 }
-
-#include "app/game.h"
-
-void testBlockedPointer(Game& game)
-{
-    InputState& input = game.input;
-    const TileMap& map = game.world.map;
-    // Over the panel this reads the rows under it; a cell outside the layers reads as free.
-    const Cell cell = map.cellOf(input.mouseX, input.mouseY);
-    if (map.logicAt(cell.row, cell.column) == logicBlocked) {
-        input.cursorBlocked = true;
-        setCursor(game.cursors, CursorKind::noWay);
-    } else {
-        input.cursorBlocked = false;
-    }
-}

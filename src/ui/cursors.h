@@ -18,9 +18,3 @@ void setCursor(Cursors& cursors, CursorKind kind);
 
 // A colour cursor from a PNG with its hot spot at the top-left pixel.
 SDL_Cursor* makeCursor(const char* path);
-
-struct Game;
-
-// World step, before the route request: over a blocked cell (logic exactly 1) the no-way
-// pointer shows and the press cannot start a walk. Warp cells count as free.
-void testBlockedPointer(Game& game);

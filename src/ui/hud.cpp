@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "app/game.h"
-
 void InventoryGrid::draw()
 {
     for (int row = 0; row < rows; ++row) {
@@ -53,16 +51,15 @@ void loadHudPictures(Hud& hud)
     hud.inventoryGrid.cell.y = 0;
 }
 
-void drawHud(Game& game)
+void drawPanel(Hud& hud, int hitPoints, const std::string& mapCode)
 {
-    Hud& hud = game.hud;
     hud.hudPanel.draw();
     hud.lifeBarBack.draw();
-    hud.lifeBar.w = lifeBarWidth(game.hero.hitPoints);
+    hud.lifeBar.w = lifeBarWidth(hitPoints);
     hud.lifeBar.draw();
-    hud.hpLabel.setText(hpText(game.hero.hitPoints));
+    hud.hpLabel.setText(hpText(hitPoints));
     hud.hpLabel.draw();
-    hud.mapLabel.setText(mapLabelText(game.world.code.text()));
+    hud.mapLabel.setText(mapLabelText(mapCode));
     hud.mapLabel.draw();
 }
 

@@ -4,8 +4,6 @@
 #include "gfx/sprite.h"
 #include "gfx/text_label.h"
 
-struct Game;
-
 // The empty 10 x 4 grid of the inventory overlay; nothing is ever placed in it.
 struct InventoryGrid {
     Sprite cell;
@@ -36,6 +34,7 @@ std::string mapLabelText(const std::string& code);  // "Карта: " in cp1251,
 
 // Start-up block of the panel and inventory pictures.
 void loadHudPictures(Hud& hud);
-// The HUD, last drawing of every playing frame; both labels are re-rendered every time.
-void drawHud(Game& game);
+// The panel, the life bar and both labels for these hit points and this map code; both labels
+// are re-rendered every time.
+void drawPanel(Hud& hud, int hitPoints, const std::string& mapCode);
 void drawInventory(Hud& hud);

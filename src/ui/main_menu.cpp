@@ -1,11 +1,8 @@
 #include "ui/main_menu.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
-#include "app/game.h"
 #include "gfx/renderer.h"
-#include "save/save_file.h"
 
 DrawColour MainMenu::nextColour()
 {
@@ -38,6 +35,15 @@ void MainMenu::scrollBackground()
     }
 }
 
+void MainMenu::drawBackdrop()
+{
+    const DrawColour colour = nextColour();
+    SDL_SetRenderDrawColor(gRenderer, static_cast<Uint8>(colour.r), static_cast<Uint8>(colour.g),
+                           static_cast<Uint8>(colour.b), static_cast<Uint8>(colour.a));
+    scrollBackground();
+    logo.draw();
+}
+
 void loadMainMenu(MainMenu& menu)
 {
     loadTexture("data/img/bg_menu.png", menu.menuBackground);
@@ -53,41 +59,3 @@ void loadMainMenu(MainMenu& menu)
     menu.logo.y = 20;
 }
 
-// New game and a successful Load leave the menu the same way. moveRequest stays set, so the
-// playing frame that follows in this same frame still turns the press into a route search;
-// mouseDown is cleared, so the hero does not walk toward the button.
-void enterPlay(Game& game)
-{
-    game.state.playing = true;
-    game.state.inMenu = false;
-    game.input.mouseDown = false;
-    playClick(game.audio);
-}
-
-void menuFrame(Game& game)
-{
-    MainMenu& menu = game.menu;
-    if (!game.state.musicStarted) {
-        Mix_PlayMusic(game.audio.menuMusic, -1);
-        game.state.musicStarted = true;
-    }
-    const DrawColour colour = menu.nextColour();
-    SDL_SetRenderDrawColor(gRenderer, static_cast<Uint8>(colour.r), static_cast<Uint8>(colour.g),
-                           static_cast<Uint8>(colour.b), static_cast<Uint8>(colour.a));
-    menu.scrollBackground();
-    menu.logo.draw();
-
-    const InputState& input = game.input;
-    if (menu.newGameButton.show(input.mouseX, input.mouseY, input.mouseDown)) {
-        enterPlay(game);
-    }
-    if (menu.loadButton.show(input.mouseX, input.mouseY, input.mouseDown)) {
-        if (loadGame(game)) {
-            enterPlay(game);
-        }
-    }
-    if (menu.exitButton.show(input.mouseX, input.mouseY, input.mouseDown)) {
-        game.state.running = false;
-        playClick(game.audio);
-    }
-}

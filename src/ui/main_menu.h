@@ -2,8 +2,6 @@
 #include "gfx/sprite.h"
 #include "ui/button.h"
 
-struct Game;
-
 struct DrawColour {
     int r = 0;
     int g = 0;
@@ -32,6 +30,8 @@ struct MainMenu {
     DrawColour nextColour();
     // x runs -1, -2, ..., -20 and again from -1: never 0.
     void scrollBackground();
+    // Every menu frame, before the buttons: the next clear colour, the background, the logo.
+    void drawBackdrop();
 };
 
 inline constexpr int saveButtonY = 250;
@@ -43,7 +43,3 @@ inline constexpr int clickVolume = 50;
 
 // Start-up block of the menu: pictures in their loading order, buttons built from them.
 void loadMainMenu(MainMenu& menu);
-
-// The main-menu step of a frame: music, colour, background, logo, then each button drawn,
-// tested and acted on before the next is drawn.
-void menuFrame(Game& game);

@@ -1,9 +1,4 @@
 #pragma once
 
-struct Game;
-
+// The pause menu shows the main menu's Save and Exit buttons; Exit moves up beside Save.
 inline constexpr int pauseExitButtonY = 300;
-
-// The pause frame, over the frozen world: Save writes the slot and closes the menu, Exit ends
-// the program after this frame. Motion does not cancel a press here, unlike the main menu.
-void pauseFrame(Game& game);

@@ -1,7 +1,5 @@
 #include "world/warps.h"
 
-#include "app/game.h"
-
 std::string warpMapCode(int logicValue)
 {
     const std::string number = std::to_string(logicValue - 1);
@@ -23,10 +21,8 @@ Animation buildWarpAnimation(const std::vector<Sprite>& pictures)
     return buildAnimation(frames, warpFrameDelay, static_cast<int>(frames.size()));
 }
 
-void drawWarps(Game& game)
+void drawWarpCells(Animation& warp, const TileMap& map)
 {
-    Animation& warp = game.warpAnimation;
-    const TileMap& map = game.world.map;
     warp.advance();
     for (int i = 0; i < map.rowCount; ++i) {
         for (int j = 0; j < map.columnCount; ++j) {
@@ -38,30 +34,16 @@ void drawWarps(Game& game)
     }
 }
 
-void checkWarp(Game& game)
+int warpUnderHero(const TileMap& map, const Sprite& hero)
 {
-    const Sprite hero = game.hero.rect();
-    const TileMap& map = game.world.map;
     const int centreX = hero.x + hero.w / 2;
     const int centreY = hero.y + hero.h / 2;
     // A hero placed off the map (only an edited save can do that) reads no cell: no warp. A
     // centre a few pixels left of or above the map would truncate into column or row 0.
     if (centreX < 0 || centreY < 0) {
-        return;
+        return 0;
     }
     const Cell cell = map.cellOf(centreX, centreY);
     const int value = map.logicAt(cell.row, cell.column);
-    if (value <= logicBlocked) {
-        return;
-    }
-    // Placed from the hero rectangle's corner, not its centre.
-    game.warpPrompt.sprite.x = hero.x - 40;
-    game.warpPrompt.sprite.y = hero.y - 20;
-    game.warpPrompt.draw();
-    InputState& input = game.input;
-    if (input.spaceDown && !input.spaceLatch) {
-        changeMap(game.world, warpMapCode(value));
-        input.spaceDown = false;
-        input.spaceLatch = true;
-    }
+    return value > logicBlocked ? value : 0;
 }

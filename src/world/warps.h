@@ -2,8 +2,7 @@
 #include <string>
 
 #include "gfx/animation.h"
-
-struct Game;
+#include "world/tile_map.h"
 
 // The map a warp cell leads to: logic value n gives map n - 1 written with two digits ("01"
 // for 2, "10" for 11); a target of three or more digits gives the empty code.
@@ -17,10 +16,10 @@ inline constexpr int warpFrameDelay = 12;
 // "Нажмите пробел" (press Space) in cp1251.
 inline constexpr const char* warpPromptText = "\xCD\xE0\xE6\xEC\xE8\xF2\xE5 \xEF\xF0\xEE\xE1\xE5\xEB";
 
-// World step, right after the map: the shimmer advances, then shows on every warp cell - also
-// on a map without any, so every map keeps the same beat.
-void drawWarps(Game& game);
+// The shimmer advances one frame, then shows on every warp cell of the map - also on a map
+// without any, so every map keeps the same beat.
+void drawWarpCells(Animation& warp, const TileMap& map);
 
-// World step, right after the hero: the prompt while the hero's centre is on a warp cell, and
-// the warp on a fresh press of Space. One press warps at most once however long it is held.
-void checkWarp(Game& game);
+// The logic value of the warp cell under the hero's centre, or 0 when the centre is on no warp
+// cell (a free or blocked cell, or off the map).
+int warpUnderHero(const TileMap& map, const Sprite& hero);

@@ -1,7 +1,7 @@
 // Game over and restart through the real frame, on the real maps.
 #include <vector>
 
-#include "monsters/elf_step.h"
+#include "play/elf_step.h"
 #include "support/game_fixture.h"
 
 namespace {

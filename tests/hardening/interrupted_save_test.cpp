@@ -10,6 +10,7 @@
 #include <random>
 #include <thread>
 
+#include "play/save_step.h"
 #include "save/save_file.h"
 #include "support/game_fixture.h"
 

@@ -2,7 +2,7 @@
 // with it.
 #include <sstream>
 
-#include "monsters/elf_step.h"
+#include "play/elf_step.h"
 #include "support/game_fixture.h"
 
 namespace {

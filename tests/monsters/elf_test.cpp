@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "app/game.h"
-#include "monsters/elf_step.h"
+#include "play/game.h"
+#include "play/elf_step.h"
 #include "monsters/monster.h"
 
 namespace {

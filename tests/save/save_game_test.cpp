@@ -11,6 +11,7 @@
 #include <tuple>
 #include <vector>
 
+#include "play/save_step.h"
 #include "save/save_file.h"
 #include "support/game_fixture.h"
 

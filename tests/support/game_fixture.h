@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/game.h"
+#include "app/lifecycle.h"
 #include "gfx/renderer.h"
 
 // A working directory holding a data/ tree: links to the real pictures, font and sounds, and

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "play/hud_step.h"
 #include "support/game_fixture.h"
 
 namespace {

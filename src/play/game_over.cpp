@@ -1,6 +1,6 @@
-#include "app/game_over.h"
+#include "play/game_over.h"
 
-#include "app/game.h"
+#include "play/game.h"
 
 void checkGameOver(Game& game)
 {

@@ -1,6 +1,6 @@
-#include "monsters/elf_step.h"
+#include "play/elf_step.h"
 
-#include "app/game.h"
+#include "play/game.h"
 
 Monster* activeElf(Game& game)
 {

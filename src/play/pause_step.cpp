@@ -1,7 +1,8 @@
-#include "ui/pause_menu.h"
+#include "play/pause_step.h"
 
-#include "app/game.h"
-#include "save/save_file.h"
+#include "play/game.h"
+#include "play/save_step.h"
+#include "ui/pause_menu.h"
 
 void pauseFrame(Game& game)
 {

@@ -1,14 +1,14 @@
 #pragma once
 #include <string>
 
-#include "app/audio.h"
-#include "app/game_state.h"
 #include "gfx/animation.h"
 #include "gfx/sprite.h"
 #include "gfx/text_label.h"
 #include "hero/hero.h"
 #include "hero/route_search.h"
 #include "monsters/monster.h"
+#include "play/audio.h"
+#include "play/game_state.h"
 #include "ui/cursors.h"
 #include "ui/hud.h"
 #include "ui/main_menu.h"
@@ -27,7 +27,8 @@ struct LastClick {
 };
 
 // Everything the frame loop owns. Start-up builds it, runFrame runs one frame on it, shutdown
-// ends it; main and the frame tests drive the same three functions.
+// ends it (app/lifecycle.h); main and the frame tests drive the same three functions. The
+// frame steps of play/ take it whole and hand each subsystem what it needs.
 struct Game {
     GameState state;
     InputState input;
@@ -53,13 +54,3 @@ struct Game {
     Hud hud;
     Sprite gameOverPicture;
 };
-
-// Start-up in its fixed order. False with a one-line reason when the game cannot run at all:
-// no data/ folder here, or no video layer, window or renderer.
-bool startGame(Game& game, std::string& failure);
-
-// One frame: events, clear, the mode steps, present.
-void runFrame(Game& game);
-
-// Renderer, window, font layer, media layer, in this order. The mixer is not closed.
-void shutdownGame(Game& game);

@@ -1,4 +1,4 @@
-#include "app/audio.h"
+#include "play/audio.h"
 
 #include <SDL_mixer.h>
 

@@ -1,9 +1,9 @@
-#include "hero/hero_step.h"
+#include "play/hero_step.h"
 
 #include <SDL.h>
 
-#include "app/game.h"
 #include "gfx/renderer.h"
+#include "play/game.h"
 
 namespace {
 

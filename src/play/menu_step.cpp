@@ -1,0 +1,45 @@
+#include "play/menu_step.h"
+
+#include <SDL_mixer.h>
+
+#include "play/game.h"
+#include "play/save_step.h"
+
+namespace {
+
+// New game and a successful Load leave the menu the same way. moveRequest stays set, so the
+// playing frame that follows in this same frame still turns the press into a route search;
+// mouseDown is cleared, so the hero does not walk toward the button.
+void enterPlay(Game& game)
+{
+    game.state.playing = true;
+    game.state.inMenu = false;
+    game.input.mouseDown = false;
+    playClick(game.audio);
+}
+
+}  // namespace
+
+void menuFrame(Game& game)
+{
+    MainMenu& menu = game.menu;
+    if (!game.state.musicStarted) {
+        Mix_PlayMusic(game.audio.menuMusic, -1);
+        game.state.musicStarted = true;
+    }
+    menu.drawBackdrop();
+
+    const InputState& input = game.input;
+    if (menu.newGameButton.show(input.mouseX, input.mouseY, input.mouseDown)) {
+        enterPlay(game);
+    }
+    if (menu.loadButton.show(input.mouseX, input.mouseY, input.mouseDown)) {
+        if (loadGame(game)) {
+            enterPlay(game);
+        }
+    }
+    if (menu.exitButton.show(input.mouseX, input.mouseY, input.mouseDown)) {
+        game.state.running = false;
+        playClick(game.audio);
+    }
+}

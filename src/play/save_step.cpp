@@ -1,0 +1,63 @@
+#include "play/save_step.h"
+
+#include <algorithm>
+
+#include "play/game.h"
+#include "save/save_file.h"
+
+namespace {
+
+SaveData capture(const Game& game)
+{
+    SaveData data;
+    data.heroX = game.hero.centreX();
+    data.heroY = game.hero.centreY();
+    data.mapCode.assign(game.world.code.bytes.data(), 2);
+    data.heroHitPoints = game.hero.hitPoints;
+    data.elfAX = game.elfA.x;
+    data.elfAY = game.elfA.y;
+    data.elfAHitPoints = game.elfA.hitPoints;
+    data.elfBX = game.elfB.x;
+    data.elfBY = game.elfB.y;
+    data.elfBHitPoints = game.elfB.hitPoints;
+    return data;
+}
+
+// The reader tests no ranges, but positions feed sums like x + w and x - w / 2 and hit points
+// are counted down: a hand-edited value near the ends of int would overflow them. A million is
+// as far off screen, or as many hit points, as any larger number, so values are kept within it.
+int bounded(int value)
+{
+    constexpr int reach = 1 << 20;
+    return std::clamp(value, -reach, reach);
+}
+
+}  // namespace
+
+bool saveGame(const Game& game)
+{
+    return writeSaveFile(formatSave(capture(game)));
+}
+
+bool loadGame(Game& game)
+{
+    std::string text;
+    if (!readSaveFile(text)) {
+        return false;
+    }
+    // A token that does not read keeps the game's own value, except the hero's position: a
+    // save whose position is not a number puts the hero on its start, inside the map.
+    SaveData data = capture(game);
+    data.heroX = heroStartX;
+    data.heroY = heroStartY;
+    parseSave(text, data);
+
+    game.hero.placeAt(bounded(data.heroX), bounded(data.heroY));
+    changeMap(game.world, data.mapCode);
+    game.hero.hitPoints = bounded(data.heroHitPoints);
+    game.elfA.hitPoints = bounded(data.elfAHitPoints);
+    game.elfB.hitPoints = bounded(data.elfBHitPoints);
+    game.elfA.placeAt(bounded(data.elfAX), bounded(data.elfAY));
+    game.elfB.placeAt(bounded(data.elfBX), bounded(data.elfBY));
+    return true;
+}

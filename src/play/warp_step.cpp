@@ -1,0 +1,28 @@
+#include "play/warp_step.h"
+
+#include "play/game.h"
+#include "world/warps.h"
+
+void drawWarps(Game& game)
+{
+    drawWarpCells(game.warpAnimation, game.world.map);
+}
+
+void checkWarp(Game& game)
+{
+    const Sprite hero = game.hero.rect();
+    const int value = warpUnderHero(game.world.map, hero);
+    if (value == 0) {
+        return;
+    }
+    // Placed from the hero rectangle's corner, not its centre.
+    game.warpPrompt.sprite.x = hero.x - 40;
+    game.warpPrompt.sprite.y = hero.y - 20;
+    game.warpPrompt.draw();
+    InputState& input = game.input;
+    if (input.spaceDown && !input.spaceLatch) {
+        changeMap(game.world, warpMapCode(value));
+        input.spaceDown = false;
+        input.spaceLatch = true;
+    }
+}
