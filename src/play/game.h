@@ -9,6 +9,7 @@
 #include "monsters/monster.h"
 #include "play/audio.h"
 #include "play/game_state.h"
+#include "save/settings.h"
 #include "ui/cursors.h"
 #include "ui/hud.h"
 #include "ui/main_menu.h"
@@ -35,6 +36,7 @@ struct Game {
     SDL_Window* window = nullptr;
     Cursors cursors;
     Audio audio;
+    Settings settings;  // what the player chose; start-up reads it, every change writes it
 
     World world;
     Hero hero;
