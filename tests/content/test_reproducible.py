@@ -13,7 +13,8 @@ def content_files(top):
     for folder, _, files in os.walk(top):
         for name in files:
             path = os.path.relpath(os.path.join(folder, name), top)
-            if not path.startswith("save" + os.sep):
+            # The save folder is the player's; the licence is written by hand.
+            if not path.startswith("save" + os.sep) and path != "LICENSE":
                 found.add(path)
     return found
 

@@ -8,7 +8,9 @@ build=$(dirname "$E2E_BINARY")
 prefix="$E2E_WORK/pre fix"
 cmake --install "$build" --prefix "$prefix" >"$E2E_WORK/install.log" || fail "install: $(cat "$E2E_WORK/install.log")"
 
-for path in bin/quendrath libexec/quendrath/quendrath share/applications/quendrath.desktop; do
+app=org.quendrath.Quendrath
+for path in bin/quendrath libexec/quendrath/quendrath share/applications/$app.desktop \
+    share/metainfo/$app.metainfo.xml share/man/man6/quendrath.6.gz share/doc/quendrath/copyright; do
   [ -f "$prefix/$path" ] || fail "$path is not installed"
 done
 [ -x "$prefix/bin/quendrath" ] || fail "the launcher is not executable"
@@ -17,14 +19,13 @@ for folder in img ttf audio map; do
 done
 [ ! -e "$prefix/share/quendrath/save" ] || fail "a save folder is installed"
 cmp -s "$E2E_SOURCE/data/map/map01.txt" "$prefix/share/quendrath/map/map01.txt" || fail "map01 differs"
-grep -qx 'Categories=Game;RolePlaying;' "$prefix/share/applications/quendrath.desktop" \
+grep -qx 'Categories=Game;RolePlaying;ActionGame;' "$prefix/share/applications/$app.desktop" \
   || fail "the desktop entry has no game categories"
-if [ -f "$E2E_SOURCE/data/img/icon.png" ]; then
-  size=$(identify -format '%wx%h' "$E2E_SOURCE/data/img/icon.png")
-  cmp -s "$E2E_SOURCE/data/img/icon.png" "$prefix/share/icons/hicolor/$size/apps/quendrath.png" \
-    || fail "the icon is not in share/icons/hicolor/$size/apps"
-fi
-grep -qF "'$prefix/libexec/quendrath/quendrath'" "$prefix/bin/quendrath" \
+for size in 16 32 48 64 128 256; do
+  icon=icons/hicolor/${size}x$size/apps/$app.png
+  cmp -s "$E2E_SOURCE/data/$icon" "$prefix/share/$icon" || fail "share/$icon is not the drawn icon"
+done
+grep -qF "'../libexec/quendrath/quendrath'" "$prefix/bin/quendrath" \
   || fail "the launcher does not name the installed game: $(grep -n libexec "$prefix/bin/quendrath")"
 note "installed into $prefix"
 
@@ -133,10 +134,10 @@ listing >"$E2E_WORK/after.txt"
 diff "$E2E_WORK/before.txt" "$E2E_WORK/after.txt" >&2 || fail "the installed tree changed"
 note "installed tree untouched"
 
-# Packagers install with DESTDIR: the files go under it, the launcher names the real prefix.
+# Packagers install with DESTDIR: the files go under it, and the launcher names nothing of it.
 stage=$E2E_WORK/stage
 DESTDIR=$stage cmake --install "$build" --prefix /usr >"$E2E_WORK/destdir.log"
-grep -qF "'/usr/libexec/quendrath/quendrath'" "$stage/usr/bin/quendrath" || fail "DESTDIR leaked into the launcher"
-grep -qF "'/usr/share/quendrath'" "$stage/usr/bin/quendrath" || fail "the launcher misses /usr/share/quendrath"
+! grep -qF "$stage" "$stage/usr/bin/quendrath" || fail "DESTDIR leaked into the launcher"
+grep -qF "'../share/quendrath'" "$stage/usr/bin/quendrath" || fail "the launcher misses share/quendrath"
 [ -f "$stage/usr/share/quendrath/map/map01.txt" ] || fail "nothing staged under DESTDIR"
 note "DESTDIR install staged under $stage"
