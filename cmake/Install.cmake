@@ -116,7 +116,7 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://quendrath.org/")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_GENERATOR DEB)
-set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/packaging/CPackConfig.cmake)
-# Only CPACK_ variables reach packaging/CPackConfig.cmake.
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/packaging/CPackOptions.cmake)
+# Only CPACK_ variables reach packaging/CPackOptions.cmake.
 set(CPACK_QUENDRATH_DEBIAN_LAYOUT ${QUENDRATH_DEBIAN_LAYOUT})
 include(CPack)

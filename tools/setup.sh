@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Quendrath needs that are missing, quietly when none are.
 #   tools/setup.sh play   - what building and playing need
+#   tools/setup.sh package - that, plus what building the Debian package needs
 #   tools/setup.sh test   - that, plus what every test needs
 set -euo pipefail
 
@@ -9,12 +10,15 @@ play_packages=(cmake g++ make pkg-config
 test_packages=(libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
   xvfb xauth xdotool imagemagick x11-utils
   python3 python3-xlib python3-pil python3-numpy python3-fonttools python3-mido
-  fonts-paratype fluidsynth fluid-soundfont-gm lame sox)
+  fonts-paratype fluidsynth fluid-soundfont-gm lame sox
+  lintian appstream desktop-file-utils man-db)
+package_packages=(dpkg-dev file)
 
 packages=("${play_packages[@]}")
-if [ "${1:-play}" = test ]; then
-  packages+=("${test_packages[@]}")
-fi
+case ${1:-play} in
+  package) packages+=("${package_packages[@]}") ;;
+  test) packages+=("${package_packages[@]}" "${test_packages[@]}") ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do

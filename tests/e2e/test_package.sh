@@ -12,7 +12,7 @@ done
 # The package's own build folder sits beside the test build, so a rerun only relinks.
 build=$(dirname "$E2E_BINARY")/deb
 package=$("$E2E_SOURCE/packaging/build-deb.sh" "$build" 2>"$E2E_WORK/build-deb.err") \
-  || fail "packaging/build-deb.sh: $(cat "$E2E_WORK/build-deb.err"; tail -n 20 "$build.log")"
+  || fail "packaging/build-deb.sh: $(cat "$E2E_WORK/build-deb.err"; tail -n 20 "$build/build-deb.log")"
 version=$(sed -n 's/^project(Quendrath VERSION \([0-9.]*\) .*/\1/p' "$E2E_SOURCE/CMakeLists.txt")
 [ -n "$version" ] || fail "no version in CMakeLists.txt's project()"
 [ "$(basename "$package")" = "quendrath_${version}_$(dpkg --print-architecture).deb" ] \
@@ -35,11 +35,13 @@ grep -q '^ Depends: ' "$E2E_WORK/info.txt" || fail "no Depends: $(cat "$E2E_WORK
 root="$E2E_WORK/root dir"
 dpkg -x "$package" "$root"
 depends=$(field Depends)
+ldconfig -p >"$E2E_WORK/ldconfig.txt"
 while read -r library; do
-  path=$(ldconfig -p | awk -v lib="$library" '$1 == lib && /x86-64|x32|AArch64|64bit/ {print $NF; exit}')
-  [ -n "$path" ] || path=$(ldconfig -p | awk -v lib="$library" '$1 == lib {print $NF; exit}')
-  owner=$(dpkg -S "$(readlink -f "$path")" 2>/dev/null | head -n 1 | cut -d: -f1) \
-    || owner=$(dpkg -S "$path" | head -n 1 | cut -d: -f1)
+  path=$(awk -v lib="$library" '$1 == lib && !found {print $NF; found = 1}' "$E2E_WORK/ldconfig.txt")
+  [ -n "$path" ] || fail "ldconfig does not know $library"
+  # The library's package, through the name the package ships (the link or the file).
+  owner=$( (dpkg -S "$path" || dpkg -S "$(readlink -f "$path")") 2>/dev/null | sed -n '1s/:.*//p')
+  [ -n "$owner" ] || fail "no package owns $path"
   case ", $depends," in
     *", $owner "* | *", $owner,"*) ;;
     *) fail "the game links $library from $owner, which Depends lacks: $depends" ;;
@@ -94,13 +96,16 @@ note "appstreamcli, desktop-file-validate, man and lexgrog pass"
 # The version is written in four places; all must agree with the package.
 grep -qF "<release version=\"$version\"" "$root/usr/share/metainfo/$app.metainfo.xml" \
   || fail "the metadata's release is not $version"
-zcat "$root/usr/share/doc/quendrath/changelog.gz" | head -n 1 | grep -qF "quendrath ($version)" \
-  || fail "the changelog's last entry is not $version: $(zcat "$root/usr/share/doc/quendrath/changelog.gz" | head -n 1)"
-zcat "$manual" | grep -q "^\.TH QUENDRATH 6 .*\"Quendrath $version\"" || fail "the manual page is not of $version"
+# (Whole files into variables: grep -q ending a pipe early would fail it under pipefail.)
+changelog=$(zcat "$root/usr/share/doc/quendrath/changelog.gz")
+[[ "${changelog%%$'\n'*}" == "quendrath ($version) "* ]] \
+  || fail "the changelog's last entry is not $version: ${changelog%%$'\n'*}"
+page=$(zcat "$manual")
+grep -q "^\.TH QUENDRATH 6 .*\"Quendrath $version\"" <<<"$page" || fail "the manual page is not of $version"
 
 # The copyright file is machine-readable: every licence a Files paragraph names has its text.
 copyright=$root/usr/share/doc/quendrath/copyright
-head -n 1 "$copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
+[ "$(sed -n 1p "$copyright")" = 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ] \
   || fail "the copyright file is not DEP-5"
 for licence in MIT CC-BY-4.0 ParaType-Free-Font-License CC0-1.0; do
   grep -qx "License: $licence" "$copyright" || fail "the copyright file lists no $licence"
