@@ -12,6 +12,7 @@
 #include "play/menu_step.h"
 #include "play/pause_step.h"
 #include "play/pointer_step.h"
+#include "play/settings_step.h"
 #include "play/warp_step.h"
 
 namespace {
@@ -70,4 +71,5 @@ void runFrame(Game& game)
         gameOverStep(game);
     }
     SDL_RenderPresent(gRenderer);
+    keepSettings(game);
 }

@@ -1,15 +1,37 @@
-// Quendrath: start-up, the frame loop, shutdown.
+// Quendrath: the command line, start-up, the frame loop, shutdown.
 #include <SDL.h>
 
 #include <cstdio>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "app/command_line.h"
 #include "app/lifecycle.h"
 #include "app/pacing.h"
 
-int main(int /*argc*/, char* /*argv*/[])
+#ifndef QUENDRATH_VERSION
+#define QUENDRATH_VERSION "unknown"
+#endif
+
+int main(int argc, char* argv[])
 {
+    const CommandLine line = parseCommandLine(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
+    switch (line.action) {
+    case CommandLine::Action::help:
+        std::fputs(usageText().c_str(), stdout);
+        return 0;
+    case CommandLine::Action::version:
+        std::printf("quendrath %s\n", QUENDRATH_VERSION);
+        return 0;
+    case CommandLine::Action::error:
+        std::fprintf(stderr, "quendrath: %s\n%s", line.error.c_str(), usageText().c_str());
+        return 2;
+    case CommandLine::Action::run:
+        break;
+    }
     auto game = std::make_unique<Game>();
+    game->settingsFile.fullscreenForThisRun = line.fullscreen;
     std::string failure;
     if (!startGame(*game, failure)) {
         std::fprintf(stderr, "quendrath: %s\n", failure.c_str());

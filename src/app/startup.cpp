@@ -9,6 +9,7 @@
 
 #include "app/lifecycle.h"
 #include "gfx/renderer.h"
+#include "play/settings_step.h"
 #include "world/warps.h"
 
 namespace {
@@ -50,9 +51,9 @@ void openAudio(Game& game)
     Mix_OpenAudio(44100, AUDIO_S16LSB, 2, 2048);
     game.audio.menuMusic = Mix_LoadMUS("data/audio/Sorvaline.mp3");
     game.audio.clickSound = Mix_LoadWAV_RW(SDL_RWFromFile("data/audio/sfx_button.wav", "rb"), 1);
-    Mix_VolumeMusic(menuMusicVolume);
+    Mix_VolumeMusic(game.settings.musicVolume);
     if (game.audio.clickSound != nullptr) {
-        Mix_VolumeChunk(game.audio.clickSound, clickVolume);
+        Mix_VolumeChunk(game.audio.clickSound, game.settings.soundVolume);
     }
 }
 
@@ -123,6 +124,7 @@ bool startGame(Game& game, std::string& failure)
                   ": start Quendrath from the folder that holds data/";
         return false;
     }
+    readSettingsAtStart(game);
     Mix_Init(MIX_INIT_MP3);
     TTF_Init();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {

@@ -37,6 +37,7 @@ struct Game {
     Cursors cursors;
     Audio audio;
     Settings settings;  // what the player chose; start-up reads it, every change writes it
+    SettingsFile settingsFile;
 
     World world;
     Hero hero;

@@ -1,6 +1,14 @@
 #include "save/settings.h"
 
+#include <cerrno>
 #include <charconv>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -142,4 +150,123 @@ std::string formatSettings(const Settings& settings)
     text += "sound_volume = " + std::to_string(settings.soundVolume) + "\n";
     text += std::string("silent_in_background = ") + flag(settings.silentInBackground) + "\n";
     return text;
+}
+
+std::string settingsFilePath(const char* xdgConfigHome, const char* home)
+{
+    const auto absolute = [](const char* folder) { return folder != nullptr && folder[0] == '/'; };
+    if (absolute(xdgConfigHome)) {
+        return std::string(xdgConfigHome) + "/quendrath/settings.ini";
+    }
+    if (absolute(home)) {
+        return std::string(home) + "/.config/quendrath/settings.ini";
+    }
+    return {};
+}
+
+std::string settingsFilePath()
+{
+    return settingsFilePath(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
+}
+
+SettingsRead readSettingsFile(const std::string& path)
+{
+    SettingsRead read;
+    const auto fail = [&](const std::string& why) {
+        read.warnings.push_back(path + ": " + why + ", the defaults are used");
+        return read;
+    };
+    // Opened without blocking, then checked: a FIFO or a device put in the file's place would
+    // otherwise hold start-up forever or feed it without end.
+    const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (descriptor < 0) {
+        if (errno == ENOENT) {
+            return read;
+        }
+        return fail(std::string("cannot open: ") + std::strerror(errno));
+    }
+    struct stat status {};
+    if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        close(descriptor);
+        return fail("not a regular file");
+    }
+    if (status.st_size > settingsFileLimit) {
+        close(descriptor);
+        return fail("larger than " + std::to_string(settingsFileLimit) + " bytes");
+    }
+    std::string text;
+    char buffer[4096];
+    for (;;) {
+        const ssize_t got = ::read(descriptor, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got < 0) {
+            const int error = errno;
+            close(descriptor);
+            return fail(std::string("cannot read: ") + std::strerror(error));
+        }
+        if (got == 0) {
+            break;
+        }
+        text.append(buffer, static_cast<size_t>(got));
+        // The size was checked, but the file may grow while it is read.
+        if (static_cast<long long>(text.size()) > settingsFileLimit) {
+            close(descriptor);
+            return fail("larger than " + std::to_string(settingsFileLimit) + " bytes");
+        }
+    }
+    close(descriptor);
+    return parseSettings(text, path);
+}
+
+bool writeSettingsFile(const std::string& path, const std::string& text, std::string& failure)
+{
+    namespace fs = std::filesystem;
+    const fs::path target(path);
+    std::error_code error;
+    fs::create_directories(target.parent_path(), error);
+    if (error) {
+        failure = target.parent_path().string() + ": cannot create the folder: " + error.message();
+        return false;
+    }
+    std::string temporary = path + ".XXXXXX";
+    const int descriptor = mkstemp(temporary.data());
+    if (descriptor < 0) {
+        failure = path + ": cannot create a file beside it: " + std::strerror(errno);
+        return false;
+    }
+    // mkstemp makes the file 0600; a settings file is the player's alone, which suits it.
+    size_t done = 0;
+    int writeError = 0;
+    while (done < text.size() && writeError == 0) {
+        const ssize_t put = ::write(descriptor, text.data() + done, text.size() - done);
+        if (put > 0) {
+            done += static_cast<size_t>(put);
+        } else if (put == 0 || errno != EINTR) {
+            writeError = put == 0 ? EIO : errno;
+        }
+    }
+    if (writeError == 0 && fsync(descriptor) != 0) {
+        writeError = errno;
+    }
+    if (close(descriptor) != 0 && writeError == 0) {
+        writeError = errno;
+    }
+    if (writeError != 0) {
+        failure = path + ": cannot write: " + std::strerror(writeError);
+        unlink(temporary.c_str());
+        return false;
+    }
+    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+        failure = path + ": cannot rename the new file over it: " + std::strerror(errno);
+        unlink(temporary.c_str());
+        return false;
+    }
+    const int folder = open(target.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        fsync(folder);
+        close(folder);
+    }
+    return true;
 }

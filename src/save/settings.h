@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,3 +34,34 @@ SettingsRead parseSettings(const std::string& text, const std::string& fileName)
 
 // The text parseSettings reads back into the same record: every key, one per line.
 std::string formatSettings(const Settings& settings);
+
+// Where the settings are kept: $XDG_CONFIG_HOME/quendrath/settings.ini, or
+// $HOME/.config/quendrath/settings.ini when XDG_CONFIG_HOME is unset, empty or not absolute
+// (the base directory rules ignore a relative one). Empty when HOME is no absolute folder
+// either: then nothing is kept.
+std::string settingsFilePath(const char* xdgConfigHome, const char* home);
+
+// The same, from this process's environment.
+std::string settingsFilePath();
+
+// The file read whole and parsed. A missing file is the first run: the defaults, no warning.
+// One that is no regular file, cannot be opened or read, or is larger than any settings text
+// gives the defaults and one warning naming it.
+SettingsRead readSettingsFile(const std::string& path);
+
+// Writes the text to a new file beside `path` and renames it over, so the old settings stay
+// whole until the new ones are complete; creates the folders on the way. False, with a
+// one-line reason and nothing left behind, when it cannot.
+bool writeSettingsFile(const std::string& path, const std::string& text, std::string& failure);
+
+// Larger than this is no settings text of ours: it is not read.
+inline constexpr long long settingsFileLimit = 64 * 1024;
+
+// The file behind the live settings: where it is, what it holds, and a full screen choice
+// the command line made for this run only.
+struct SettingsFile {
+    std::string path;  // empty: no folder to keep the settings in
+    Settings kept;     // what the file holds now, the defaults before it is first written
+    Settings seen;     // the live settings as the last check found them
+    std::optional<bool> fullscreenForThisRun;
+};

@@ -9,6 +9,8 @@ E2E_SOURCE=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 E2E_WORK=$(mktemp -d /tmp/quendrath-e2e.XXXXXX)
 E2E_SHOTS=${E2E_SHOTS:-$E2E_WORK/shots}
 mkdir -p "$E2E_SHOTS"
+# The game reads and writes its settings here, never in the player's own folder.
+export XDG_CONFIG_HOME=$E2E_WORK/config
 E2E_XVFB_PID=
 E2E_GAME_PID=
 E2E_STATUS=

@@ -15,17 +15,22 @@ fs::path sourceData()
     return fs::path(QUENDRATH_SOURCE_DIR) / "data";
 }
 
-}  // namespace
-
-DataTree::DataTree(Maps maps) : previous_(fs::current_path())
+fs::path temporaryFolder(const char* name)
 {
-    std::string pattern = (fs::temp_directory_path() / "quendrath-test-XXXXXX").string();
+    std::string pattern = (fs::temp_directory_path() / name).string() + "-XXXXXX";
     std::vector<char> buffer(pattern.begin(), pattern.end());
     buffer.push_back('\0');
     if (mkdtemp(buffer.data()) == nullptr) {
         throw std::runtime_error("cannot make a temporary folder");
     }
-    root_ = buffer.data();
+    return buffer.data();
+}
+
+}  // namespace
+
+DataTree::DataTree(Maps maps) : previous_(fs::current_path())
+{
+    root_ = temporaryFolder("quendrath-test");
     fs::create_directories(data());
     for (const char* folder : {"img", "ttf", "audio"}) {
         fs::create_directory_symlink(sourceData() / folder, data() / folder);
@@ -74,6 +79,8 @@ void GameFixture::SetUp()
 {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    configHome = temporaryFolder("quendrath-config");
+    setenv("XDG_CONFIG_HOME", configHome.c_str(), 1);
     game = std::make_unique<Game>();
 }
 
@@ -98,6 +105,8 @@ void GameFixture::TearDown()
         started = false;
     }
     game.reset();
+    std::error_code ignored;
+    fs::remove_all(configHome, ignored);
 }
 
 void GameFixture::frame(int count)

@@ -62,6 +62,9 @@ protected:
 
     std::unique_ptr<Game> game;
     bool started = false;
+    // Every test's own empty XDG_CONFIG_HOME: the settings it reads and writes are its own,
+    // never the player's.
+    std::filesystem::path configHome;
 };
 
 // The pixel at (x, y) of an RGBA dump of the whole window.

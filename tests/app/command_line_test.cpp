@@ -1,0 +1,106 @@
+// The command line seen from outside: the real program's exit status and what it prints.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/command_line.h"
+
+namespace {
+
+struct Outcome {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string slurp(const std::string& path)
+{
+    std::string text;
+    if (std::FILE* f = std::fopen(path.c_str(), "rb")) {
+        std::array<char, 512> buffer{};
+        size_t got = 0;
+        while ((got = std::fread(buffer.data(), 1, buffer.size(), f)) > 0) {
+            text.append(buffer.data(), got);
+        }
+        std::fclose(f);
+    }
+    return text;
+}
+
+// Runs in a folder without data/: an option the program answers itself never gets that far,
+// and one that starts the game stops at once with status 1.
+Outcome run(const std::string& arguments)
+{
+    const std::string folder = testing::TempDir() + "quendrath-command-line";
+    const std::string out = folder + "/out", err = folder + "/err";
+    std::system(("mkdir -p '" + folder + "'").c_str());
+    const std::string command = "cd '" + folder + "' && XDG_CONFIG_HOME='" + folder +
+                                "/config' SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 10 '" +
+                                QUENDRATH_EXECUTABLE + "' " + arguments + " >'" + out + "' 2>'" + err + "'";
+    const int raw = std::system(command.c_str());
+    Outcome outcome;
+    outcome.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    outcome.out = slurp(out);
+    outcome.err = slurp(err);
+    return outcome;
+}
+
+struct Case {
+    const char* arguments;
+    int status;
+    std::string outStart;  // what standard output begins with
+    std::string errStart;  // what standard error begins with
+};
+
+TEST(CommandLine, ExitStatusAndOutputOfEveryOption)
+{
+    const std::string usage = usageText();
+    const std::vector<Case> cases = {
+        {"--help", 0, "usage: quendrath", ""},
+        {"-h", 0, "usage: quendrath", ""},
+        {"--version", 0, "quendrath 1.0.0\n", ""},
+        {"--windowed --help", 0, "usage: quendrath", ""},
+        {"--bogus", 2, "", "quendrath: unknown option: --bogus\nusage: quendrath"},
+        {"--fullscreen --bogus --help", 2, "", "quendrath: unknown option: --bogus\nusage: quendrath"},
+        {"map01", 2, "", "quendrath: unexpected argument: map01\nusage: quendrath"},
+        {"--fullscreen", 1, "", "quendrath: no data/ folder"},
+        {"--windowed", 1, "", "quendrath: no data/ folder"},
+        {"", 1, "", "quendrath: no data/ folder"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        const Outcome outcome = run(c.arguments);
+        EXPECT_EQ(outcome.status, c.status);
+        EXPECT_EQ(outcome.out.rfind(c.outStart, 0), 0u) << outcome.out;
+        EXPECT_EQ(outcome.err.rfind(c.errStart, 0), 0u) << outcome.err;
+        if (c.outStart.empty()) {
+            EXPECT_EQ(outcome.out, "");
+        }
+        if (c.errStart.empty()) {
+            EXPECT_EQ(outcome.err, "");
+        }
+        if (c.status == 2) {
+            // One line of error, then the usage.
+            EXPECT_EQ(outcome.err.substr(outcome.err.find('\n') + 1), usage);
+        }
+        if (std::string(c.arguments) == "--help") {
+            EXPECT_EQ(outcome.out, usage);
+        }
+    }
+}
+
+TEST(CommandLine, TheLaterOfFullscreenAndWindowedWins)
+{
+    EXPECT_EQ(parseCommandLine({}).fullscreen, std::nullopt);
+    EXPECT_EQ(parseCommandLine({"--fullscreen"}).fullscreen, true);
+    EXPECT_EQ(parseCommandLine({"--windowed"}).fullscreen, false);
+    EXPECT_EQ(parseCommandLine({"--windowed", "--fullscreen"}).fullscreen, true);
+    EXPECT_EQ(parseCommandLine({"--fullscreen", "--windowed"}).fullscreen, false);
+}
+
+}  // namespace
