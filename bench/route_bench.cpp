@@ -6,6 +6,7 @@
 
 #include "bench_setup.h"
 #include "conventional_astar.h"
+#include "hero/reference_route_search.h"
 #include "hero/route_search.h"
 #include "route_grids.h"
 
@@ -14,6 +15,17 @@ namespace {
 void gameSearch(benchmark::State& state, const RouteCase& c)
 {
     RouteSearch search;
+    std::string route;
+    for (auto _ : state) {
+        route = search.findRoute(c.grid, c.startColumn, c.startRow, c.goalColumn, c.goalRow);
+        benchmark::DoNotOptimize(route.data());
+    }
+    state.counters["steps"] = static_cast<double>(route.size());
+}
+
+void previousSearch(benchmark::State& state, const RouteCase& c)
+{
+    reference::RouteSearch search;
     std::string route;
     for (auto _ : state) {
         route = search.findRoute(c.grid, c.startColumn, c.startRow, c.goalColumn, c.goalRow);
@@ -59,6 +71,7 @@ int main(int argc, char** argv)
                      c.goalColumn, c.goalRow);
         benchmark::RegisterBenchmark(("route/" + c.name + "/game").c_str(), gameSearch, c);
         benchmark::RegisterBenchmark(("route/" + c.name + "/conventional").c_str(), conventionalSearch, c);
+        benchmark::RegisterBenchmark(("route/" + c.name + "/previous").c_str(), previousSearch, c);
     }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {

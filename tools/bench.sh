@@ -151,14 +151,16 @@ print(f"machine: {os.cpu_count()} cores (nproc {subprocess.check_output(['nproc'
       f"load {os.getloadavg()[0]:.1f}")
 print(f"medians of {repetitions} repetitions, interleaved at random; times in milliseconds\n")
 
-print("route search            game       conventional A*   game / conventional")
+print("route search            game       conventional A*   game / conventional   previous search   game / previous")
 grids = sorted({n.split("/")[1] for n in route})
 worst = None
 worst_ratio = None
 for g in grids:
     game, conv = route[f"route/{g}/game"], route[f"route/{g}/conventional"]
     ratio = game / conv
-    print(f"  {g:22} {game:8.4f}   {conv:8.4f}          {ratio:6.2f}")
+    previous = route.get(f"route/{g}/previous")
+    against = f"   {previous:8.4f}          {game / previous:6.2f}" if previous else ""
+    print(f"  {g:22} {game:8.4f}   {conv:8.4f}          {ratio:6.2f}{against}")
     if worst is None or game > route[f"route/{worst}/game"]:
         worst = g
     if worst_ratio is None or ratio > worst_ratio[1]:

@@ -1,5 +1,6 @@
 #include "hero/route_search.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -14,6 +15,11 @@ int estimate(int column, int row, int goalColumn, int goalRow)
     return 10 * (std::abs(goalColumn - column) + std::abs(goalRow - row));
 }
 
+int paddedIndex(int column, int row)
+{
+    return (column + 1) * paddedRows + row + 1;
+}
+
 // Moves `node` up from `hole` while its parent has a strictly greater priority.
 void siftUp(std::vector<SearchNode>& heap, size_t hole, const SearchNode& node)
 {
@@ -26,6 +32,13 @@ void siftUp(std::vector<SearchNode>& heap, size_t hole, const SearchNode& node)
         hole = parent;
     }
     heap[hole] = node;
+}
+
+// a's priority is greater than b's: the cell bits of b filled in make every key of b's
+// priority less than or equal to it.
+bool higherPriority(uint32_t a, uint32_t b)
+{
+    return a > (b | OpenHeap::cellMask);
 }
 
 }  // namespace
@@ -65,31 +78,90 @@ void popNode(std::vector<SearchNode>& heap)
     heap.pop_back();
 }
 
-void RouteSearch::replaceQueuedNode(const SearchNode& node)
+void OpenHeap::push(uint32_t key)
+{
+    size_t hole = static_cast<size_t>(count++);
+    while (hole != 0) {
+        const size_t parent = (hole - 1) / 2;
+        if (!higherPriority(keys[parent], key)) {
+            break;
+        }
+        keys[hole] = keys[parent];
+        hole = parent;
+    }
+    keys[hole] = key;
+}
+
+// popNode's steps exactly: the hole goes down to the bottom along the lesser child (the right
+// one on a tie), the last node is lifted from there. The former top is not stored anywhere.
+void OpenHeap::pop()
+{
+    const size_t n = static_cast<size_t>(count);
+    if (n <= 1) {
+        count = 0;
+        return;
+    }
+    uint32_t* const k = keys.data();
+    const uint32_t last = k[n - 1];
+    const size_t bottom = n - 1;
+    size_t hole = 0;
+    size_t child = 2;
+    while (child < bottom) {
+        child -= higherPriority(k[child], k[child - 1]) ? 1 : 0;
+        k[hole] = k[child];
+        hole = child;
+        child = 2 * hole + 2;
+    }
+    if (child == bottom) {
+        k[hole] = k[bottom - 1];
+        hole = bottom - 1;
+    }
+    while (hole != 0) {
+        const size_t parent = (hole - 1) / 2;
+        if (!higherPriority(k[parent], last)) {
+            break;
+        }
+        k[hole] = k[parent];
+        hole = parent;
+    }
+    k[hole] = last;
+    count = static_cast<int>(n - 1);
+}
+
+void RouteSearch::replaceQueuedNode(uint32_t key)
 {
     // A heap cannot give up an element from its middle, so the stale node of the cell is
     // reached by pouring one heap into the other. The order of these pushes and pops decides
-    // later ties and is kept exactly.
+    // later ties and is kept exactly. The other heap is empty when this starts (the last pour
+    // emptied it) and takes the nodes in the order they leave, never falling in priority, so
+    // each of those pushes would stop where it lands: appending is the same push.
+    const uint32_t cell = key & OpenHeap::cellMask;
     const int a = activeQueue;
     const int b = 1 - activeQueue;
-    std::vector<SearchNode>& heapA = openQueues[a];
-    std::vector<SearchNode>& heapB = openQueues[b];
-    while (!heapA.empty() && !(heapA.front().column == node.column && heapA.front().row == node.row)) {
-        pushNode(heapB, heapA.front());
-        popNode(heapA);
+    OpenHeap& heapA = openQueues[a];
+    OpenHeap& heapB = openQueues[b];
+    while (!heapA.empty() && (heapA.top() & OpenHeap::cellMask) != cell) {
+        heapB.keys[static_cast<size_t>(heapB.count++)] = heapA.top();
+        heapA.pop();
     }
-    popNode(heapA);
-    if (heapA.size() > heapB.size()) {
+    heapA.pop();
+    if (heapA.count > heapB.count) {
+        // The nodes taken out go back into the larger heap, where they do move.
+        while (!heapB.empty()) {
+            heapA.push(heapB.top());
+            heapB.pop();
+        }
+        activeQueue = a;
+    } else {
+        // The rest of this heap follows the nodes already poured, and none of it has a lower
+        // priority than they have: these pushes are appends too.
+        while (!heapA.empty()) {
+            heapB.keys[static_cast<size_t>(heapB.count++)] = heapA.top();
+            heapA.pop();
+        }
         activeQueue = b;
     }
-    std::vector<SearchNode>& from = openQueues[activeQueue];
-    std::vector<SearchNode>& to = openQueues[1 - activeQueue];
-    while (!from.empty()) {
-        pushNode(to, from.front());
-        popNode(from);
-    }
-    activeQueue = 1 - activeQueue;
-    pushNode(openQueues[activeQueue], node);
+    openQueues[activeQueue].push(key);
 }
 
 std::string RouteSearch::findRoute(const NavGrid& grid, int startColumn, int startRow, int goalColumn,
@@ -102,58 +174,75 @@ std::string RouteSearch::findRoute(const NavGrid& grid, int startColumn, int sta
         return {};
     }
     activeQueue = 0;
-    for (auto& column : closedCells) {
-        column.fill(0);
-    }
-    for (auto& column : openPriority) {
-        column.fill(0);
-    }
     openQueues[0].clear();
     openQueues[1].clear();
+    // Blocked cells and the border are closed from the start: both are skipped alike. The
+    // start is queued whatever it holds, as it always was.
+    closedCells.fill(1);
+    for (int column = 0; column < gridColumns; ++column) {
+        for (int row = 0; row < gridRows; ++row) {
+            closedCells[static_cast<size_t>(paddedIndex(column, row))] = grid.at(column, row) == 1 ? 1 : 0;
+        }
+    }
+    openPriority.fill(0);
 
-    const SearchNode start{startColumn, startRow, 0, estimate(startColumn, startRow, goalColumn, goalRow)};
-    pushNode(openQueues[0], start);
-    openPriority[startColumn][startRow] = start.priority;
+    static constexpr std::array<int, 8> offset{
+        columnDelta[0] * paddedRows + rowDelta[0], columnDelta[1] * paddedRows + rowDelta[1],
+        columnDelta[2] * paddedRows + rowDelta[2], columnDelta[3] * paddedRows + rowDelta[3],
+        columnDelta[4] * paddedRows + rowDelta[4], columnDelta[5] * paddedRows + rowDelta[5],
+        columnDelta[6] * paddedRows + rowDelta[6], columnDelta[7] * paddedRows + rowDelta[7]};
+
+    const int startCell = paddedIndex(startColumn, startRow);
+    const int goalCell = paddedIndex(goalColumn, goalRow);
+    const int startPriority = estimate(startColumn, startRow, goalColumn, goalRow);
+    openQueues[0].push(static_cast<uint32_t>(startPriority) << OpenHeap::cellBits | static_cast<uint32_t>(startCell));
+    openPriority[static_cast<size_t>(startCell)] = static_cast<uint16_t>(startPriority);
+    openCost[static_cast<size_t>(startCell)] = 0;
 
     while (!openQueues[activeQueue].empty()) {
-        const SearchNode current = openQueues[activeQueue].front();
-        popNode(openQueues[activeQueue]);
-        openPriority[current.column][current.row] = 0;
-        closedCells[current.column][current.row] = 1;
+        const uint32_t current = openQueues[activeQueue].top();
+        openQueues[activeQueue].pop();
+        const int cell = static_cast<int>(current & OpenHeap::cellMask);
+        openPriority[static_cast<size_t>(cell)] = 0;
+        closedCells[static_cast<size_t>(cell)] = 1;
 
-        if (current.column == goalColumn && current.row == goalRow) {
+        if (cell == goalCell) {
             std::string route;
-            int c = goalColumn;
-            int r = goalRow;
-            while (c != startColumn || r != startRow) {
-                const int back = backDirection[c][r];
-                route.insert(route.begin(), routeDigit((back + 4) % 8));
-                c += columnDelta[back];
-                r += rowDelta[back];
+            for (int c = cell; c != startCell;) {
+                const int back = backDirection[static_cast<size_t>(c)];
+                route.push_back(routeDigit((back + 4) % 8));
+                c += offset[static_cast<size_t>(back)];
             }
+            std::reverse(route.begin(), route.end());
             openQueues[0].clear();
             openQueues[1].clear();
             return route;
         }
 
+        const int cost = openCost[static_cast<size_t>(cell)];
+        const int column = cell / paddedRows - 1;
+        const int row = cell % paddedRows - 1;
         for (int d = 0; d < 8; ++d) {
-            const int column = current.column + columnDelta[d];
-            const int row = current.row + rowDelta[d];
-            if (!insideField(column, row) || grid.at(column, row) == 1 || closedCells[column][row] == 1) {
+            const int next = cell + offset[static_cast<size_t>(d)];
+            if (closedCells[static_cast<size_t>(next)] != 0) {
                 continue;
             }
-            SearchNode next{column, row, current.cost + (d % 2 == 0 ? straightStepCost : diagonalStepCost), 0};
-            next.priority = next.cost + estimate(column, row, goalColumn, goalRow);
-            if (openPriority[column][row] == 0) {
-                openPriority[column][row] = next.priority;
-                pushNode(openQueues[activeQueue], next);
-                backDirection[column][row] = (d + 4) % 8;
-            } else if (openPriority[column][row] > next.priority) {
-                openPriority[column][row] = next.priority;
-                backDirection[column][row] = (d + 4) % 8;
-                replaceQueuedNode(next);
+            const int nextCost = cost + (d % 2 == 0 ? straightStepCost : diagonalStepCost);
+            const int priority = nextCost + estimate(column + columnDelta[static_cast<size_t>(d)],
+                                                     row + rowDelta[static_cast<size_t>(d)], goalColumn, goalRow);
+            const int queued = openPriority[static_cast<size_t>(next)];
+            if (queued != 0 && queued <= priority) {
+                continue;  // a way only as good as the known one never replaces it
             }
-            // A way only as good as the known one never replaces it.
+            openPriority[static_cast<size_t>(next)] = static_cast<uint16_t>(priority);
+            openCost[static_cast<size_t>(next)] = static_cast<uint16_t>(nextCost);
+            backDirection[static_cast<size_t>(next)] = static_cast<uint8_t>((d + 4) % 8);
+            const uint32_t key = static_cast<uint32_t>(priority) << OpenHeap::cellBits | static_cast<uint32_t>(next);
+            if (queued == 0) {
+                openQueues[activeQueue].push(key);
+            } else {
+                replaceQueuedNode(key);
+            }
         }
     }
     return {};

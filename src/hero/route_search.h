@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -33,14 +34,34 @@ using SearchGrid = std::array<std::array<int, gridRows>, gridColumns>;  // [colu
 void pushNode(std::vector<SearchNode>& heap, const SearchNode& node);
 void popNode(std::vector<SearchNode>& heap);
 
+// The field with a border of one blocked cell all round, column by column like NavGrid, so a
+// neighbour is one addition away and never needs a bounds test.
+inline constexpr int paddedRows = gridRows + 2;
+inline constexpr int paddedCells = (gridColumns + 2) * paddedRows;
+
+// The same heap as pushNode and popNode, on nodes of four bytes: the priority above the
+// cell's padded index. A node's cost is kept beside, per cell, since a cell has at most one
+// queued node. Ties go exactly as with SearchNode, because only the priority is compared.
+struct OpenHeap {
+    static constexpr int cellBits = 10;
+    static constexpr uint32_t cellMask = (1u << cellBits) - 1;
+    static_assert(paddedCells <= int(cellMask) + 1);
+
+    std::array<uint32_t, paddedCells> keys{};
+    int count = 0;
+
+    bool empty() const { return count == 0; }
+    uint32_t top() const { return keys[0]; }
+    void clear() { count = 0; }
+    void push(uint32_t key);
+    void pop();
+};
+
 // The A* search of the game with its working grids and its two open heaps, kept from one
-// search to the next so a search allocates nothing once the heaps have grown. A result
-// depends only on the arguments and the grid.
+// search to the next so a search allocates nothing. A result depends only on the arguments
+// and the grid.
 struct RouteSearch {
-    SearchGrid closedCells{};
-    SearchGrid openPriority{};  // 0: the cell has no queued node (no queued node has priority 0)
-    SearchGrid backDirection{};
-    std::array<std::vector<SearchNode>, 2> openQueues;
+    std::array<OpenHeap, 2> openQueues;
     int activeQueue = 0;
 
     // The estimate is 10 x the Manhattan distance, which overestimates diagonal moves, so the
@@ -49,5 +70,10 @@ struct RouteSearch {
     std::string findRoute(const NavGrid& grid, int startColumn, int startRow, int goalColumn, int goalRow);
 
 private:
-    void replaceQueuedNode(const SearchNode& node);
+    std::array<uint8_t, paddedCells> closedCells{};        // 1: closed, blocked or the border
+    std::array<uint16_t, paddedCells> openPriority{};      // 0: no queued node (none has priority 0)
+    std::array<uint16_t, paddedCells> openCost{};
+    std::array<uint8_t, paddedCells> backDirection{};
+
+    void replaceQueuedNode(uint32_t key);
 };
