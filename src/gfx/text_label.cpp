@@ -7,8 +7,18 @@
 
 void TextLabel::setText(const std::string& text)
 {
-    SDL_DestroyTexture(sprite.texture);
+    // The same text renders to the same pixels, so the texture is kept; a label whose last
+    // rendering failed tries again.
+    if (sprite.texture != nullptr && renderedWith == gRenderer && renderedText == text) {
+        return;
+    }
+    // A texture of an earlier renderer went with that renderer.
+    if (renderedWith == gRenderer) {
+        SDL_DestroyTexture(sprite.texture);
+    }
     sprite.texture = nullptr;
+    renderedText = text;
+    renderedWith = gRenderer;
 
     TTF_Font* font = TTF_OpenFont(gameFontPath, gameFontSize);
     if (font == nullptr) {

@@ -3,13 +3,18 @@
 
 #include "gfx/sprite.h"
 
+struct SDL_Renderer;
+
 // A sprite whose texture is rendered from a text with the game's one font. The owner sets x
 // and y; w and h are the size of the last rendered text. Texts are cp1251 byte strings.
 struct TextLabel {
     Sprite sprite;
+    // The text the texture shows, and the renderer it was made with.
+    std::string renderedText;
+    SDL_Renderer* renderedWith = nullptr;
 
-    // Re-renders on every call, even with an unchanged text, opening and closing the font
-    // each time; the HUD pays this twice a frame and that cost is accepted.
+    // Renders the text, opening and closing the font; the same text again on the same renderer
+    // keeps the texture it has, which is what the HUD's two labels do on most frames.
     void setText(const std::string& text);
     void draw() const { sprite.draw(); }
 };

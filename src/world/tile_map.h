@@ -5,6 +5,8 @@
 
 #include "gfx/sprite.h"
 
+struct SDL_Renderer;
+
 // Room for the largest map: the 25 x 17 playing field plus two rows under the HUD panel.
 inline constexpr int layerColumns = 25;
 inline constexpr int layerRows = 19;
@@ -24,6 +26,22 @@ struct Cell {
     bool operator==(const Cell&) const = default;
 };
 
+// The two drawn layers as last drawn into a picture of their own, and what they were drawn
+// from: when none of it has changed, a frame copies the picture instead of every cell.
+struct MapPicture {
+    SDL_Texture* texture = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    int width = 0;
+    int height = 0;
+    unsigned renderResets = 0;
+    bool drawn = false;
+    int columnCount = 0;
+    int rowCount = 0;
+    MapLayer base{};
+    MapLayer detail{};
+    std::vector<Sprite> tileset;
+};
+
 // The current map: three layers of the same shape and the tileset that draws them.
 struct TileMap {
     int columnCount = 0;
@@ -41,8 +59,15 @@ struct TileMap {
     // ends early or holds a non-number keeps what was read up to there. Cells beyond the
     // layers' capacity are read past but never stored.
     void load(const std::string& path);
-    // Base then detail, cell by cell, with the one renderer.
+    // Base then detail, cell by cell, with the one renderer. Drawn once into `picture` and
+    // copied from there while the layers, the tileset, the renderer and the size of what it
+    // draws on stay the same; the frame's pixels are those of drawing every cell. Tiles are
+    // opaque or fully transparent pixel by pixel, which is what makes the two the same.
     void render();
+    void renderCellByCell();
+    // Off: every frame draws cell by cell (the frame tests compare the two ways).
+    bool usePicture = true;
+    MapPicture picture;
 
     // The tile size of the whole game is the size of tile picture 1.
     int tileWidth() const;

@@ -1,6 +1,12 @@
 // The SDL side of the tile map: loading the tile pictures and drawing the layers.
 #include "world/tile_map.h"
 
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "gfx/renderer.h"
+
 void loadTileset(TileMap& map)
 {
     map.tileset.assign(tileCount, Sprite{});
@@ -28,7 +34,7 @@ void drawTile(std::vector<Sprite>& tileset, int tile, int x, int y)
 
 }  // namespace
 
-void TileMap::render()
+void TileMap::renderCellByCell()
 {
     const int width = tileWidth();
     const int height = tileHeight();
@@ -40,4 +46,110 @@ void TileMap::render()
             drawTile(tileset, detail[i][j], j * width, i * height);
         }
     }
+}
+
+namespace {
+
+// Counts the renderer's reports that targets or the whole device lost their contents; a
+// picture drawn before the latest report is drawn again. One watch, put in again whenever a
+// picture is drawn: shutting SDL's events down drops every watch, and a renderer made after
+// that may have the address of the one before.
+unsigned renderResets = 0;
+
+int countRenderResets(void*, SDL_Event* event)
+{
+    if (event->type == SDL_RENDER_TARGETS_RESET || event->type == SDL_RENDER_DEVICE_RESET) {
+        ++renderResets;
+    }
+    return 1;
+}
+
+bool sameSprites(const std::vector<Sprite>& a, const std::vector<Sprite>& b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const Sprite& p, const Sprite& q) {
+        return p.w == q.w && p.h == q.h && p.texture == q.texture;
+    });
+}
+
+bool pictureCurrent(const MapPicture& picture, const TileMap& map, int width, int height)
+{
+    return picture.drawn && picture.renderer == gRenderer && picture.width == width && picture.height == height &&
+           picture.renderResets == renderResets && picture.columnCount == map.columnCount &&
+           picture.rowCount == map.rowCount && picture.base == map.base && picture.detail == map.detail &&
+           sameSprites(picture.tileset, map.tileset);
+}
+
+// Draws the layers into the picture, on transparent black: what no tile covers lets the
+// frame's clear colour through, whatever it is when the picture is copied. The renderer's
+// target and draw colour are put back as they were, so a frame drawn into a texture of its
+// own goes on there.
+bool drawPicture(TileMap& map, int width, int height)
+{
+    MapPicture& picture = map.picture;
+    if (picture.texture != nullptr && picture.renderer == gRenderer &&
+        (picture.width != width || picture.height != height ||
+         picture.renderResets != renderResets)) {
+        // A texture of an earlier renderer went with it and is not touched.
+        SDL_DestroyTexture(picture.texture);
+        picture.texture = nullptr;
+    }
+    if (picture.renderer != gRenderer) {
+        picture.texture = nullptr;
+    }
+    picture.drawn = false;
+    if (picture.texture == nullptr) {
+        picture.texture =
+            SDL_CreateTexture(gRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+        if (picture.texture == nullptr) {
+            return false;
+        }
+        SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(picture.texture, SDL_ScaleModeNearest);
+    }
+    SDL_DelEventWatch(countRenderResets, nullptr);
+    SDL_AddEventWatch(countRenderResets, nullptr);
+    picture.renderer = gRenderer;
+    picture.width = width;
+    picture.height = height;
+
+    SDL_Texture* const target = SDL_GetRenderTarget(gRenderer);
+    Uint8 r = 0, g = 0, b = 0, a = 0;
+    SDL_GetRenderDrawColor(gRenderer, &r, &g, &b, &a);
+    if (SDL_SetRenderTarget(gRenderer, picture.texture) != 0) {
+        return false;
+    }
+    SDL_SetRenderDrawColor(gRenderer, 0, 0, 0, 0);
+    SDL_RenderClear(gRenderer);
+    map.renderCellByCell();
+    SDL_SetRenderTarget(gRenderer, target);
+    SDL_SetRenderDrawColor(gRenderer, r, g, b, a);
+
+    picture.renderResets = renderResets;
+    picture.columnCount = map.columnCount;
+    picture.rowCount = map.rowCount;
+    picture.base = map.base;
+    picture.detail = map.detail;
+    picture.tileset = map.tileset;
+    picture.drawn = true;
+    return true;
+}
+
+}  // namespace
+
+void TileMap::render()
+{
+    int width = 0;
+    int height = 0;
+    // The size of what is drawn on: the window, or the texture the frame is drawn into.
+    if (!usePicture || gRenderer == nullptr || !SDL_RenderTargetSupported(gRenderer) ||
+        SDL_GetRendererOutputSize(gRenderer, &width, &height) != 0 || width <= 0 || height <= 0) {
+        renderCellByCell();
+        return;
+    }
+    if (!pictureCurrent(picture, *this, width, height) && !drawPicture(*this, width, height)) {
+        renderCellByCell();
+        return;
+    }
+    const SDL_Rect whole{0, 0, width, height};
+    SDL_RenderCopy(gRenderer, picture.texture, nullptr, &whole);
 }
