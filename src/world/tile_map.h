@@ -35,6 +35,11 @@ struct MapPicture {
     int height = 0;
     unsigned renderResets = 0;
     bool drawn = false;
+    // Rows from the top in which every pixel is opaque, and rows from the top below which
+    // every pixel is transparent: the first part is copied without blending, the part in
+    // between is blended, the rest is not copied at all. Each gives the pixels of blending.
+    int opaqueRows = 0;
+    int coveredRows = 0;
     int columnCount = 0;
     int rowCount = 0;
     MapLayer base{};

@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "gfx/renderer.h"
 
@@ -79,6 +80,31 @@ bool pictureCurrent(const MapPicture& picture, const TileMap& map, int width, in
            sameSprites(picture.tileset, map.tileset);
 }
 
+// Reads the picture back once, while it is the target, to find its opaque top and its
+// transparent bottom. A picture that cannot be read is blended whole.
+void measureCoverage(MapPicture& picture)
+{
+    picture.opaqueRows = 0;
+    picture.coveredRows = picture.height;
+    std::vector<Uint32> pixels(static_cast<size_t>(picture.width) * static_cast<size_t>(picture.height));
+    if (SDL_RenderReadPixels(gRenderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), picture.width * 4) != 0) {
+        return;
+    }
+    const auto row = [&](int y) { return pixels.begin() + static_cast<ptrdiff_t>(y) * picture.width; };
+    const auto opaque = [](Uint32 p) { return (p >> 24) == 0xFF; };
+    const auto transparent = [](Uint32 p) { return (p >> 24) == 0; };
+    int top = 0;
+    while (top < picture.height && std::all_of(row(top), row(top + 1), opaque)) {
+        ++top;
+    }
+    int bottom = picture.height;
+    while (bottom > top && std::all_of(row(bottom - 1), row(bottom), transparent)) {
+        --bottom;
+    }
+    picture.opaqueRows = top;
+    picture.coveredRows = bottom;
+}
+
 // Draws the layers into the picture, on transparent black: what no tile covers lets the
 // frame's clear colour through, whatever it is when the picture is copied. The renderer's
 // target and draw colour are put back as they were, so a frame drawn into a texture of its
@@ -121,6 +147,7 @@ bool drawPicture(TileMap& map, int width, int height)
     SDL_SetRenderDrawColor(gRenderer, 0, 0, 0, 0);
     SDL_RenderClear(gRenderer);
     map.renderCellByCell();
+    measureCoverage(picture);
     SDL_SetRenderTarget(gRenderer, target);
     SDL_SetRenderDrawColor(gRenderer, r, g, b, a);
 
@@ -150,6 +177,16 @@ void TileMap::render()
         renderCellByCell();
         return;
     }
-    const SDL_Rect whole{0, 0, width, height};
-    SDL_RenderCopy(gRenderer, picture.texture, nullptr, &whole);
+    // Copying an opaque pixel is what blending it gives, and blending a transparent one leaves
+    // the frame as it is; so only the part in between pays for blending, and none is drawn twice.
+    if (picture.opaqueRows > 0) {
+        const SDL_Rect top{0, 0, width, picture.opaqueRows};
+        SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(gRenderer, picture.texture, &top, &top);
+    }
+    if (picture.coveredRows > picture.opaqueRows) {
+        const SDL_Rect middle{0, picture.opaqueRows, width, picture.coveredRows - picture.opaqueRows};
+        SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
+        SDL_RenderCopy(gRenderer, picture.texture, &middle, &middle);
+    }
 }
