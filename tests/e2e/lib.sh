@@ -29,26 +29,36 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 now_ms() { local t=${EPOCHREALTIME/[.,]/}; echo $((t / 1000)); }
 deadline_in() { echo $(($(now_ms) + $1 * 1000)); }
 before() { [ "$(now_ms)" -lt "$1" ]; }
-note() { echo "-- $*"; }
+E2E_STARTED_MS=$(now_ms)
+# A line of the log, with the seconds since the test began: a slow step shows where it was.
+note() {
+  local ms=$(($(now_ms) - E2E_STARTED_MS))
+  printf -- '-- %d.%03d s: %s\n' $((ms / 1000)) $((ms % 1000)) "$*"
+}
 
-# A private X server on a free display.
+# How long any one wait may last before the test calls it a hang. A wait ends as soon as what
+# it waits for is there, so this costs nothing when all goes well; it is long so that a cold
+# first run, a loaded machine or two cores never miss it (how fast the game is belongs in the
+# benchmarks, not here). Nothing the tests wait for takes more than a few seconds when idle.
+E2E_HANG_SECONDS=${E2E_HANG_SECONDS:-180}
+
+# A private X server. Xvfb picks a free display itself and names it on a pipe (-displayfd):
+# picking a number by the lock files raced with other runs starting at the same time, and a
+# test could end up on another run's server, among its windows.
 start_xvfb() {
-  local display
-  for display in $(seq 90 140); do
-    if [ ! -e "/tmp/.X11-unix/X$display" ] && [ ! -e "/tmp/.X$display-lock" ]; then
-      Xvfb ":$display" -screen 0 800x600x24 -nolisten tcp >"$E2E_WORK/xvfb.log" 2>&1 &
-      E2E_XVFB_PID=$!
-      export DISPLAY=":$display"
-      local deadline
-      deadline=$(deadline_in 10)
-      while before "$deadline"; do
-        xdpyinfo >/dev/null 2>&1 && return 0
-        kill -0 "$E2E_XVFB_PID" 2>/dev/null || break
-        sleep 0.1
-      done
-    fi
+  local deadline display=
+  Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$E2E_WORK/display" >"$E2E_WORK/xvfb.log" 2>&1 &
+  E2E_XVFB_PID=$!
+  deadline=$(deadline_in "$E2E_HANG_SECONDS")
+  # The number comes with a newline once the server takes connections.
+  until [ "$(tail -c 1 "$E2E_WORK/display" | od -An -c | tr -d ' ')" = '\n' ]; do
+    kill -0 "$E2E_XVFB_PID" 2>/dev/null || fail "Xvfb did not start: $(cat "$E2E_WORK/xvfb.log")"
+    before "$deadline" || fail "Xvfb named no display within $E2E_HANG_SECONDS s"
+    sleep 0.05
   done
-  fail "no X server"
+  display=$(head -n 1 "$E2E_WORK/display")
+  export DISPLAY=":$display"
+  xdpyinfo >/dev/null 2>&1 || fail "Xvfb on $DISPLAY does not answer: $(cat "$E2E_WORK/xvfb.log")"
 }
 
 # A working directory with a data/ tree: links to the real content and a save folder of the
@@ -64,6 +74,8 @@ make_data_tree() {
 
 # Starts the game in the data tree; SDL_RENDER_DRIVER defaults to software, which keeps runs
 # light on the CPU and exercises the loop's own pacing (set E2E_RENDER_DRIVER= for SDL's pick).
+# The sound goes nowhere, unless E2E_AUDIO_FILE names a file for SDL's disk driver to write
+# what the game plays into, as it plays.
 start_game() {
   [ -n "$E2E_XVFB_PID" ] || start_xvfb
   local root
@@ -71,52 +83,112 @@ start_game() {
   (
     cd "$root"
     if [ -n "${E2E_RENDER_DRIVER-software}" ]; then export SDL_RENDER_DRIVER=${E2E_RENDER_DRIVER-software}; fi
-    SDL_AUDIODRIVER=dummy exec "$E2E_BINARY"
+    if [ -n "${E2E_AUDIO_FILE:-}" ]; then
+      export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=$E2E_AUDIO_FILE
+    else
+      export SDL_AUDIODRIVER=dummy
+    fi
+    exec "$E2E_BINARY"
   ) >"$E2E_WORK/game.log" 2>&1 &
   E2E_GAME_PID=$!
   E2E_STATUS=
   wait_for_window
 }
 
+# The game's own window: shown, titled Quendrath and owned by the game's process. The title
+# alone could match a window of another program, and SDL makes windows of its own for a while
+# at start-up (a hidden one to try OpenGL, and the renderer may replace the first window).
 E2E_WINDOW=
+find_window() {
+  xdotool search --all --onlyvisible --pid "$E2E_GAME_PID" --name '^Quendrath$' 2>/dev/null | head -n 1 || true
+}
+window_exists() { [ -n "$E2E_WINDOW" ] && xwininfo -id "$E2E_WINDOW" >/dev/null 2>&1; }
 wait_for_window() {
   local deadline
-  deadline=$(deadline_in 20)
+  deadline=$(deadline_in "$E2E_HANG_SECONDS")
   while before "$deadline"; do
-    E2E_WINDOW=$(xdotool search --name '^Quendrath$' 2>/dev/null | head -n 1 || true)
-    if [ -n "$E2E_WINDOW" ]; then return 0; fi
-    kill -0 "$E2E_GAME_PID" 2>/dev/null || fail "the game exited before its window appeared: $(cat "$E2E_WORK/game.log")"
+    E2E_WINDOW=$(find_window)
+    window_exists && return 0
+    game_alive || fail "the game exited before its window appeared: $(cat "$E2E_WORK/game.log")"
     sleep 0.1
   done
-  fail "no window titled Quendrath within 20 s"
+  fail "no window of the game titled Quendrath within $E2E_HANG_SECONDS s"
 }
 
-window_size() { xwininfo -id "$E2E_WINDOW" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'; }
-
-# Waits for the game to end by itself and records its exit status in E2E_STATUS.
-wait_for_exit() {
-  local seconds=${1:-5}
+# on_window COMMAND...: runs COMMAND (a function that reads E2E_WINDOW); should the window
+# have gone meanwhile, the game's window is looked up again and COMMAND retried.
+on_window() {
   local deadline
-  deadline=$(deadline_in "$seconds")
-  while kill -0 "$E2E_GAME_PID" 2>/dev/null; do
-    before "$deadline" || fail "the game still runs after $seconds s"
-    sleep 0.05
+  deadline=$(deadline_in "$E2E_HANG_SECONDS")
+  until "$@" 2>"$E2E_WORK/on_window.err"; do
+    window_exists && fail "$*: $(cat "$E2E_WORK/on_window.err")"
+    before "$deadline" || fail "$*: the window is gone"
+    note "window $E2E_WINDOW is gone; looking again"
+    wait_for_window
+  done
+}
+
+window_size_now() { xwininfo -id "$E2E_WINDOW" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'; }
+window_size() { on_window window_size_now; }
+
+game_alive() {
+  local state
+  state=$(awk '/^State:/ {print $2}' "/proc/$E2E_GAME_PID/status" 2>/dev/null || true)
+  [ -n "$state" ] && [ "$state" != Z ] && [ "$state" != X ]
+}
+
+# Waits for the game to end by itself and records its exit status in E2E_STATUS. How long the
+# exit took is E2E_EXIT_MS, for the log only.
+E2E_EXIT_MS=
+wait_for_exit() {
+  local started deadline
+  started=$(now_ms)
+  deadline=$(deadline_in "$E2E_HANG_SECONDS")
+  while game_alive; do
+    before "$deadline" || fail "the game still runs after $E2E_HANG_SECONDS s"
+    sleep 0.02
   done
   set +e
   wait "$E2E_GAME_PID"
   E2E_STATUS=$?
   set -e
+  E2E_EXIT_MS=$(($(now_ms) - started))
   E2E_GAME_PID=
+}
+
+# The game reads input once a frame, all events at once, so a press whose release comes in
+# the same frame is no press at all (as the game intends). However slowly the game runs, an
+# input must last until the game has run on: its main thread blocks at least once a frame (in
+# the present, in the pacing wait), so enough of its voluntary context switches and a tenth of
+# a second between two inputs mean that frames read the first apart from the second.
+main_thread_switches() {
+  awk '/^voluntary_ctxt_switches:/ {print $2}' "/proc/$E2E_GAME_PID/task/$E2E_GAME_PID/status" 2>/dev/null || true
+}
+let_game_run() {
+  local from now deadline
+  from=$(main_thread_switches)
+  deadline=$(deadline_in "$E2E_HANG_SECONDS")
+  sleep 0.1
+  while game_alive; do
+    now=$(main_thread_switches)
+    [ -n "$from" ] && [ -n "$now" ] && [ $((now - from)) -ge 30 ] && return 0
+    before "$deadline" || fail "the game has not run on for $E2E_HANG_SECONDS s"
+    sleep 0.02
+  done
+  return 0  # the input ended the game (Exit)
 }
 
 # Input, as a player gives it. Coordinates are window pixels; with no window manager the
 # window sits at the screen's origin, but the position is asked for anyway.
-move_to() { xdotool mousemove --window "$E2E_WINDOW" "$1" "$2"; }
-click_at() { move_to "$1" "$2"; sleep 0.1; xdotool mousedown 1; sleep 0.15; xdotool mouseup 1; }
-press_key() { xdotool key --window "$E2E_WINDOW" "$1"; }
-hold_key() { xdotool keydown --window "$E2E_WINDOW" "$1"; }
-release_key() { xdotool keyup --window "$E2E_WINDOW" "$1"; }
-close_window() { /usr/bin/python3 "$E2E_SOURCE/tests/e2e/close_window.py" "$E2E_WINDOW"; }
+move_now() { xdotool mousemove --window "$E2E_WINDOW" "$1" "$2"; }
+move_to() { on_window move_now "$@"; }
+click_at() { move_to "$1" "$2"; let_game_run; xdotool mousedown 1; let_game_run; xdotool mouseup 1; }
+key_now() { xdotool "$1" --window "$E2E_WINDOW" "$2"; }
+press_key() { on_window key_now key "$1"; }
+hold_key() { on_window key_now keydown "$1"; let_game_run; }
+release_key() { on_window key_now keyup "$1"; }
+close_now() { /usr/bin/python3 "$E2E_SOURCE/tests/e2e/close_window.py" "$E2E_WINDOW"; }
+close_window() { on_window close_now; }
 
 # shot NAME: a screenshot of the window into $E2E_SHOTS/NAME.png; prints the path.
 shot() {
@@ -147,18 +219,18 @@ region_differs() {
   [ "${difference%% *}" != 0 ]
 }
 
-# wait_for NAME SECONDS COMMAND...: takes screenshots until COMMAND (given the screenshot's
-# path as its last argument) succeeds; the last screenshot stays as NAME.png.
+# wait_for NAME COMMAND...: takes screenshots until COMMAND (given the screenshot's path as its
+# last argument) succeeds; the last screenshot stays as NAME.png.
 wait_for() {
-  local name=$1 seconds=$2
-  shift 2
+  local name=$1
+  shift
   local deadline file
-  deadline=$(deadline_in "$seconds")
+  deadline=$(deadline_in "$E2E_HANG_SECONDS")
   while :; do
     file=$(shot "$name")
     if "$@" "$file"; then return 0; fi
-    before "$deadline" || fail "waited $seconds s for: $* (last screenshot $file)"
-    kill -0 "$E2E_GAME_PID" 2>/dev/null || fail "the game exited while waiting for: $*"
+    before "$deadline" || fail "waited $E2E_HANG_SECONDS s for: $* (last screenshot $file)"
+    game_alive || fail "the game exited while waiting for: $*"
     sleep 0.2
   done
 }

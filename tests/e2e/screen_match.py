@@ -13,40 +13,36 @@ and exits 0 on a pass, 1 otherwise.
 """
 import sys
 
+import numpy
 from PIL import Image
 
 TOLERANCE = 8
 
 
 def load(path):
-    return Image.open(path).convert("RGBA")
-
-
-def close(a, b):
-    return all(abs(a[i] - b[i]) <= TOLERANCE for i in range(3))
+    return numpy.asarray(Image.open(path).convert("RGBA"), dtype=numpy.int16)
 
 
 def share_matching(shot, picture, x, y, expected=None, rows=None):
-    """Share of PICTURE's opaque pixels found at (x, y) in SHOT. expected(px, py) may give the
-    colour to look for instead of the picture's own; rows limits the picture rows compared."""
-    sw, sh = shot.size
-    spx = shot.load()
-    ppx = picture.load()
-    w, h = picture.size
-    counted = matched = 0
-    for py in rows if rows is not None else range(h):
-        for px in range(w):
-            sx, sy = x + px, y + py
-            if not (0 <= sx < sw and 0 <= sy < sh):
-                continue
-            colour = ppx[px, py]
-            if colour[3] != 255:
-                continue
-            counted += 1
-            want = expected(px, py) if expected else colour
-            if close(spx[sx, sy], want):
-                matched += 1
-    return matched / counted if counted else 0.0
+    """Share of PICTURE's opaque pixels found at (x, y) in SHOT (arrays of rows of RGBA).
+    expected, an array shaped like PICTURE, gives the colours to look for instead of the
+    picture's own; rows (a range) limits the picture rows compared."""
+    sh, sw = shot.shape[:2]
+    h, w = picture.shape[:2]
+    want = picture if expected is None else expected
+    top, bottom = (rows.start, rows.stop) if rows is not None else (0, h)
+    # The part of the picture that falls on the screenshot.
+    top, bottom = max(top, -y), min(bottom, h, sh - y)
+    left, right = max(0, -x), min(w, sw - x)
+    if top >= bottom or left >= right:
+        return 0.0
+    opaque = picture[top:bottom, left:right, 3] == 255
+    counted = int(opaque.sum())
+    if counted == 0:
+        return 0.0
+    seen = shot[y + top:y + bottom, x + left:x + right, :3]
+    close = (numpy.abs(seen - want[top:bottom, left:right, :3]) <= TOLERANCE).all(axis=2)
+    return int((close & opaque).sum()) / counted
 
 
 def check(found, minimum, what):
@@ -60,23 +56,17 @@ def picture(shot, path, x, y, minimum):
 
 def hovered(shot, normal_path, hover_path, x, y, minimum):
     normal, hover = load(normal_path), load(hover_path)
-    hpx = hover.load()
-
-    def blended(px, py):
-        n = normal.getpixel((px, py))
-        if px >= hover.size[0] or py >= hover.size[1]:
-            return n
-        h = hpx[px, py]
-        a = h[3] / 255
-        return tuple(round(h[i] * a + n[i] * (1 - a)) for i in range(3))
-
+    blended = normal.copy()
+    h, w = min(normal.shape[0], hover.shape[0]), min(normal.shape[1], hover.shape[1])
+    alpha = hover[:h, :w, 3:4] / 255
+    blended[:h, :w, :3] = numpy.round(hover[:h, :w, :3] * alpha + normal[:h, :w, :3] * (1 - alpha))
     return check(share_matching(load(shot), normal, int(x), int(y), expected=blended),
                  float(minimum), f"{normal_path} under {hover_path}")
 
 
 def backdrop(shot, path, top, minimum):
     screen, picture_ = load(shot), load(path)
-    rows = range(int(top), min(picture_.size[1], screen.size[1]))
+    rows = range(int(top), min(picture_.shape[0], screen.shape[0]))
     best_dx, best = None, -1.0
     for dx in range(1, 21):
         found = share_matching(screen, picture_, -dx, 0, rows=rows)
@@ -104,7 +94,8 @@ def tiles(shot, map_path, textures, minimum):
                 pictures[base] = load(f"{textures}/{base}.png")
             tile = pictures[base]
             plain += 1
-            if share_matching(screen, tile, column * tile.size[0], row * tile.size[1]) >= 0.95:
+            th, tw = tile.shape[:2]
+            if share_matching(screen, tile, column * tw, row * th) >= 0.95:
                 matching += 1
     return check(matching / plain if plain else 0.0, float(minimum), f"{matching} of {plain} plain cells")
 

@@ -15,10 +15,10 @@ playing_shown() {
 
 E2E_RENDER_DRIVER= start_game
 move_to 20 590
-wait_for menu 15 menu_shown
+wait_for menu menu_shown
 click_at $((buttons_x + 40)) 290
-wait_for playing 15 playing_shown
+wait_for playing playing_shown
 note "the playing screen is up with SDL's own choice of renderer"
 close_window
-wait_for_exit 2
+wait_for_exit
 [ "$E2E_STATUS" = 0 ] || fail "exit status $E2E_STATUS after closing the window"

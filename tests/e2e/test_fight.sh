@@ -41,43 +41,44 @@ map_label_changed() { label_on_plate "$1" 678 554 100 20 && region_differs "$sta
 start_game
 # The New game button, centred under the logo.
 menu_drawn() { ! near "$(pixel "$1" 400 302)" "0 0 0" 4; }
-wait_for menu 10 menu_drawn
+wait_for menu menu_drawn
 click_at 400 302
-wait_for hud 10 hud_at_full_health
+wait_for hud hud_at_full_health
 start=$(shot start)
 note "HUD at full health on map 01"
 
 # Elf A stands at (75, 440); the hero walks to the cell right of it.
 click_at 112 440
-wait_for first_blow 20 bar_below 10
+wait_for first_blow bar_below 10
 hp_region_differs_from_start "$(shot first_blow_label)" || fail "the HP label did not change with the hit points"
 note "the hit points fall"
 # Elf A has 5 hit points: when the hero is down to 5, elf A is gone.
-wait_for elf_a_beaten 30 bar_below 6
+wait_for elf_a_beaten bar_below 6
 bar_reaches 5 "$(shot after_elf_a)" || fail "the hero lost more than 5 hit points to elf A"
 note "elf A beaten, the hero keeps 5 hit points"
 
 # The portal of map 01 at column 21, row 9 leads to map 02; Space held warps once on arrival.
 hold_key space
 click_at 688 304
-wait_for map_two 20 map_label_changed
+wait_for map_two map_label_changed
 release_key space
 note "on map 02"
 # Elf B waits at (200, 200), out of reach of the portal: the hero goes to meet it.
 click_at 240 216
-wait_for fight_b 30 bar_below 5
+wait_for fight_b bar_below 5
 note "elf B strikes"
 
-wait_for game_over 40 game_over_shown
+wait_for game_over game_over_shown
 note "game over"
 sleep 0.5
+let_game_run
 still=$(shot game_over_still)
 game_over_shown "$still" || fail "the game-over picture went away without Space"
 
 # A press as a player makes it, held for a few frames: a press and release delivered in one
 # frame would leave Space up by the time the game-over step looks.
 hold_key space
-wait_for restarted 10 hud_at_full_health
+wait_for restarted hud_at_full_health
 release_key space
 restarted=$(shot restarted)
 not_game_over "$restarted" || fail "the game-over picture is still on screen"
@@ -86,5 +87,5 @@ region_differs "$start" "$restarted" 678 554 100 20 && fail "the map label diffe
 note "restarted on map 01 with full hit points"
 
 close_window
-wait_for_exit 3
+wait_for_exit
 [ "$E2E_STATUS" = 0 ] || fail "exit status $E2E_STATUS"

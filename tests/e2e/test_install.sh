@@ -84,12 +84,12 @@ EOF
 # New game; map 01 shows plain grass in cell (3, 1). Then Esc and the pause menu's Save.
 img=$prefix/share/quendrath/img
 click_at 400 302
-wait_for playing 10 picture_at "$img/texture/1.png" 96 32
+wait_for playing picture_at "$img/texture/1.png" 96 32
 press_key Escape
-wait_for paused 10 picture_at "$img/button_save_n.png" 290 250
+wait_for paused picture_at "$img/button_save_n.png" 290 250
 click_at 400 270
 save=$user/data/save/save01.txt
-deadline=$(deadline_in 10)
+deadline=$(deadline_in "$E2E_HANG_SECONDS")
 while [ ! -s "$save" ]; do
   before "$deadline" || fail "no save in $save after Save (last screenshot $(shot saved))"
   sleep 0.1
@@ -98,7 +98,7 @@ note "saved: $(head -c 60 "$save" | tr '\n' ' ')"
 [ ! -e "$home/.local/share/quendrath" ] || fail "the launcher used HOME although XDG_DATA_HOME is set"
 
 close_window
-wait_for_exit 3
+wait_for_exit
 [ "$E2E_STATUS" = 0 ] || fail "exit status $E2E_STATUS after closing the window: $(cat "$E2E_WORK/game.log")"
 note "closed, status 0"
 
@@ -109,7 +109,7 @@ start_launcher -u XDG_DATA_HOME HOME="$other"
 [ -L "$other/.local/share/quendrath/data/img" ] || fail "no per-user folder under HOME/.local/share"
 [ ! -e "$other/.local/share/quendrath/data/save/save01.txt" ] || fail "the second player sees a save"
 close_window
-wait_for_exit 3
+wait_for_exit
 [ "$E2E_STATUS" = 0 ] || fail "exit status $E2E_STATUS for the second player"
 note "second player's folder under HOME/.local/share, no save there"
 

@@ -44,28 +44,28 @@ playing_shown() {
 note "first run: the menu, then New game"
 start_game
 move_to 20 590  # away from the buttons: the pointer starts in the middle of the screen
-wait_for menu 10 menu_shown
+wait_for menu menu_shown
 FIRST_X=$(backdrop_x "$E2E_SHOTS/menu.png" || true)
 note "backdrop drawn at x = $FIRST_X"
-wait_for menu-later 5 backdrop_moved
+wait_for menu-later backdrop_moved
 note "backdrop then at x = $(backdrop_x "$E2E_SHOTS/menu-later.png")"
 
 read -r x y <<<"$(button_point $new_game_y)"
 move_to "$x" "$y"
-wait_for hover 5 new_game_highlighted
+wait_for hover new_game_highlighted
 click_at "$x" "$y"
-wait_for playing 10 playing_shown
+wait_for playing playing_shown
 note "the playing screen is up"
 close_window
-wait_for_exit 2
+wait_for_exit
 [ "$E2E_STATUS" = 0 ] || fail "exit status $E2E_STATUS after closing the playing window"
 
 note "second run: Exit"
 start_game
 move_to 20 590
-wait_for menu-again 10 menu_shown
+wait_for menu-again menu_shown
 read -r x y <<<"$(button_point $exit_y)"
 click_at "$x" "$y"
-wait_for_exit 5
+wait_for_exit
 [ "$E2E_STATUS" = 0 ] || fail "exit status $E2E_STATUS after Exit"
 note "Exit ended the game with status 0"

@@ -32,43 +32,35 @@ masked() {
   convert "$1" -fill black -draw "rectangle 88,120 135,167" -draw "rectangle 664,280 711,327" "$2"
 }
 
-# Two screenshots in a row with the same field (warp cells aside) and the hero's rectangle at
-# the goal changed since the start: the walk has ended there.
-PREVIOUS=
+# The walk has ended at the goal: the hero's idle picture stands centred on it. (Two screenshots
+# alike do not tell: a game that the machine holds back draws no frame between them.)
+HERO=$E2E_SOURCE/data/img/player_anim/down/player_down_1.png
 settled() {
-  local ok=1
-  masked "$1" "$E2E_WORK/now.png"
-  if [ -n "$PREVIOUS" ] && ! region_differs "$PREVIOUS" "$E2E_WORK/now.png" 0 0 800 544 &&
-    region_differs "$START" "$1" $HERO_REGION; then
-    ok=0
-  fi
-  mv "$E2E_WORK/now.png" "$E2E_WORK/previous.png"
-  PREVIOUS=$E2E_WORK/previous.png
-  return $ok
+  /usr/bin/python3 "$E2E_SOURCE/tests/e2e/screen_match.py" picture "$1" "$HERO" $((GOAL_X - 16)) $((GOAL_Y - 24)) 0.9 >/dev/null
 }
 
 # --- first run: play, walk, save, exit -------------------------------------------------------
 start_game
 move_to 700 590
-wait_for menu1 10 menu_shown
+wait_for menu1 menu_shown
 note "menu shown"
 click_at 400 300
-wait_for start 10 playing
+wait_for start playing
 START=$(shot start)
 note "playing"
 
 click_at $GOAL_X $GOAL_Y
 move_to 700 590
-wait_for arrived 20 settled
+wait_for arrived settled
 note "the hero stands in cell (5, 3)"
 
 press_key Escape
-wait_for paused 10 paused
+wait_for paused paused
 region_differs "$E2E_SHOTS/arrived.png" "$E2E_SHOTS/paused.png" $HERO_REGION || fail "the hero is still drawn in the pause menu"
 note "paused, the hero hidden"
 
 click_at 400 270
-wait_for saved 10 not_paused
+wait_for saved not_paused
 [ -f "$E2E_SAVE_DIR/save01.txt" ] || fail "no save file after Save"
 content=$(cat "$E2E_SAVE_DIR/save01.txt")
 printf '%s' "$GOAL_X $GOAL_Y 01 10 75 440 5 200 200 5 " | cmp -s - "$E2E_SAVE_DIR/save01.txt" ||
@@ -78,19 +70,19 @@ note "saved: '$content'"
 
 move_to 700 590
 press_key Escape
-wait_for paused_again 10 paused
+wait_for paused_again paused
 click_at 400 322
-wait_for_exit 5
+wait_for_exit
 [ "$E2E_STATUS" = 0 ] || fail "exit status $E2E_STATUS after Exit"
 note "Exit ended the game with status 0"
 
 # --- second run: load -------------------------------------------------------------------------
 start_game
 move_to 700 590
-wait_for menu2 10 menu_shown
+wait_for menu2 menu_shown
 click_at 400 352
-wait_for loaded 10 playing
-sleep 0.5  # the frame of the click is past; let the press's release arrive as well
+wait_for loaded playing
+let_game_run  # the frame of the click is past; let the press's release arrive as well
 LOADED=$(shot loaded)
 note "loaded"
 
@@ -104,5 +96,5 @@ region_differs "$START" "$LOADED" $HERO_REGION || fail "the hero after Load stan
 note "the same map, hero and panel as when saved"
 
 close_window
-wait_for_exit 5
+wait_for_exit
 [ "$E2E_STATUS" = 0 ] || fail "exit status $E2E_STATUS after closing the window"

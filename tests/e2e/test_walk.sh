@@ -29,28 +29,28 @@ EOF
 # corner is at (c * 32, r * 32 - 8).
 start_game
 click_at 400 300  # New game
-wait_for started 10 hero_at 284 276
+wait_for started hero_at 284 276
 note "the game shows the hero at its start"
 
 click_at $((13 * 32 + 16)) $((9 * 32 + 16))
-wait_for arrived 15 hero_at $((13 * 32)) $((9 * 32 - 8))
+wait_for arrived hero_at $((13 * 32)) $((9 * 32 - 8))
 hero_at 284 276 "$E2E_SHOTS/arrived.png" && fail "the hero still shows at its start"
 note "the hero walked to cell (13, 9)"
 
 # The portal of map 01 at cell (21, 9) leads to map 02.
 click_at $((21 * 32 + 16)) $((9 * 32 + 16))
-wait_for on_portal 15 hero_at $((21 * 32)) $((9 * 32 - 8))
+wait_for on_portal hero_at $((21 * 32)) $((9 * 32 - 8))
 before=$(shot before_warp)
 # Held until the map changes: a press and release that reach the game in the same frame
 # leave Space up, as a player's tap never does.
 hold_key space
 # Map 01 has floor in row 1 from column 2 to 5; map 02 has wall there.
 changed() { region_differs "$before" "$1" 64 32 128 32; }
-wait_for after_warp 10 changed
+wait_for after_warp changed
 release_key space
 hero_at $((21 * 32)) $((9 * 32 - 8)) "$E2E_SHOTS/after_warp.png" || fail "the hero moved on the warp"
 note "Space on the portal showed map 02, the hero in the same place"
 
 close_window
-wait_for_exit 5
+wait_for_exit
 [ "$E2E_STATUS" = 0 ] || fail "exit status $E2E_STATUS"
