@@ -15,9 +15,22 @@ E2E_XVFB_PID=
 E2E_GAME_PID=
 E2E_STATUS=
 
+# Ends a process of the test's own and waits for it, so that nothing of one test still runs
+# (or holds a display) when the next begins; one that ignores the request is killed.
+stop_process() {
+  local pid=$1 waited
+  kill "$pid" 2>/dev/null || return 0
+  for waited in $(seq 100); do
+    [ "$(awk '/^State:/ {print $2}' "/proc/$pid/status" 2>/dev/null || echo gone)" = Z ] && break
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.05
+  done
+  kill -KILL "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+}
 e2e_cleanup() {
-  [ -n "$E2E_GAME_PID" ] && kill "$E2E_GAME_PID" 2>/dev/null || true
-  [ -n "$E2E_XVFB_PID" ] && kill "$E2E_XVFB_PID" 2>/dev/null || true
+  [ -n "$E2E_GAME_PID" ] && stop_process "$E2E_GAME_PID"
+  [ -n "$E2E_XVFB_PID" ] && stop_process "$E2E_XVFB_PID"
   if [ -z "${E2E_KEEP:-}" ]; then rm -rf "$E2E_WORK"; else echo "kept $E2E_WORK"; fi
 }
 trap e2e_cleanup EXIT
