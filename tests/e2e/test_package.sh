@@ -146,17 +146,17 @@ menu_shown() {
   on_screen "$img/logo.png" "$logo_x" 20 "$1" && on_screen "$img/button_load_n.png" "$buttons_x" 330 "$1" &&
     on_screen "$img/button_exit_n.png" "$buttons_x" 380 "$1"
 }
-wait_for menu 10 menu_shown
+wait_for menu menu_shown
 note "the menu shows, drawn from the unpacked tree"
 
 # New game (map 01 shows plain grass in cell (3, 1)), then Esc and the pause menu's Save.
 click_at 400 302
-wait_for playing 10 on_screen "$img/texture/1.png" 96 32
+wait_for playing on_screen "$img/texture/1.png" 96 32
 press_key Escape
-wait_for paused 10 on_screen "$img/button_save_n.png" "$buttons_x" 250
+wait_for paused on_screen "$img/button_save_n.png" "$buttons_x" 250
 click_at 400 270
 save=$user/save/save01.txt
-deadline=$(deadline_in 10)
+deadline=$(deadline_in "$E2E_HANG_SECONDS")
 while [ ! -s "$save" ]; do
   before "$deadline" || fail "no save in $save after Save (last screenshot $(shot saved))"
   sleep 0.1
@@ -164,7 +164,7 @@ done
 note "saved into the player's folder: $save"
 
 close_window
-wait_for_exit 3
+wait_for_exit
 [ "$E2E_STATUS" = 0 ] || fail "exit status $E2E_STATUS after closing the window: $(cat "$E2E_WORK/game.log")"
 
 listing >"$E2E_WORK/after.txt"
