@@ -805,7 +805,7 @@ SWORD = [
 ]
 
 
-def inventory():
+def inventory(heading="Инвентарь"):
     rng = random.Random(47)
     w, h = 700, 480
     a = canvas(w, h)
@@ -821,7 +821,7 @@ def inventory():
         rivet(a, x, y)
 
     # title
-    tm, xh, base = text_mask("Инвентарь", SERIF_BOLD, 40, metrics=True)
+    tm, xh, base = text_mask(heading, SERIF_BOLD, 40, metrics=True)
     title = lettering(tm, [WOOD, BARK], NIGHT, glint=TAN, shadow=TAN, pad=2, bands=(xh, base))
     tw = title.shape[1]
     blit(a, title, (w - tw) // 2, 22)
@@ -897,7 +897,7 @@ def cell():
 # --------------------------------------------------------------------------
 # Game over
 
-def game_over():
+def game_over(title_text="Игра окончена", hint_text="Нажмите пробел, чтобы начать заново"):
     w, h = 800, 600
     a = canvas(w, h)
     # darker toward the edges, in a few steps blended by ordered dithering
@@ -910,7 +910,7 @@ def game_over():
     a[:, :, 0:3] = NIGHT
     a[:, :, 3] = alpha
 
-    tm, xh, base = text_mask("Игра окончена", SERIF_BOLD, 34, metrics=True)
+    tm, xh, base = text_mask(title_text, SERIF_BOLD, 34, metrics=True)
     title = lettering(tm, [ROSE, RED, RED, PLUM], NIGHT, glint=PINK, shadow=BLACK, pad=3,
                       bands=(xh, base))
     title = upscale(title, 2)
@@ -938,11 +938,36 @@ def game_over():
     ], {"n": BLACK, "r": RED, "w": ROSE, "p": PLUM})
     blit(a, upscale(gem, 2), w // 2 - 7, ry - 6)
 
-    hint = plain_text("Нажмите пробел, чтобы начать заново", SANS_BOLD, 22, ICE,
+    hint = plain_text(hint_text, SANS_BOLD, 22, ICE,
                       outline=NIGHT, shadow=BLACK)
     hw_ = hint.shape[1]
     blit(a, hint, (w - hw_) // 2, ry + 34)
     return a
+
+
+# The words each worded picture carries, per language. Russian pictures live in img/ as they
+# always have; a language's own forms sit in img/<code>/ under the same names, so the game
+# picks a folder by language. The logo says "Quendrath", a name, and is the same in both.
+WORDS = {
+    "ru": {"buttons": (("ng", "Новая игра"), ("load", "Загрузить"),
+                       ("save", "Сохранить"), ("exit", "Выход")),
+           "inventory": "Инвентарь",
+           "game_over": ("Игра окончена", "Нажмите пробел, чтобы начать заново")},
+    "en": {"buttons": (("ng", "New game"), ("load", "Load"),
+                       ("save", "Save"), ("exit", "Exit")),
+           "inventory": "Inventory",
+           "game_over": ("Game over", "Press Space to start again")},
+}
+FOLDERS = {"ru": "", "en": "en"}
+
+
+def worded_pictures(img, code):
+    words = WORDS[code]
+    folder = os.path.join(img, FOLDERS[code])
+    for name, label in words["buttons"]:
+        save(button(label), os.path.join(folder, "button_%s_n.png" % name))
+    save(inventory(words["inventory"]), os.path.join(folder, "inv.png"))
+    save(game_over(*words["game_over"]), os.path.join(folder, "game_over.png"))
 
 
 def main():
@@ -952,16 +977,13 @@ def main():
     img = os.path.join(args.out, "img")
     save(bg_menu(), os.path.join(img, "bg_menu.png"))
     save(logo(), os.path.join(img, "logo.png"))
-    for name, label in (("ng", "Новая игра"), ("load", "Загрузить"),
-                        ("save", "Сохранить"), ("exit", "Выход")):
-        save(button(label), os.path.join(img, "button_%s_n.png" % name))
     save(button_hover(), os.path.join(img, "button_hover.png"))
     save(interface(), os.path.join(img, "interface.png"))
     save(lifebar_bg(), os.path.join(img, "lifebar_bg.png"))
     save(lifebar(), os.path.join(img, "lifebar.png"))
-    save(inventory(), os.path.join(img, "inv.png"))
     save(cell(), os.path.join(img, "cell.png"))
-    save(game_over(), os.path.join(img, "game_over.png"))
+    for code in WORDS:
+        worded_pictures(img, code)
 
 
 if __name__ == "__main__":

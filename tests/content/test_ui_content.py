@@ -16,10 +16,15 @@ ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)
 IMG = os.path.join(ROOT, "data", "img")
 sys.path.insert(0, os.path.join(ROOT, "tools"))
 import db32  # noqa: E402
+import gen_ui  # noqa: E402
 
 BUTTONS = ["button_ng_n.png", "button_load_n.png", "button_save_n.png", "button_exit_n.png"]
+# Pictures that carry words; every language but Russian has its own forms in a folder of its own.
+WORDED = BUTTONS + ["inv.png", "game_over.png"]
+LANGUAGE_FOLDERS = {"en": "en"}
 FILES = ["bg_menu.png", "logo.png", "button_hover.png", "interface.png", "lifebar_bg.png",
-         "lifebar.png", "inv.png", "cell.png", "game_over.png"] + BUTTONS
+         "lifebar.png", "inv.png", "cell.png", "game_over.png"] + BUTTONS + [
+    os.path.join(folder, name) for folder in LANGUAGE_FOLDERS.values() for name in WORDED]
 # Only glows and veils may be partly transparent.
 TRANSLUCENT_OK = {"bg_menu.png", "button_hover.png", "game_over.png"}
 
@@ -44,7 +49,7 @@ class UiPictures(unittest.TestCase):
                 seen = {tuple(int(v) for v in c) for c in np.unique(a[alpha > 0][:, :3], axis=0)}
                 self.assertLessEqual(seen, palette, "colours outside the palette")
                 partial = ((alpha > 0) & (alpha < 255)).any()
-                if name not in TRANSLUCENT_OK:
+                if os.path.basename(name) not in TRANSLUCENT_OK:
                     self.assertFalse(partial, "partial alpha outside a glow or veil")
 
     def test_sizes_the_layout_relies_on(self):
@@ -172,6 +177,7 @@ class UiPictures(unittest.TestCase):
         self.assertGreater((middle == 255).sum(), 2000, "title and hint are missing")
 
     def test_generator_reproduces_the_committed_files(self):
+        # Russian pictures keep their bytes whatever the other languages add.
         with tempfile.TemporaryDirectory() as tmp:
             subprocess.run([sys.executable, os.path.join(ROOT, "tools", "gen_ui.py"), "--out", tmp],
                            check=True)
@@ -181,6 +187,97 @@ class UiPictures(unittest.TestCase):
                         fresh = f.read()
                     with open(os.path.join(IMG, name), "rb") as f:
                         self.assertEqual(fresh, f.read())
+
+
+# The words of each language's pictures, as the player must read them.
+WORDS = {
+    "ru": {"button_ng_n.png": "Новая игра", "button_load_n.png": "Загрузить",
+           "button_save_n.png": "Сохранить", "button_exit_n.png": "Выход",
+           "inv.png": "Инвентарь", "game_over.png": ("Игра окончена",
+                                                     "Нажмите пробел, чтобы начать заново")},
+    "en": {"button_ng_n.png": "New game", "button_load_n.png": "Load",
+           "button_save_n.png": "Save", "button_exit_n.png": "Exit",
+           "inv.png": "Inventory", "game_over.png": ("Game over", "Press Space to start again")},
+}
+
+
+def picture_path(language, name):
+    return os.path.join(LANGUAGE_FOLDERS[language], name) if language in LANGUAGE_FOLDERS else name
+
+
+def colour_mask(a, colours):
+    """Opaque pixels of any of these palette colours."""
+    hit = np.zeros(a.shape[:2], bool)
+    for c in colours:
+        hit |= (a[..., :3] == c).all(axis=-1)
+    return hit & (a[..., 3] == 255)
+
+
+def cropped(mask):
+    ys, xs = np.nonzero(mask)
+    if len(ys) == 0:
+        return mask[:0, :0]
+    return mask[ys.min():ys.max() + 1, xs.min():xs.max() + 1]
+
+
+def glyphs(text, font, size):
+    """The hard-edged letters of text in this font, as the pictures set them."""
+    return cropped(gen_ui.text_mask(text, font, size))
+
+
+def ring(mask):
+    """The one-pixel outline the lettering draws around letters."""
+    m = np.pad(mask, 2)
+    return cropped(gen_ui.dilate(m) & ~m)
+
+
+def words_on(language, name):
+    """(what was found, what the words look like) for each text a picture must carry: the label
+    colour of a button, the dark outline of the inventory heading, the game-over title's body
+    (drawn at double size) and its hint."""
+    a = load(picture_path(language, name))
+    words = WORDS[language][name]
+    if name in BUTTONS:
+        inside = colour_mask(a[4:-4, 4:-4], [db32.SKIN])
+        return [(cropped(inside), glyphs(words, gen_ui.SANS_BOLD, 21))]
+    if name == "inv.png":
+        # above the niche and the backpack, inside the frame: nothing else there is outlined
+        heading = colour_mask(a[12:100, 12:-12], [db32.NIGHT])
+        return [(cropped(heading), ring(gen_ui.text_mask(words, gen_ui.SERIF_BOLD, 40)))]
+    title, hint = words
+    rule = int(np.nonzero(colour_mask(a[:, 300:301], [db32.STEEL]))[0][0])
+    body = colour_mask(a[:rule - 8], [db32.ROSE, db32.RED, db32.PLUM, db32.PINK])
+    return [(cropped(body)[::2, ::2], glyphs(title, gen_ui.SERIF_BOLD, 34)),
+            (cropped(colour_mask(a, [db32.ICE])), glyphs(hint, gen_ui.SANS_BOLD, 22))]
+
+
+class WordedPictures(unittest.TestCase):
+    def test_every_language_has_every_worded_picture_at_its_russian_size(self):
+        # The game swaps these in place: a button's rectangle is its hit area and must not move.
+        for language in LANGUAGE_FOLDERS:
+            for name in WORDED:
+                with self.subTest(language=language, name=name):
+                    self.assertEqual(load(picture_path(language, name)).shape, load(name).shape)
+
+    def test_each_picture_carries_its_own_languages_words(self):
+        for language in WORDS:
+            for name in WORDED:
+                for found, expected in words_on(language, name):
+                    with self.subTest(language=language, name=name):
+                        self.assertEqual(found.shape, expected.shape, "words of another size")
+                        self.assertTrue((found == expected).all(), "other letters")
+
+    def test_a_twin_differs_from_the_russian_picture_only_where_its_words_are(self):
+        # Same panel, same veil: only the heading band of the inventory and the title and hint
+        # band of the game-over picture may change with the language.
+        bands = {"inv.png": (12, 80), "game_over.png": (190, 360)}
+        for language in LANGUAGE_FOLDERS:
+            for name, (top, bottom) in bands.items():
+                with self.subTest(language=language, name=name):
+                    ours, russian = load(picture_path(language, name)), load(name)
+                    self.assertTrue((ours[:top] == russian[:top]).all())
+                    self.assertTrue((ours[bottom:] == russian[bottom:]).all())
+                    self.assertFalse((ours[top:bottom] == russian[top:bottom]).all())
 
 
 if __name__ == "__main__":
