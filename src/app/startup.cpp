@@ -10,6 +10,7 @@
 #include "app/lifecycle.h"
 #include "gfx/renderer.h"
 #include "play/settings_step.h"
+#include "ui/texts.h"
 #include "world/warps.h"
 
 namespace {
@@ -98,7 +99,7 @@ void loadEverything(Game& game)
     loadWorld(game);                                                 // block 1
     loadHero(game);                                                  // block 2
     loadTexture("data/img/sign.png", game.destinationMarker);        // block 3
-    game.warpPrompt.setText(warpPromptText);                         // block 4
+    game.warpPrompt.setText(textsFor(Language::russian).warpPrompt);  // block 4
     loadMainMenu(game.menu);                                         // block 5
     game.hud.hpLabel.sprite.x = 20;                                  // block 6
     game.hud.hpLabel.sprite.y = 554;

@@ -13,15 +13,14 @@ void InventoryGrid::draw()
     }
 }
 
-std::string hpText(int hitPoints)
+std::string hpText(int hitPoints, Language language)
 {
-    return "HP: " + std::to_string(hitPoints) + "/10";
+    return textsFor(language).hitPointsPrefix + std::to_string(hitPoints) + "/10";
 }
 
-std::string mapLabelText(const std::string& code)
+std::string mapLabelText(const std::string& code, Language language)
 {
-    // "Карта: " as Windows-1251 bytes: the font maps U+00C0..U+00FF to the Cyrillic letters.
-    return "\xCA\xE0\xF0\xF2\xE0: " + code;
+    return textsFor(language).mapPrefix + code;
 }
 
 int lifeBarWidth(int hitPoints)
@@ -57,9 +56,9 @@ void drawPanel(Hud& hud, int hitPoints, const std::string& mapCode)
     hud.lifeBarBack.draw();
     hud.lifeBar.w = lifeBarWidth(hitPoints);
     hud.lifeBar.draw();
-    hud.hpLabel.setText(hpText(hitPoints));
+    hud.hpLabel.setText(hpText(hitPoints, hud.language));
     hud.hpLabel.draw();
-    hud.mapLabel.setText(mapLabelText(mapCode));
+    hud.mapLabel.setText(mapLabelText(mapCode, hud.language));
     hud.mapLabel.draw();
 }
 

@@ -3,6 +3,7 @@
 
 #include "gfx/sprite.h"
 #include "gfx/text_label.h"
+#include "ui/texts.h"
 
 // The empty 10 x 4 grid of the inventory overlay; nothing is ever placed in it.
 struct InventoryGrid {
@@ -24,13 +25,15 @@ struct Hud {
     TextLabel hpLabel;
     TextLabel mapLabel;
     InventoryGrid inventoryGrid;
+    Language language = Language::russian;  // of both labels' texts
 };
 
 inline constexpr int lifeBarPixelsPerHitPoint = 10;
 
 int lifeBarWidth(int hitPoints);                  // 10 pixels a hit point
-std::string hpText(int hitPoints);              // "HP: 7/10"
-std::string mapLabelText(const std::string& code);  // "Карта: " in cp1251, then the code
+// "HP: 7/10"; "Карта: " in cp1251 (or "Map: "), then the code.
+std::string hpText(int hitPoints, Language language = Language::russian);
+std::string mapLabelText(const std::string& code, Language language = Language::russian);
 
 // Start-up block of the panel and inventory pictures.
 void loadHudPictures(Hud& hud);

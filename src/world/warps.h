@@ -13,9 +13,6 @@ Animation buildWarpAnimation(const std::vector<Sprite>& pictures);
 inline constexpr int warpPictureCount = 6;
 inline constexpr int warpFrameDelay = 12;
 
-// "Нажмите пробел" (press Space) in cp1251.
-inline constexpr const char* warpPromptText = "\xCD\xE0\xE6\xEC\xE8\xF2\xE5 \xEF\xF0\xEE\xE1\xE5\xEB";
-
 // The shimmer advances one frame, then shows on every warp cell of the map - also on a map
 // without any, so every map keeps the same beat.
 void drawWarpCells(Animation& warp, const TileMap& map);

@@ -1,0 +1,39 @@
+#include "play/language_step.h"
+
+#include <SDL.h>
+
+#include "play/game.h"
+
+namespace {
+
+// A worded picture swapped in place: the corner stays, the size comes from the new picture
+// (the content checks hold it equal to the old one's), and the replaced texture is destroyed,
+// since the only copy of it is this sprite. A picture that cannot be loaded leaves the old
+// one showing.
+void replacePicture(Sprite& sprite, Language language, const char* fileName)
+{
+    Sprite loaded;
+    loadTexture(wordedPicturePath(language, fileName), loaded);
+    if (loaded.texture == nullptr) {
+        return;
+    }
+    SDL_DestroyTexture(sprite.texture);
+    sprite.texture = loaded.texture;
+    sprite.w = loaded.w;
+    sprite.h = loaded.h;
+}
+
+}  // namespace
+
+void applyLanguage(Game& game, Language language)
+{
+    MainMenu& menu = game.menu;
+    replacePicture(menu.newGameButton.normal, language, "button_ng_n.png");
+    replacePicture(menu.loadButton.normal, language, "button_load_n.png");
+    replacePicture(menu.saveButton.normal, language, "button_save_n.png");
+    replacePicture(menu.exitButton.normal, language, "button_exit_n.png");
+    replacePicture(game.hud.inventoryPanel, language, "inv.png");
+    replacePicture(game.gameOverPicture, language, "game_over.png");
+    game.warpPrompt.setText(textsFor(language).warpPrompt);
+    game.hud.language = language;
+}
