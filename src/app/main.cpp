@@ -9,6 +9,31 @@
 #include "app/command_line.h"
 #include "app/lifecycle.h"
 #include "app/pacing.h"
+#include "gfx/renderer.h"
+
+namespace {
+
+// The rate of the display the window is on now, 0 when unknown. Asked every frame: SDL keeps
+// the modes, and the window may move to another display or go full screen on one.
+int refreshRateNow(SDL_Window* window)
+{
+    SDL_DisplayMode mode{};
+    if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window), &mode) != 0) {
+        return 0;
+    }
+    return mode.refresh_rate;
+}
+
+void followDisplay(Pacer& pacer, SDL_Window* window, bool first)
+{
+    const int rate = refreshRateNow(window);
+    if (first || rate != pacer.refreshRate) {
+        pacer.setRefreshRate(rate);
+        SDL_RenderSetVSync(gRenderer, presentShouldWait(rate) ? 1 : 0);
+    }
+}
+
+}  // namespace
 
 #ifndef QUENDRATH_VERSION
 #define QUENDRATH_VERSION "unknown"
@@ -37,14 +62,12 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "quendrath: %s\n", failure.c_str());
         return 1;
     }
-    SDL_DisplayMode mode{};
     Pacer pacer;
-    if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(game->window), &mode) == 0) {
-        pacer.framePeriodSeconds = refreshPeriodSeconds(mode.refresh_rate);
-    }
+    followDisplay(pacer, game->window, true);
     do {
         runFrame(*game);
         pacer.afterFrame();
+        followDisplay(pacer, game->window, false);
     } while (game->state.running);
     shutdownGame(*game);
     return 0;
