@@ -85,20 +85,26 @@ TEST_F(HeroFrames, APressOnAFreeCellWalksTheRouteAndEndsIdleInTheGoalCellsCentre
     frame();
     EXPECT_FALSE(game->input.mouseDown);
     EXPECT_FALSE(game->input.moveRequest);
-    EXPECT_EQ(game->route, game->routeSearch.findRoute(game->world.navGrid, 9, 9, 13, 11));
-    EXPECT_FALSE(game->route.empty());
+    // Four columns right and two rows down: the two diagonals first, then straight on; the
+    // blocked cell (12, 9) lies off that way.
+    EXPECT_EQ(game->route, "3322");
     EXPECT_NE(game->hero.facing, facingIdle);
     releaseMouse();
+    std::vector<Cell> cells{Cell{9, 9}};
     int frames = 1;
     while (game->hero.facing != facingIdle && frames < 2000) {
         frame();
         ++frames;
+        if (game->hero.cell() != cells.back()) {
+            cells.push_back(game->hero.cell());
+        }
         // The marker stands in the goal cell, 11 pixels in, while the hero walks.
         if (game->hero.facing != facingIdle) {
             ASSERT_EQ(game->destinationMarker.x, 13 * tile + 11);
             ASSERT_EQ(game->destinationMarker.y, 11 * tile + 11);
         }
     }
+    EXPECT_EQ(cells, (std::vector<Cell>{{9, 9}, {10, 10}, {11, 11}, {12, 11}, {13, 11}}));
     EXPECT_GT(frames, 40);
     EXPECT_EQ(game->hero.centreX(), 13 * tile + 16);
     EXPECT_EQ(game->hero.centreY(), 11 * tile + 16);
@@ -251,4 +257,114 @@ TEST_F(HeroFrames, SpaceHeldBeforeTheHeroReachesAWarpFiresOnArrival)
     ASSERT_TRUE(game->input.spaceDown);
     clickAndWalk(warpColumn * tile + 16, warpRow * tile + 16);
     EXPECT_TRUE(game->world.code.is("02"));
+}
+
+TEST_F(HeroFrames, APressOnABlockedCellWhileTheHeroWalksLeavesTheMarkerWhereItWas)
+{
+    const SDL_Color grey{128, 128, 128, 255};
+    // Five cells straight down from (9, 9); the marker sits 11 pixels into the goal cell.
+    const SDL_Rect marker{9 * tile + 11, 14 * tile + 11, 10, 10};
+    const SDL_Rect besideTheBlockedCell{blockedColumn * tile + 11, blockedRow * tile + 11, 10, 10};
+    click(9 * tile + 16, 14 * tile + 16);
+    frame();
+    releaseMouse();
+    frame(10);  // 11 advances: 22 points into the 37 of the first line
+    ASSERT_EQ(game->route, "44444");
+    ASSERT_EQ(game->hero.facing, facingDown);
+    ASSERT_EQ(game->hero.centreY(), 322);
+    EXPECT_EQ(game->destinationMarker.x, marker.x);
+    EXPECT_EQ(game->destinationMarker.y, marker.y);
+    const SDL_Rect shown = boundsOfPixelsOtherThan(marker, grey);
+    EXPECT_EQ(shown.w, 10);
+    EXPECT_EQ(shown.h, 10);
+
+    click(blockedColumn * tile + 10, blockedRow * tile + 10);
+    frame();
+    releaseMouse();
+    ASSERT_TRUE(game->input.cursorBlocked);
+    EXPECT_TRUE(game->route.empty());
+    // The hero finishes the line it is on, with the marker still in the first goal cell.
+    int walking = 0;
+    while (game->hero.facing != facingIdle && walking < 100) {
+        EXPECT_EQ(game->destinationMarker.x, marker.x);
+        EXPECT_EQ(game->destinationMarker.y, marker.y);
+        EXPECT_EQ(boundsOfPixelsOtherThan(marker, grey).w, 10);
+        EXPECT_EQ(boundsOfPixelsOtherThan(besideTheBlockedCell, grey).w, 0);
+        frame();
+        ++walking;
+    }
+    EXPECT_GT(walking, 3);
+    EXPECT_EQ(game->hero.centreX(), 304);
+    EXPECT_EQ(game->hero.centreY(), 10 * tile + 16);
+    // The frame of the arrival still shows the marker; the idle frame after it does not. A
+    // press on a free cell then puts it in that cell.
+    frame();
+    EXPECT_EQ(boundsOfPixelsOtherThan(marker, grey).w, 0);
+    click(6 * tile + 3, 10 * tile + 3);
+    frame(2);
+    releaseMouse();
+    EXPECT_EQ(game->destinationMarker.x, 6 * tile + 11);
+    EXPECT_EQ(game->destinationMarker.y, 10 * tile + 11);
+}
+
+// An idle frame rewinds all four walks, not only the one it shows: each walk that follows a
+// stop shows its picture 0 for the first 7 frames, however far the walk before it had come.
+TEST_F(HeroFrames, AWalkAfterAStopStartsOnPictureZeroInEveryDirection)
+{
+    struct Case {
+        const char* name;
+        int columnStep, rowStep;
+        Animation Hero::*walk;
+    };
+    const Case cases[] = {
+        {"right", 1, 0, &Hero::walkRight},
+        {"left", -1, 0, &Hero::walkLeft},
+        {"up", 0, -1, &Hero::walkUp},
+        {"down", 0, 1, &Hero::walkDown},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Animation& walk = game->hero.*c.walk;
+        // A walk of one cell, so this direction's pictures have run on; then a stop.
+        Cell here = game->hero.cell();
+        clickAndWalk((here.column + c.columnStep) * tile + 16, (here.row + c.rowStep) * tile + 16);
+        ASSERT_EQ(game->hero.cell(), (Cell{here.column + c.columnStep, here.row + c.rowStep}));
+        // Another cell the same way: the pictures shown after each of its first 8 frames.
+        here = game->hero.cell();
+        click((here.column + c.columnStep) * tile + 16, (here.row + c.rowStep) * tile + 16);
+        std::vector<int> pictures;
+        for (int k = 0; k < 8; ++k) {
+            frame();
+            if (k == 0) {
+                releaseMouse();
+            }
+            ASSERT_NE(game->hero.facing, facingIdle);
+            pictures.push_back(walk.frame);
+        }
+        EXPECT_EQ(pictures, (std::vector<int>{0, 0, 0, 0, 0, 0, 0, 1}));
+        for (int k = 0; k < 100 && game->hero.facing != facingIdle; ++k) {
+            frame();
+        }
+    }
+}
+
+// A direct walk to a point 11 pixels to the right: a line of 12 points, an even number, so the
+// last frame moves one point and ends the line on the pointer.
+TEST_F(HeroFrames, ADirectWalkOnALineOfAnEvenNumberOfPointsEndsOnThePointer)
+{
+    click(311, 300);
+    std::vector<int> xs;
+    std::vector<int> facings;
+    for (int k = 0; k < 8; ++k) {
+        frame();
+        if (k == 0) {
+            releaseMouse();
+        }
+        xs.push_back(game->hero.centreX());
+        facings.push_back(game->hero.facing);
+        EXPECT_EQ(game->hero.centreY(), 300);
+    }
+    EXPECT_EQ(xs, (std::vector<int>{302, 304, 306, 308, 310, 311, 311, 311}));
+    EXPECT_EQ(facings, (std::vector<int>{facingRight, facingRight, facingRight, facingRight, facingRight,
+                                         facingIdle, facingIdle, facingIdle}));
 }

@@ -146,16 +146,25 @@ TEST(HeroWalks, AStraightStepBetweenCellCentresTakes17Frames)
         Hero hero = madeHero();
         hero.placeAt(304, 304);
         bool mouseDown = true;
-        std::vector<int> steps;
         hero.followRoute(mouseDown, route);
         ASSERT_EQ(hero.pathX.size(), 33u) << route;
-        steps.push_back(hero.lineStep);
-        // Each line keeps its own last index, read before the next digit would begin.
+        const std::vector<Point> points = line(hero);
+        // Where the hero stands after each frame, as an index on its line: the end of a
+        // route clears lineStep for the next digit, so the position is what tells.
+        const auto standsOn = [&] {
+            for (size_t i = 0; i < points.size(); ++i) {
+                if (points[i] == centre(hero)) {
+                    return static_cast<int>(i);
+                }
+            }
+            return -1;
+        };
+        std::vector<int> steps{standsOn()};
+        std::vector<int> facings{hero.facing};
         while (hero.facing != facingIdle && steps.size() < 100) {
-            const int before = hero.lineStep;
             hero.followRoute(mouseDown, route);
-            steps.push_back(hero.facing == facingIdle ? 32 : hero.lineStep);
-            ASSERT_GE(steps.back(), before);
+            steps.push_back(standsOn());
+            facings.push_back(hero.facing);
         }
         std::vector<int> expected;
         for (int s = 2; s <= 32; s += 2) {
@@ -163,6 +172,12 @@ TEST(HeroWalks, AStraightStepBetweenCellCentresTakes17Frames)
         }
         expected.push_back(32);
         EXPECT_EQ(steps, expected) << route;
+        // Walking in all 16 moving frames, idle from the 17th.
+        ASSERT_EQ(facings.size(), 17u) << route;
+        for (size_t k = 0; k < 16; ++k) {
+            EXPECT_NE(facings[k], facingIdle) << route << " frame " << k;
+        }
+        EXPECT_EQ(facings[16], facingIdle) << route;
         EXPECT_EQ(hero.cell().column * 32 + 16, hero.centreX()) << route;
         EXPECT_EQ(hero.cell().row * 32 + 16, hero.centreY()) << route;
     }
@@ -199,6 +214,49 @@ TEST(HeroWalks, ShortLinesEndAtOnce)
     EXPECT_FALSE(mouseDown);
     EXPECT_EQ(hero.facing, facingIdle);
     EXPECT_EQ(centre(hero), standing);
+}
+
+// Two points a frame while two are left ahead; fewer, and the line ends on its last point.
+// Lines of an even number of points end with a single point, odd ones with none - and no walk
+// ever steps past the last point. The hero drew a longer line first, so what its lists still
+// hold past the end of the new line is old points, not the new line's end.
+TEST(HeroWalks, EveryLineEndsOnItsLastPointWhateverItsLength)
+{
+    struct Case {
+        int points;
+        std::vector<int> standsOn;  // the point the hero stands on after each call
+    };
+    const Case cases[] = {
+        {2, {1}},
+        {3, {2, 2}},
+        {4, {2, 3}},
+        {5, {2, 4, 4}},
+        {6, {2, 4, 5}},
+        {7, {2, 4, 6, 6}},
+        {8, {2, 4, 6, 7}},
+        {12, {2, 4, 6, 8, 10, 11}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.points);
+        Hero hero = madeHero();
+        hero.placeAt(304, 304);
+        hero.lineTo(404, 354);
+        hero.facing = facingIdle;
+        bool mouseDown = true;
+        std::vector<int> standsOn;
+        std::vector<int> lineSteps;
+        for (int call = 0; call < 20 && (standsOn.empty() || hero.facing != facingIdle); ++call) {
+            hero.walkDirect(mouseDown, 304 + c.points - 1, 304, false);
+            ASSERT_EQ(hero.pathX.size(), static_cast<size_t>(c.points));
+            ASSERT_EQ(hero.centreY(), 304);
+            standsOn.push_back(hero.centreX() - 304);
+            lineSteps.push_back(hero.lineStep);
+        }
+        EXPECT_EQ(standsOn, c.standsOn);
+        EXPECT_EQ(lineSteps, c.standsOn);
+        EXPECT_EQ(hero.facing, facingIdle);
+        EXPECT_EQ(centre(hero), Point(304 + c.points - 1, 304));
+    }
 }
 
 TEST(HeroWalks, ADirectWalkWaitsWhileThePointerIsBlockedOrOverThePanel)

@@ -2,6 +2,7 @@
 
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -195,6 +196,41 @@ SDL_Color GameFixture::pixel(int x, int y)
     colour.b = static_cast<Uint8>(value >> 8);
     colour.a = static_cast<Uint8>(value);
     return colour;
+}
+
+std::vector<SDL_Color> GameFixture::pixels(const SDL_Rect& area)
+{
+    std::vector<Uint32> values(static_cast<size_t>(area.w) * static_cast<size_t>(area.h));
+    SDL_RenderReadPixels(gRenderer, &area, SDL_PIXELFORMAT_RGBA8888, values.data(), area.w * 4);
+    std::vector<SDL_Color> colours;
+    colours.reserve(values.size());
+    for (Uint32 value : values) {
+        colours.push_back(SDL_Color{static_cast<Uint8>(value >> 24), static_cast<Uint8>(value >> 16),
+                                    static_cast<Uint8>(value >> 8), static_cast<Uint8>(value)});
+    }
+    return colours;
+}
+
+SDL_Rect GameFixture::boundsOfPixelsOtherThan(const SDL_Rect& area, const SDL_Color& background)
+{
+    const std::vector<SDL_Color> colours = pixels(area);
+    int left = area.x + area.w, top = area.y + area.h, right = area.x - 1, bottom = area.y - 1;
+    for (int row = 0; row < area.h; ++row) {
+        for (int column = 0; column < area.w; ++column) {
+            const SDL_Color& c = colours[static_cast<size_t>(row * area.w + column)];
+            if (c.r == background.r && c.g == background.g && c.b == background.b) {
+                continue;
+            }
+            left = std::min(left, area.x + column);
+            right = std::max(right, area.x + column);
+            top = std::min(top, area.y + row);
+            bottom = std::max(bottom, area.y + row);
+        }
+    }
+    if (right < left) {
+        return SDL_Rect{0, 0, 0, 0};
+    }
+    return SDL_Rect{left, top, right - left + 1, bottom - top + 1};
 }
 
 std::string describe(const SDL_Color& colour)

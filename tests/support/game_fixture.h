@@ -59,6 +59,11 @@ protected:
 
     // The rendered window, read back after the frame's present.
     SDL_Color pixel(int x, int y);
+    // Every pixel of an area of the window, row by row, in one read.
+    std::vector<SDL_Color> pixels(const SDL_Rect& area);
+    // The smallest rectangle holding every pixel of the area whose colour is not the
+    // background's (alpha aside); w and h are 0 when there is none.
+    SDL_Rect boundsOfPixelsOtherThan(const SDL_Rect& area, const SDL_Color& background);
 
     std::unique_ptr<Game> game;
     bool started = false;

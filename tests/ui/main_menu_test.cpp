@@ -358,11 +358,17 @@ TEST_F(MainMenuFrames, NewGamePlaysInTheSameFrameAndSearchesARouteWithoutWalking
     ASSERT_TRUE(game->lastClick.made);
     EXPECT_EQ(game->lastClick.heroCell, heroCell);
     EXPECT_EQ(game->lastClick.pointerCell, pointerCell);
-    RouteSearch search;
-    const std::string expected =
-        search.findRoute(game->world.navGrid, heroCell.column, heroCell.row, pointerCell.column, pointerCell.row);
-    EXPECT_FALSE(expected.empty());
-    EXPECT_EQ(game->route, expected);
+    // The stored route leads from the hero's cell over free cells of the field to the button's.
+    ASSERT_FALSE(game->route.empty());
+    Cell walked = heroCell;
+    for (char digit : game->route) {
+        ASSERT_TRUE(digit >= '0' && digit <= '7') << game->route;
+        walked.column += columnDelta[digit - '0'];
+        walked.row += rowDelta[digit - '0'];
+        ASSERT_TRUE(walked.column >= 0 && walked.column < gridColumns && walked.row >= 0 && walked.row < gridRows);
+        ASSERT_NE(game->world.map.logicAt(walked.row, walked.column), logicBlocked) << game->route;
+    }
+    EXPECT_EQ(walked, pointerCell) << game->route;
     EXPECT_EQ(drawColour(), (Rgba{128, 128, 128, 0}));  // the playing frame ran after the menu
 
     frame(10);
