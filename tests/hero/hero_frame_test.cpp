@@ -3,6 +3,12 @@
 
 #include "support/game_fixture.h"
 
+// Cells read as (column, row) in a failure's message.
+static void PrintTo(const Cell& cell, std::ostream* out)
+{
+    *out << "(" << cell.column << ", " << cell.row << ")";
+}
+
 namespace {
 
 constexpr int tile = 32;
