@@ -969,6 +969,269 @@ def worded_pictures(img, code):
     save(inventory(words["inventory"]), os.path.join(folder, "inv.png"))
     save(game_over(*words["game_over"]), os.path.join(folder, "game_over.png"))
 
+# --------------------------------------------------------------------------
+# Settings, volume and help: a gear button for the menus, the settings panel
+# and its controls, the volume plate and the help panel. The texts on them
+# are drawn by the game in its own font, so these pictures carry none.
+
+GEAR = [
+    "......nnnn......",
+    "......nyyn......",
+    "..nn.nyyyyn.nn..",
+    ".nyynnyyyyn nyyn",
+    ".nyyyyyooyyyyyn.",
+    "..nyyyoooooyyn..",
+    "..nyyoonnooyyn..",
+    "nnnyoon..noobnnn",
+    "nyyyon....nobbbn",
+    "nyyyon....nobbbn",
+    "nnnyoon..noobnnn",
+    "..nyooonnoobbn..",
+    "..nyboooooobbn..",
+    ".nbbbbbooobbbbn.",
+    ".nbbnnbbbbnnbbn.",
+    "..nn.nbbbbn.nn..",
+]
+
+
+def gear_picture(hover=False):
+    a = canvas(32, 32)
+    if hover:
+        for i, al in enumerate((200, 140, 80, 40)):
+            rect(a, i, i, 32 - i, 32 - i, YELLOW, al)
+        rect(a, 4, 4, 28, 28, YELLOW, 24)
+        for (x, y) in ((0, 0), (31, 0), (0, 31), (31, 31)):
+            a[y, x] = CLEAR
+        return a
+    # a small wooden plate like the buttons, with a brass gear on it
+    rect(a, 0, 0, 32, 32, NIGHT)
+    rect(a, 1, 1, 31, 31, WOOD)
+    rect(a, 1, 1, 31, 2, SKIN)
+    rect(a, 1, 1, 2, 31, TAN)
+    rect(a, 1, 30, 31, 31, BARK)
+    rect(a, 30, 1, 31, 31, BARK)
+    for (x, y) in ((0, 0), (31, 0), (0, 31), (31, 31)):
+        a[y, x] = CLEAR
+    rows = [r.replace(" ", ".") for r in GEAR]
+    gear = pixmap(rows, {"n": NIGHT, "y": YELLOW, "o": BRASS, "b": OLIVE})
+    blit(a, gear, 8, 8)
+    return a
+
+
+def plate(w, h, seed, frame=4):
+    """A parchment plate in a wooden frame, calm enough for 16-pixel text."""
+    rng = random.Random(seed)
+    a = canvas(w, h)
+    parchment(a, 0, 0, w, h, rng, speckle=0.01)
+    wood_frame(a, 0, 0, w, h, frame, rng)
+    rect(a, frame, frame, w - frame, frame + 1, TAN)
+    rect(a, frame, frame, frame + 1, h - frame, TAN)
+    return a
+
+
+def framed_panel(w, h, seed, rule_y):
+    rng = random.Random(seed)
+    a = canvas(w, h)
+    parchment(a, 0, 0, w, h, rng, speckle=0.012)
+    for y in range(h):
+        for x in range(w):
+            d = min(x, y, w - 1 - x, h - 1 - y)
+            if 8 <= d < 14 and (x + y) % 2 == 0 and d < 11 + (x * 7 + y * 3) % 4:
+                a[y, x] = rgba(TAN)
+    wood_frame(a, 0, 0, w, h, 8, rng)
+    for (x, y) in ((2, 2), (w - 6, 2), (2, h - 6), (w - 6, h - 6)):
+        rivet(a, x, y)
+    # a rule under the title the game writes, with the inventory's red knot
+    for x in range(40, w - 40):
+        a[rule_y, x] = rgba(BARK)
+        a[rule_y + 1, x] = rgba(TAN)
+    for k in range(4):
+        rect(a, w // 2 - k, rule_y - 2 + k, w // 2 + k + 1, rule_y - 1 + k, RED if k < 3 else PLUM)
+    for k in range(3):
+        rect(a, w // 2 - 3 + k, rule_y + 2 + k, w // 2 + 4 - k, rule_y + 3 + k, RED if k < 1 else PLUM)
+    return a
+
+
+def settings_panel():
+    return framed_panel(SETTINGS_W, SETTINGS_H, 1500, 44)
+
+
+def help_panel():
+    return framed_panel(HELP_W, HELP_H, 1600, 44)
+
+
+SETTINGS_W, SETTINGS_H = 272, 316
+HELP_W, HELP_H = 640, 480
+
+
+def check_box(on):
+    a = canvas(20, 20)
+    rect(a, 0, 0, 20, 20, NIGHT)
+    rect(a, 1, 1, 19, 19, BARK)
+    rect(a, 2, 2, 18, 18, TAN)
+    rect(a, 2, 2, 18, 4, WOOD)
+    rect(a, 2, 2, 4, 18, WOOD)
+    if on:
+        tick = pixmap([
+            "...........gg",
+            "..........glg",
+            ".........gllg",
+            "g.......gllg.",
+            "gg.....gllg..",
+            "glg...gllg...",
+            "gllg.gllg....",
+            ".gllgllg.....",
+            "..glllg......",
+            "...glg.......",
+            "....g........",
+        ], {"g": MOSS, "l": LIME})
+        blit(a, tick, 4, 5)
+    return a
+
+
+def slider_track():
+    w, h = 160, 12
+    a = canvas(w, h)
+    rect(a, 0, 0, w, h, NIGHT)
+    rect(a, 1, 1, w - 1, h - 1, BRASS)
+    rect(a, 1, 1, w - 1, 2, YELLOW)
+    rect(a, 1, h - 2, w - 1, h - 1, OLIVE)
+    rect(a, 3, 3, w - 3, h - 3, NIGHT)
+    rect(a, 4, 4, w - 4, h - 4, PLUM)
+    for (x, y) in ((0, 0), (w - 1, 0), (0, h - 1), (w - 1, h - 1)):
+        a[y, x] = CLEAR
+    return a
+
+
+def slider_fill():
+    # Every column is the same, so the game stretches it to the value.
+    rows = [LIME, GREEN, GREEN, TEAL]
+    a = canvas(100, len(rows))
+    for y, c in enumerate(rows):
+        a[y, :] = rgba(c)
+    return a
+
+
+def slider_knob():
+    return pixmap([
+        ".nnnnnnnn.",
+        "nyyyyyyyon",
+        "nyoooooobn",
+        "nyoyyyyobn",
+        "nyoooooobn",
+        "nyoyyyyobn",
+        "nyoooooobn",
+        "nyoyyyyobn",
+        "nyoooooobn",
+        "nyoyyyyobn",
+        "nyoooooobn",
+        "nyoyyyyobn",
+        "nyoooooobn",
+        "nyoyyyyobn",
+        "nyoooooobn",
+        "nyoyyyyobn",
+        "nyoooooobn",
+        "nyooooooon",
+        "nobbbbbbbn",
+        ".nnnnnnnn.",
+    ], {"n": NIGHT, "y": YELLOW, "o": BRASS, "b": OLIVE})
+
+
+def row_highlight(h=30):
+    w = SETTINGS_W - 24
+    a = canvas(w, h)
+    for i, al in enumerate((170, 90, 40)):
+        rect(a, i, i, w - i, h - i, YELLOW, al)
+    rect(a, 3, 3, w - 3, h - 3, YELLOW, 22)
+    for (x, y) in ((0, 0), (w - 1, 0), (0, h - 1), (w - 1, h - 1)):
+        a[y, x] = CLEAR
+    return a
+
+
+def close_button(hover=False):
+    a = canvas(24, 24)
+    if hover:
+        for i, al in enumerate((200, 130, 60)):
+            rect(a, i, i, 24 - i, 24 - i, YELLOW, al)
+        rect(a, 3, 3, 21, 21, YELLOW, 24)
+        return a
+    rect(a, 0, 0, 24, 24, NIGHT)
+    rect(a, 1, 1, 23, 23, WOOD)
+    rect(a, 1, 1, 23, 2, SKIN)
+    rect(a, 1, 1, 2, 23, TAN)
+    rect(a, 1, 22, 23, 23, BARK)
+    rect(a, 22, 1, 23, 23, BARK)
+    cross = pixmap([
+        "nn......nn",
+        "nrn....nrn",
+        ".nrn..nrn.",
+        "..nrnnrn..",
+        "...nrrn...",
+        "...nrrn...",
+        "..nrnnrn..",
+        ".nrn..nrn.",
+        "nrn....nrn",
+        "nn......nn",
+    ], {"n": NIGHT, "r": RED})
+    blit(a, upscale(cross, 1), 7, 7)
+    return a
+
+
+def volume_icons():
+    """A note for the music and a horn for the sounds, 16 x 16 each, side by
+    side; the muted horn, crossed in red, is the third."""
+    note = pixmap([
+        "......nnnnnnnn..",
+        "......nyyyyyyn..",
+        "......nynnnnyn..",
+        "......nyn..nyn..",
+        "......nyn..nyn..",
+        "......nyn..nyn..",
+        "......nyn..nyn..",
+        "......nyn..nyn..",
+        "......nyn..nyn..",
+        "..nnnnnyn.nnyn..",
+        ".nyyyyyyn.nyyn..",
+        "nyyyooyyn.nyyn..",
+        "nyyoooyyn.nnn...",
+        "nyyyyyyn........",
+        ".nnnnnn.........",
+        "................",
+    ], {"n": NIGHT, "y": YELLOW, "o": BRASS})
+    horn = [
+        "................",
+        "..........nn....",
+        ".........nyn....",
+        "........nyyn....",
+        ".nnnnn.nyoyn....",
+        ".nyyyynyooyn....",
+        ".nyooooooooyn...",
+        ".nyooooooooyn...",
+        ".nyooooooooyn...",
+        ".nyyyynyooyn....",
+        ".nnnnn.nyoyn....",
+        "........nyyn....",
+        ".........nyn....",
+        "..........nn....",
+        "................",
+        "................",
+    ]
+    sound = pixmap(horn, {"n": NIGHT, "y": YELLOW, "o": BRASS})
+    muted = pixmap(horn, {"n": NIGHT, "y": GREY, "o": DIM})
+    cross = pixmap([
+        "rr...rr",
+        ".rr.rr.",
+        "..rrr..",
+        ".rr.rr.",
+        "rr...rr",
+    ], {"r": RED})
+    blit(muted, cross, 9, 5)
+    a = canvas(48, 16)
+    blit(a, note, 0, 0)
+    blit(a, sound, 16, 0)
+    blit(a, muted, 32, 0)
+    return a
+
 
 def main():
     p = argparse.ArgumentParser(description=__doc__)
@@ -984,6 +1247,23 @@ def main():
     save(cell(), os.path.join(img, "cell.png"))
     for code in WORDS:
         worded_pictures(img, code)
+    ui = os.path.join(img, "ui")
+    save(gear_picture(), os.path.join(ui, "gear_n.png"))
+    save(gear_picture(hover=True), os.path.join(ui, "gear_hover.png"))
+    save(settings_panel(), os.path.join(ui, "settings_panel.png"))
+    save(help_panel(), os.path.join(ui, "help_panel.png"))
+    save(check_box(False), os.path.join(ui, "check_off.png"))
+    save(check_box(True), os.path.join(ui, "check_on.png"))
+    save(slider_track(), os.path.join(ui, "slider_track.png"))
+    save(slider_fill(), os.path.join(ui, "slider_fill.png"))
+    save(slider_knob(), os.path.join(ui, "slider_knob.png"))
+    save(row_highlight(), os.path.join(ui, "row_highlight.png"))
+    save(row_highlight(52), os.path.join(ui, "row_highlight_tall.png"))
+    save(close_button(), os.path.join(ui, "close_n.png"))
+    save(close_button(hover=True), os.path.join(ui, "close_hover.png"))
+    save(plate(272, 64, 1700), os.path.join(ui, "volume_plate.png"))
+    save(volume_icons(), os.path.join(ui, "volume_icons.png"))
+    save(plate(176, 28, 1800, frame=3), os.path.join(ui, "hint_plate.png"))
 
 
 if __name__ == "__main__":

@@ -2,8 +2,62 @@
 
 namespace {
 
+// The keys of the overlays this game added over its modes; true when the key was theirs.
+// An open overlay takes Esc for itself, and the help takes the play keys too: under it the
+// world is frozen.
+bool applyOverlayKey(SDL_Keycode key, GameState& state, InputState& input)
+{
+    const bool panelPlace = state.inMenu || (state.playing && state.paused);
+    switch (key) {
+    case SDLK_m:
+        state.muted = !state.muted;
+        return true;
+    case SDLK_F1:
+        if (state.inMenu || state.playing) {
+            state.helpOpen = !state.helpOpen;
+        }
+        return true;
+    case SDLK_F2:
+        if (panelPlace && !state.helpOpen) {
+            state.settingsOpen = !state.settingsOpen;
+            input.panelKeys.clear();
+        }
+        return true;
+    case SDLK_ESCAPE:
+        if (state.helpOpen) {
+            state.helpOpen = false;
+            return true;
+        }
+        if (state.settingsOpen) {
+            state.settingsOpen = false;
+            return true;
+        }
+        return false;
+    case SDLK_UP:
+    case SDLK_DOWN:
+    case SDLK_LEFT:
+    case SDLK_RIGHT:
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+        if (state.settingsOpen && !state.helpOpen) {
+            input.panelKeys.push_back(key);
+            return true;
+        }
+        return false;
+    case SDLK_TAB:
+    case SDLK_i:
+    case SDLK_t:
+        return state.helpOpen;
+    default:
+        return false;
+    }
+}
+
 void applyKeyDown(SDL_Keycode key, GameState& state, InputState& input)
 {
+    if (applyOverlayKey(key, state, input)) {
+        return;
+    }
     switch (key) {
     case SDLK_TAB:
     case SDLK_i:
@@ -44,6 +98,13 @@ void applyEvent(const SDL_Event& event, GameState& state, InputState& input)
         if (event.key.keysym.sym == SDLK_SPACE) {
             input.spaceDown = false;
             input.spaceLatch = false;
+        }
+        break;
+    case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+            state.inBackground = true;
+        } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+            state.inBackground = false;
         }
         break;
     case SDL_MOUSEMOTION:

@@ -46,6 +46,8 @@ void playingFrame(Game& game)
         }
     } else if (game.state.paused) {
         pauseFrame(game);
+    } else if (game.state.helpOpen) {
+        // frozen under the help, as under the inventory
     } else {
         worldStep(game);
     }
@@ -70,6 +72,7 @@ void runFrame(Game& game)
     if (game.state.gameOver) {
         gameOverStep(game);
     }
+    overlaysStep(game);
     SDL_RenderPresent(gRenderer);
     keepSettings(game);
 }

@@ -8,6 +8,8 @@ struct Audio {
     _Mix_Music* menuMusic = nullptr;
     Mix_Chunk* clickSound = nullptr;
     int clicksPlayed = 0;  // how the frame tests hear the click under the dummy audio driver
+    int musicVolume = -1;  // the levels last handed to the mixer; -1 before the first frame
+    int soundVolume = -1;
 };
 
 // Every button click: the first free channel, once, no time limit.

@@ -11,8 +11,11 @@
 #include "play/game_state.h"
 #include "save/settings.h"
 #include "ui/cursors.h"
+#include "ui/help_overlay.h"
 #include "ui/hud.h"
 #include "ui/main_menu.h"
+#include "ui/settings_panel.h"
+#include "ui/volume_indicator.h"
 #include "world/world.h"
 
 struct SDL_Window;
@@ -56,4 +59,7 @@ struct Game {
     MainMenu menu;
     Hud hud;
     Sprite gameOverPicture;
+    SettingsPanel settingsPanel;
+    HelpOverlay help;
+    VolumeIndicator volumeIndicator;
 };

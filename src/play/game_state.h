@@ -1,4 +1,5 @@
 #pragma once
+#include <vector>
 
 // The mode flags of the frame loop. Main menu, playing and game over are the three modes;
 // paused, inventoryOpen and routeOverlay are switches inside play.
@@ -11,6 +12,10 @@ struct GameState {
     bool routeOverlay = false;
     bool gameOver = false;
     bool musicStarted = false;
+    bool helpOpen = false;       // the controls overlay (F1), in the menu or in play
+    bool settingsOpen = false;   // the settings panel, over the main menu or the pause menu
+    bool muted = false;          // M: every sound off, for this run
+    bool inBackground = false;   // the window has lost the input focus
 };
 
 // What the event handling and the frame steps remember of the mouse and the Space key.
@@ -22,4 +27,5 @@ struct InputState {
     bool spaceDown = false;    // Space pressed and not released
     bool spaceLatch = false;   // a warp fired on this press of Space
     bool cursorBlocked = false;  // recomputed by every world step
+    std::vector<int> panelKeys;  // keys for the open settings panel, in order, until it reads them
 };

@@ -4,6 +4,7 @@
 
 #include "play/game.h"
 #include "play/save_step.h"
+#include "play/settings_step.h"
 
 namespace {
 
@@ -29,7 +30,12 @@ void menuFrame(Game& game)
     }
     menu.drawBackdrop();
 
-    const InputState& input = game.input;
+    // Under the settings panel or the help the buttons are drawn but out of reach.
+    InputState input = game.input;
+    if (menuCovered(game)) {
+        input.mouseX = input.mouseY = -1;
+        input.mouseDown = false;
+    }
     if (menu.newGameButton.show(input.mouseX, input.mouseY, input.mouseDown)) {
         enterPlay(game);
     }
@@ -41,5 +47,8 @@ void menuFrame(Game& game)
     if (menu.exitButton.show(input.mouseX, input.mouseY, input.mouseDown)) {
         game.state.running = false;
         playClick(game.audio);
+    }
+    if (game.state.inMenu) {
+        menuSettingsStep(game, true);
     }
 }

@@ -2,12 +2,17 @@
 
 #include "play/game.h"
 #include "play/save_step.h"
+#include "play/settings_step.h"
 #include "ui/pause_menu.h"
 
 void pauseFrame(Game& game)
 {
     MainMenu& menu = game.menu;
-    const InputState& input = game.input;
+    InputState input = game.input;
+    if (menuCovered(game)) {
+        input.mouseX = input.mouseY = -1;
+        input.mouseDown = false;
+    }
     // mouseDown is read, not cleared: the frame goes on to test Exit with the same press, and
     // a press still held afterwards walks the hero toward where the button was.
     if (menu.saveButton.show(input.mouseX, input.mouseY, input.mouseDown)) {
@@ -19,5 +24,8 @@ void pauseFrame(Game& game)
     if (menu.exitButton.show(input.mouseX, input.mouseY, input.mouseDown)) {
         game.state.running = false;
         playClick(game.audio);
+    }
+    if (game.state.paused) {
+        menuSettingsStep(game, false);
     }
 }

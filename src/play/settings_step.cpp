@@ -1,8 +1,51 @@
 #include "play/settings_step.h"
 
+#include <SDL_mixer.h>
+
 #include <cstdio>
 
 #include "play/game.h"
+
+namespace {
+
+// The pictures and labels of the additions load on the first frame, not in start-up, whose
+// files and their order stay as they were.
+void loadAdditions(Game& game)
+{
+    if (!game.settingsPanel.loaded) {
+        loadSettingsPanel(game.settingsPanel);
+        loadHelpOverlay(game.help);
+        loadVolumeIndicator(game.volumeIndicator);
+        game.volumeIndicator.lastMusic = game.settings.musicVolume;
+        game.volumeIndicator.lastSound = game.settings.soundVolume;
+        game.volumeIndicator.lastMuted = game.state.muted;
+    }
+}
+
+// A press a control of the additions acted on is used up: it neither presses the control again
+// next frame nor walks the hero once the menu closes.
+void usePress(Game& game)
+{
+    game.input.mouseDown = false;
+    game.input.moveRequest = false;
+}
+
+void applySound(Game& game)
+{
+    const bool silent = game.state.muted || (game.state.inBackground && game.settings.silentInBackground);
+    const int music = silent ? 0 : game.settings.musicVolume;
+    const int sound = silent ? 0 : game.settings.soundVolume;
+    if (music != game.audio.musicVolume) {
+        Mix_VolumeMusic(music);
+        game.audio.musicVolume = music;
+    }
+    if (sound != game.audio.soundVolume && game.audio.clickSound != nullptr) {
+        Mix_VolumeChunk(game.audio.clickSound, sound);
+        game.audio.soundVolume = sound;
+    }
+}
+
+}  // namespace
 
 void warnLine(const std::string& text)
 {
@@ -52,4 +95,74 @@ void keepSettings(Game& game)
     } else {
         warnLine(failure + "; the change holds for this run only");
     }
+}
+
+bool menuCovered(const Game& game)
+{
+    return game.state.helpOpen;
+}
+
+void menuSettingsStep(Game& game, bool mainMenu)
+{
+    loadAdditions(game);
+    InputState& input = game.input;
+    if (mainMenu) {
+        drawHelpHint(game.help);
+    }
+    if (game.state.helpOpen) {
+        game.settingsPanel.gear.normal.draw();
+        return;
+    }
+    if (!game.state.settingsOpen) {
+        if (game.settingsPanel.gear.show(input.mouseX, input.mouseY, input.mouseDown)) {
+            game.state.settingsOpen = true;
+            input.panelKeys.clear();
+            usePress(game);
+            playClick(game.audio);
+        }
+        return;
+    }
+    // The gear closes what it opened.
+    if (game.settingsPanel.gear.show(input.mouseX, input.mouseY, input.mouseDown)) {
+        game.state.settingsOpen = false;
+        usePress(game);
+        playClick(game.audio);
+        return;
+    }
+    applyPanelKeys(game.settingsPanel, game.settings, input.panelKeys);
+    input.panelKeys.clear();
+    bool acted = false;
+    const PanelResult result =
+        showSettingsPanel(game.settingsPanel, game.settings, input.mouseX, input.mouseY, input.mouseDown, acted);
+    if (acted) {
+        usePress(game);
+        playClick(game.audio);
+    }
+    if (result == PanelResult::close) {
+        game.state.settingsOpen = false;
+    }
+}
+
+void overlaysStep(Game& game)
+{
+    loadAdditions(game);
+    // The panel lives in the menus only: leaving them (New game, Save) closes it.
+    if (game.state.settingsOpen && !game.state.inMenu && !(game.state.playing && game.state.paused)) {
+        game.state.settingsOpen = false;
+    }
+    if (!game.state.settingsOpen) {
+        game.input.panelKeys.clear();
+    }
+    applySound(game);
+    if (game.state.helpOpen) {
+        if (game.state.gameOver) {
+            game.state.helpOpen = false;
+        } else {
+            drawHelpOverlay(game.help);
+            usePress(game);
+        }
+    }
+    noteVolumes(game.volumeIndicator, game.settings.musicVolume, game.settings.soundVolume, game.state.muted);
+    stepVolumeIndicator(game.volumeIndicator, game.settings.musicVolume, game.settings.soundVolume,
+                        game.state.muted);
 }

@@ -1,0 +1,63 @@
+#include "ui/help_overlay.h"
+
+#include <iterator>
+
+#include "ui/overlay_texts.h"
+
+namespace {
+
+constexpr int lineTop = 66;
+constexpr int linePitch = 30;
+constexpr int keysColumn = 36;
+constexpr int actionsColumn = 236;
+
+}  // namespace
+
+void loadHelpOverlay(HelpOverlay& help)
+{
+    loadTexture("data/img/ui/help_panel.png", help.panel);
+    help.panel.x = 400 - help.panel.w / 2;
+    help.panel.y = 300 - help.panel.h / 2;
+    help.title.setText(helpTitleText);
+    help.title.sprite.x = 400 - help.title.sprite.w / 2;
+    help.title.sprite.y = help.panel.y + 18;
+    const int count = static_cast<int>(std::size(helpLines));
+    help.keys.resize(static_cast<size_t>(count));
+    help.actions.resize(static_cast<size_t>(count));
+    for (int n = 0; n < count; ++n) {
+        TextLabel& keys = help.keys[static_cast<size_t>(n)];
+        TextLabel& action = help.actions[static_cast<size_t>(n)];
+        keys.setText(helpLines[n].keys);
+        action.setText(helpLines[n].action);
+        keys.sprite.x = help.panel.x + keysColumn;
+        action.sprite.x = help.panel.x + actionsColumn;
+        keys.sprite.y = action.sprite.y = help.panel.y + lineTop + n * linePitch;
+    }
+    help.footer.setText(helpFooterText);
+    help.footer.sprite.x = 400 - help.footer.sprite.w / 2;
+    help.footer.sprite.y = help.panel.y + help.panel.h - 40;
+    loadTexture("data/img/ui/hint_plate.png", help.hintPlate);
+    help.hintPlate.x = 8;
+    help.hintPlate.y = 8;
+    help.hint.setText(helpHintText);
+    help.hint.sprite.x = help.hintPlate.x + (help.hintPlate.w - help.hint.sprite.w) / 2;
+    help.hint.sprite.y = help.hintPlate.y + (help.hintPlate.h - help.hint.sprite.h) / 2;
+    help.loaded = true;
+}
+
+void drawHelpOverlay(const HelpOverlay& help)
+{
+    help.panel.draw();
+    help.title.draw();
+    for (size_t n = 0; n < help.keys.size(); ++n) {
+        help.keys[n].draw();
+        help.actions[n].draw();
+    }
+    help.footer.draw();
+}
+
+void drawHelpHint(const HelpOverlay& help)
+{
+    help.hintPlate.draw();
+    help.hint.draw();
+}

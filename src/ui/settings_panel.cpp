@@ -1,0 +1,200 @@
+#include "ui/settings_panel.h"
+
+#include <SDL_keycode.h>
+
+#include <algorithm>
+
+#include "ui/overlay_texts.h"
+
+namespace {
+
+constexpr int rowInset = 12;  // the highlight's left edge from the panel's
+// Each row's top from the panel's: switches take 30 pixels, volumes 52 (label over track).
+constexpr int rowTops[settingsRowCount] = {52, 84, 116, 170, 224};
+constexpr int trackLeft = 56;  // from the panel's left edge
+constexpr int trackTop = 30;   // from a volume row's top
+
+Button smallButton(const char* normalPath, const char* hoverPath, int x, int y)
+{
+    Button button;
+    loadTexture(normalPath, button.normal);
+    loadTexture(hoverPath, button.hover);
+    button.moveTo(x, y);
+    return button;
+}
+
+bool isSwitch(SettingsRow row)
+{
+    return row != SettingsRow::musicVolume && row != SettingsRow::soundVolume;
+}
+
+bool& switchOf(Settings& settings, SettingsRow row)
+{
+    switch (row) {
+    case SettingsRow::fullscreen: return settings.fullscreen;
+    case SettingsRow::wholeNumberScaling: return settings.wholeNumberScaling;
+    default: return settings.silentInBackground;
+    }
+}
+
+int& volumeOf(Settings& settings, SettingsRow row)
+{
+    return row == SettingsRow::musicVolume ? settings.musicVolume : settings.soundVolume;
+}
+
+int rowY(const SettingsPanel& panel, int row)
+{
+    return panel.panel.y + rowTops[row];
+}
+
+}  // namespace
+
+void loadSettingsPanel(SettingsPanel& panel)
+{
+    panel.gear = smallButton("data/img/ui/gear_n.png", "data/img/ui/gear_hover.png", gearX, gearY);
+    loadTexture("data/img/ui/settings_panel.png", panel.panel);
+    panel.panel.x = panelX;
+    panel.panel.y = panelY;
+    panel.close = smallButton("data/img/ui/close_n.png", "data/img/ui/close_hover.png",
+                              panel.panel.x + panel.panel.w - 36, panel.panel.y + 12);
+    loadTexture("data/img/ui/row_highlight.png", panel.rowHighlight);
+    loadTexture("data/img/ui/row_highlight_tall.png", panel.tallHighlight);
+    loadTexture("data/img/ui/check_off.png", panel.checkOff);
+    loadTexture("data/img/ui/check_on.png", panel.checkOn);
+    loadTexture("data/img/ui/slider_track.png", panel.track);
+    loadTexture("data/img/ui/slider_fill.png", panel.fill);
+    loadTexture("data/img/ui/slider_knob.png", panel.knob);
+    panel.title.setText(settingsTitleText);
+    panel.title.sprite.x = panel.panel.x + (panel.panel.w - panel.title.sprite.w) / 2;
+    panel.title.sprite.y = panel.panel.y + 18;
+    const char* rows[settingsRowCount] = {fullscreenRowText, wholeScalingRowText, musicRowText, soundRowText,
+                                          silentRowText};
+    for (int row = 0; row < settingsRowCount; ++row) {
+        TextLabel& label = panel.rowLabels[row];
+        label.setText(rows[row]);
+        label.sprite.x = panel.panel.x + rowInset + 10;
+        label.sprite.y = rowY(panel, row) + (30 - label.sprite.h) / 2;
+    }
+    panel.footer.setText(settingsFooterText);
+    panel.footer.sprite.x = panel.panel.x + (panel.panel.w - panel.footer.sprite.w) / 2;
+    panel.footer.sprite.y = panel.panel.y + panel.panel.h - 54;
+    panel.footer2.setText(settingsFooter2Text);
+    panel.footer2.sprite.x = panel.panel.x + (panel.panel.w - panel.footer2.sprite.w) / 2;
+    panel.footer2.sprite.y = panel.panel.y + panel.panel.h - 34;
+    panel.loaded = true;
+}
+
+void changeSetting(Settings& settings, SettingsRow row, int direction)
+{
+    if (isSwitch(row)) {
+        bool& value = switchOf(settings, row);
+        value = !value;
+        return;
+    }
+    int& volume = volumeOf(settings, row);
+    volume = std::clamp(volume + (direction < 0 ? -volumeStep : volumeStep), 0, maxVolume);
+}
+
+Sprite rowArea(const SettingsPanel& panel, SettingsRow row)
+{
+    Sprite area = isSwitch(row) ? panel.rowHighlight : panel.tallHighlight;
+    area.x = panel.panel.x + rowInset;
+    area.y = rowY(panel, static_cast<int>(row));
+    return area;
+}
+
+Sprite trackArea(const SettingsPanel& panel, SettingsRow row)
+{
+    Sprite track = panel.track;
+    track.x = panel.panel.x + trackLeft;
+    track.y = rowY(panel, static_cast<int>(row)) + trackTop;
+    return track;
+}
+
+int volumeAtTrack(const SettingsPanel& panel, int x)
+{
+    const int left = panel.panel.x + trackLeft;
+    const int last = std::max(1, panel.track.w - 1);
+    const int offset = std::clamp(x - left, 0, last);
+    return (offset * maxVolume + last / 2) / last;
+}
+
+void applyPanelKeys(SettingsPanel& panel, Settings& settings, const std::vector<int>& keys)
+{
+    for (int key : keys) {
+        const auto row = static_cast<SettingsRow>(panel.selected);
+        switch (key) {
+        case SDLK_UP:
+            panel.selected = (panel.selected + settingsRowCount - 1) % settingsRowCount;
+            break;
+        case SDLK_DOWN:
+            panel.selected = (panel.selected + 1) % settingsRowCount;
+            break;
+        case SDLK_LEFT:
+            changeSetting(settings, row, -1);
+            break;
+        case SDLK_RIGHT:
+            changeSetting(settings, row, +1);
+            break;
+        default:  // Enter
+            if (isSwitch(row)) {
+                changeSetting(settings, row, +1);
+            }
+            break;
+        }
+    }
+}
+
+PanelResult showSettingsPanel(SettingsPanel& panel, Settings& settings, int mouseX, int mouseY, bool mouseDown,
+                              bool& acted)
+{
+    acted = false;
+    panel.panel.draw();
+    panel.title.draw();
+    for (int row = 0; row < settingsRowCount; ++row) {
+        const auto which = static_cast<SettingsRow>(row);
+        const int y = rowY(panel, row);
+        const Sprite highlight = rowArea(panel, which);
+        const bool hovered = pointInside(highlight, mouseX, mouseY);
+        if (row == panel.selected || hovered) {
+            highlight.draw();
+        }
+        panel.rowLabels[row].draw();
+        if (isSwitch(which)) {
+            Sprite box = switchOf(settings, which) ? panel.checkOn : panel.checkOff;
+            box.x = panel.panel.x + panel.panel.w - rowInset - 10 - box.w;
+            box.y = y + (30 - box.h) / 2;
+            box.draw();
+            if (hovered && mouseDown) {
+                changeSetting(settings, which, +1);
+                panel.selected = row;
+                acted = true;
+            }
+            continue;
+        }
+        const Sprite track = trackArea(panel, which);
+        if (hovered && mouseDown) {
+            volumeOf(settings, which) = volumeAtTrack(panel, mouseX);
+            panel.selected = row;
+            acted = true;
+        }
+        const int volume = volumeOf(settings, which);
+        track.draw();
+        Sprite fill = panel.fill;
+        fill.x = track.x + 4;
+        fill.y = track.y + 4;
+        fill.w = (track.w - 8) * volume / maxVolume;
+        fill.draw();
+        Sprite knob = panel.knob;
+        knob.x = track.x + (track.w - 1) * volume / maxVolume - knob.w / 2;
+        knob.y = track.y + (track.h - knob.h) / 2;
+        knob.draw();
+    }
+    panel.footer.draw();
+    panel.footer2.draw();
+    if (panel.close.show(mouseX, mouseY, mouseDown)) {
+        acted = true;
+        return PanelResult::close;
+    }
+    return PanelResult::open;
+}

@@ -1,0 +1,67 @@
+#pragma once
+#include <vector>
+
+#include "gfx/sprite.h"
+#include "gfx/text_label.h"
+#include "save/settings.h"
+#include "ui/button.h"
+
+// The rows of the settings panel, top to bottom.
+enum class SettingsRow { fullscreen, wholeNumberScaling, musicVolume, soundVolume, silentInBackground };
+inline constexpr int settingsRowCount = 5;
+
+// The gear that opens the panel from the main menu and the pause menu, in the top right corner
+// where neither menu has anything, and the panel itself under it, right of the menus' buttons
+// (x 290..510), which stay where they are and can still be pressed.
+struct SettingsPanel {
+    bool loaded = false;
+    Button gear;
+    Button close;
+    Sprite panel;
+    Sprite rowHighlight;   // a switch's row
+    Sprite tallHighlight;  // a volume's row: its label over its track
+    Sprite checkOff;
+    Sprite checkOn;
+    Sprite track;
+    Sprite fill;
+    Sprite knob;
+    TextLabel title;
+    TextLabel rowLabels[settingsRowCount];
+    TextLabel footer;
+    TextLabel footer2;
+    int selected = 0;  // the row the arrow keys work on
+};
+
+inline constexpr int gearX = 760;
+inline constexpr int gearY = 8;
+inline constexpr int volumeStep = 8;
+inline constexpr int panelX = 520;
+inline constexpr int panelY = 48;
+
+// Pictures and labels; once, on the first frame that shows the gear.
+void loadSettingsPanel(SettingsPanel& panel);
+
+// Changes one row: a switch flips whatever the direction, a volume moves by volumeStep toward
+// `direction` (-1 or +1) and stops at silent and at full scale.
+void changeSetting(Settings& settings, SettingsRow row, int direction);
+
+// Where a row lies in the window (its highlight's rectangle), and a volume row's track.
+Sprite rowArea(const SettingsPanel& panel, SettingsRow row);
+Sprite trackArea(const SettingsPanel& panel, SettingsRow row);
+
+// The volume a press at window column x on a row's track stands for: the track's first pixel
+// is silent, its last full scale.
+int volumeAtTrack(const SettingsPanel& panel, int x);
+
+// What a frame of the open panel did.
+enum class PanelResult { open, close };
+
+// The keys the events gave (arrows, Enter) in order: up and down pick a row, left and right
+// change it, Enter flips a switch.
+void applyPanelKeys(SettingsPanel& panel, Settings& settings, const std::vector<int>& keys);
+
+// Draws the open panel for these settings and acts on a press: a switch's row flips it, a
+// track sets the volume under the pointer, the cross closes the panel. A press acts once: the
+// caller clears it when `acted` comes back true.
+PanelResult showSettingsPanel(SettingsPanel& panel, Settings& settings, int mouseX, int mouseY, bool mouseDown,
+                              bool& acted);

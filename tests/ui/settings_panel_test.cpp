@@ -1,0 +1,290 @@
+// The gear, the settings panel and its keys, seen through real frames: the same press rules as
+// the menu's buttons, a press that acts once, the menus' buttons out of reach under it, and
+// every change kept in the player's file.
+#include <SDL_mixer.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "support/game_fixture.h"
+
+namespace {
+
+class SettingsPanelFrames : public GameFixture {
+protected:
+    // Move, rest a frame, press, hold for `held` frames, release: as a player clicks.
+    void clickAndRelease(int x, int y, int held = 1)
+    {
+        moveMouse(x, y);
+        frame();
+        pressMouse();
+        frame(held);
+        releaseMouse();
+        frame();
+    }
+    void openPanel()
+    {
+        frame();
+        clickAndRelease(gearX + 10, gearY + 10);
+        ASSERT_TRUE(game->state.settingsOpen);
+    }
+    // A press on a switch's row, left of its box, as on its label.
+    void clickRow(SettingsRow row, int held = 1)
+    {
+        const Sprite area = rowArea(game->settingsPanel, row);
+        clickAndRelease(area.x + 20, area.y + area.h / 2, held);
+    }
+    // A press `fromLeft` pixels into a volume's track, on its middle line.
+    void clickTrack(SettingsRow row, int fromLeft)
+    {
+        const Sprite track = trackArea(game->settingsPanel, row);
+        clickAndRelease(track.x + fromLeft, track.y + track.h / 2);
+    }
+    void pause()
+    {
+        startNewGame();
+        frame();
+        keyDown(SDLK_ESCAPE);
+        frame();
+        ASSERT_TRUE(game->state.paused);
+    }
+    std::string settingsFileText() const
+    {
+        std::ifstream in(configHome / "quendrath" / "settings.ini", std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+};
+
+TEST_F(SettingsPanelFrames, TheGearOpensThePanelWithTheMenuButtonsPressRules)
+{
+    struct Case {
+        const char* name;
+        int x;
+        int y;
+        bool moveWhileHeld;
+        bool opens;
+    };
+    const std::vector<Case> cases = {
+        {"top-left pixel of the gear", gearX, gearY, false, true},
+        {"last pixel inside", gearX + 31, gearY + 31, false, true},
+        {"just right of it", gearX + 32, gearY + 10, false, false},
+        {"just below it", gearX + 10, gearY + 32, false, false},
+        {"a press the mouse moves during is cancelled", gearX + 10, gearY + 10, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        startGame();
+        frame();
+        moveMouse(c.x, c.y);
+        frame();
+        const int clicks = game->audio.clicksPlayed;
+        pressMouse();
+        if (c.moveWhileHeld) {
+            moveMouse(c.x + 1, c.y);
+        }
+        frame();
+        EXPECT_EQ(game->state.settingsOpen, c.opens);
+        EXPECT_EQ(game->audio.clicksPlayed, clicks + (c.opens ? 1 : 0));
+        EXPECT_TRUE(game->state.inMenu);
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(SettingsPanelFrames, OpensFromThePauseMenuAndNotInPlay)
+{
+    startGame();
+    startNewGame();
+    frame();
+    keyDown(SDLK_F2);
+    frame();
+    EXPECT_FALSE(game->state.settingsOpen) << "F2 in play without the pause menu";
+    keyDown(SDLK_ESCAPE);
+    frame();
+    ASSERT_TRUE(game->state.paused);
+    keyDown(SDLK_F2);
+    frame();
+    EXPECT_TRUE(game->state.settingsOpen);
+    // Esc closes the panel and leaves the pause menu open.
+    keyDown(SDLK_ESCAPE);
+    frame();
+    EXPECT_FALSE(game->state.settingsOpen);
+    EXPECT_TRUE(game->state.paused);
+    // The gear of the pause menu, with the mouse.
+    clickAndRelease(gearX + 5, gearY + 5);
+    EXPECT_TRUE(game->state.settingsOpen);
+    EXPECT_TRUE(game->state.paused);
+    EXPECT_FALSE(game->input.moveRequest) << "the gear's press must not walk the hero later";
+}
+
+TEST_F(SettingsPanelFrames, ThePanelCoversNoneOfTheMenusButtonsWhichStillWork)
+{
+    startGame();
+    openPanel();
+    const Sprite& panel = game->settingsPanel.panel;
+    for (const Button* button : {&game->menu.newGameButton, &game->menu.loadButton, &game->menu.saveButton,
+                                 &game->menu.exitButton}) {
+        const Sprite& b = button->normal;
+        EXPECT_TRUE(b.x + b.w <= panel.x || panel.x + panel.w <= b.x || b.y + b.h <= panel.y ||
+                    panel.y + panel.h <= b.y);
+    }
+    EXPECT_LE(panel.x + panel.w, 800);
+    EXPECT_LE(panel.y + panel.h, 544);
+    // New game with the panel open: play starts and the panel goes with the menu.
+    const Button& newGame = game->menu.newGameButton;
+    clickAndRelease(newGame.normal.x + 2, newGame.normal.y + 2);
+    EXPECT_TRUE(game->state.playing);
+    EXPECT_FALSE(game->state.settingsOpen);
+
+    // Save in the pause menu with the panel open: saved, and the panel closes with the menu.
+    keyDown(SDLK_ESCAPE);
+    frame();
+    clickAndRelease(gearX + 5, gearY + 5);
+    ASSERT_TRUE(game->state.settingsOpen);
+    const Button& save = game->menu.saveButton;
+    clickAndRelease(save.normal.x + 2, save.normal.y + 2);
+    EXPECT_FALSE(game->state.paused);
+    EXPECT_FALSE(game->state.settingsOpen);
+}
+
+TEST_F(SettingsPanelFrames, TheGearClosesWhatItOpened)
+{
+    startGame();
+    openPanel();
+    clickAndRelease(gearX + 5, gearY + 5);
+    EXPECT_FALSE(game->state.settingsOpen);
+}
+
+TEST_F(SettingsPanelFrames, APressOnARowActsOnceHoweverLongItIsHeld)
+{
+    startGame();
+    openPanel();
+    // Held for five frames: a switch flips once, not five times.
+    clickRow(SettingsRow::fullscreen, 5);
+    EXPECT_TRUE(game->settings.fullscreen);
+    clickRow(SettingsRow::silentInBackground, 4);
+    EXPECT_FALSE(game->settings.silentInBackground);
+    clickRow(SettingsRow::wholeNumberScaling);
+    EXPECT_TRUE(game->settings.wholeNumberScaling);
+    EXPECT_TRUE(game->state.settingsOpen);
+}
+
+TEST_F(SettingsPanelFrames, APressOnATrackSetsTheVolumeUnderThePointer)
+{
+    struct Case {
+        SettingsRow row;
+        int fromLeft;
+        int expected;
+    };
+    const int last = 159;  // the track is 160 pixels wide
+    const std::vector<Case> cases = {
+        {SettingsRow::musicVolume, last, maxVolume},
+        {SettingsRow::musicVolume, -30, 0},  // left of the track, on its row: silent
+        {SettingsRow::musicVolume, 0, 0},
+        {SettingsRow::musicVolume, last, maxVolume},
+        {SettingsRow::soundVolume, last + 10, maxVolume},  // right of it: full scale
+        {SettingsRow::soundVolume, last / 2, 64},
+        {SettingsRow::soundVolume, 1, 1},
+    };
+    startGame();
+    openPanel();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.row)) + " at " + std::to_string(c.fromLeft));
+        clickTrack(c.row, c.fromLeft);
+        const int volume = c.row == SettingsRow::musicVolume ? game->settings.musicVolume : game->settings.soundVolume;
+        EXPECT_EQ(volume, c.expected);
+    }
+    // The mixer follows at once, and the file holds the last values.
+    EXPECT_EQ(Mix_VolumeMusic(-1), maxVolume);
+    EXPECT_EQ(Mix_VolumeChunk(game->audio.clickSound, -1), 1);
+    EXPECT_NE(settingsFileText().find("music_volume = 128\nsound_volume = 1\n"), std::string::npos)
+        << settingsFileText();
+}
+
+TEST_F(SettingsPanelFrames, TheCrossClosesThePanel)
+{
+    startGame();
+    openPanel();
+    const Button& close = game->settingsPanel.close;
+    clickAndRelease(close.normal.x + 3, close.normal.y + 3);
+    EXPECT_FALSE(game->state.settingsOpen);
+    EXPECT_EQ(game->settings, Settings{});
+}
+
+TEST_F(SettingsPanelFrames, KeysChangeTheSameValues)
+{
+    struct Case {
+        const char* name;
+        std::vector<SDL_Keycode> keys;
+        Settings expected;
+    };
+    const auto with = [](auto change) {
+        Settings s;
+        change(s);
+        return s;
+    };
+    std::vector<SDL_Keycode> manyRights(20, SDLK_RIGHT);
+    manyRights.insert(manyRights.begin(), {SDLK_DOWN, SDLK_DOWN});
+    std::vector<SDL_Keycode> manyLefts(10, SDLK_LEFT);
+    manyLefts.insert(manyLefts.begin(), {SDLK_DOWN, SDLK_DOWN, SDLK_DOWN});
+    const std::vector<Case> cases = {
+        {"Enter flips the first row", {SDLK_RETURN}, with([](Settings& s) { s.fullscreen = true; })},
+        {"right flips a switch too", {SDLK_DOWN, SDLK_RIGHT}, with([](Settings& s) { s.wholeNumberScaling = true; })},
+        {"left lowers the music a step", {SDLK_DOWN, SDLK_DOWN, SDLK_LEFT},
+         with([](Settings& s) { s.musicVolume = 50 - volumeStep; })},
+        {"right raises it up to full scale and no further", manyRights,
+         with([](Settings& s) { s.musicVolume = maxVolume; })},
+        {"left lowers the sounds down to silent and no further", manyLefts,
+         with([](Settings& s) { s.soundVolume = 0; })},
+        {"up from the first row wraps to the last", {SDLK_UP, SDLK_RETURN},
+         with([](Settings& s) { s.silentInBackground = false; })},
+        {"Enter on a volume changes nothing", {SDLK_DOWN, SDLK_DOWN, SDLK_RETURN}, Settings{}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        startGame();
+        frame();
+        keyDown(SDLK_F2);
+        frame();
+        ASSERT_TRUE(game->state.settingsOpen);
+        for (SDL_Keycode key : c.keys) {
+            keyDown(key);
+        }
+        frame();
+        EXPECT_EQ(game->settings, c.expected);
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(SettingsPanelFrames, ArrowsAndEnterDoNothingWhileThePanelIsClosed)
+{
+    startGame();
+    frame();
+    for (SDL_Keycode key : {SDLK_RETURN, SDLK_DOWN, SDLK_RIGHT, SDLK_LEFT, SDLK_UP}) {
+        keyDown(key);
+    }
+    frame();
+    keyDown(SDLK_F2);
+    frame();
+    EXPECT_EQ(game->settings, Settings{});
+    EXPECT_EQ(game->settingsPanel.selected, 0);
+}
+
+TEST_F(SettingsPanelFrames, LeavingThePauseMenuClosesThePanel)
+{
+    startGame();
+    pause();
+    keyDown(SDLK_F2);
+    frame();
+    ASSERT_TRUE(game->state.settingsOpen);
+    keyDown(SDLK_ESCAPE);  // closes the panel
+    keyDown(SDLK_ESCAPE);  // then the pause menu
+    frame();
+    EXPECT_FALSE(game->state.paused);
+    EXPECT_FALSE(game->state.settingsOpen);
+}
+
+}  // namespace
