@@ -3,7 +3,13 @@
 CommandLine parseCommandLine(const std::vector<std::string>& arguments)
 {
     CommandLine line;
-    for (const std::string& argument : arguments) {
+    const auto fail = [&](const std::string& why) {
+        line.action = CommandLine::Action::error;
+        line.error = why;
+        return line;
+    };
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
         if (argument == "--help" || argument == "-h") {
             line.action = CommandLine::Action::help;
             return line;
@@ -16,6 +22,19 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments)
             line.fullscreen = true;
         } else if (argument == "--windowed") {
             line.fullscreen = false;
+        } else if (argument == "--lang" || argument.rfind("--lang=", 0) == 0) {
+            std::string code;
+            if (argument != "--lang") {
+                code = argument.substr(7);
+            } else if (i + 1 < arguments.size()) {
+                code = arguments[++i];
+            } else {
+                return fail("--lang needs a language: ru or en");
+            }
+            line.language = languageFromCode(code);
+            if (!line.language) {
+                return fail("unknown language for --lang: " + code + " (ru or en)");
+            }
         } else {
             line.action = CommandLine::Action::error;
             line.error = (argument.size() > 1 && argument[0] == '-' ? "unknown option: " : "unexpected argument: ") +
@@ -28,9 +47,10 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments)
 
 std::string usageText()
 {
-    return "usage: quendrath [--fullscreen | --windowed] [--help] [--version]\n"
+    return "usage: quendrath [--fullscreen | --windowed] [--lang ru|en] [--help] [--version]\n"
            "  --fullscreen  start in full screen, for this run only\n"
            "  --windowed    start in a window, for this run only\n"
+           "  --lang ru|en  play in Russian or English, for this run only\n"
            "  --help        print this help and exit\n"
            "  --version     print the version and exit\n"
            "Start it from the folder that holds data/. Settings are kept in\n"

@@ -9,6 +9,7 @@
 
 #include "app/lifecycle.h"
 #include "gfx/renderer.h"
+#include "play/language_step.h"
 #include "play/settings_step.h"
 #include "ui/texts.h"
 #include "world/warps.h"
@@ -155,6 +156,11 @@ bool startGame(Game& game, std::string& failure)
     game.state.inMenu = true;
     game.menu.colorLevel = 255;
     loadEverything(game);
+    // Russian is what the blocks above loaded; another language replaces its worded pictures
+    // and texts afterwards, so the start-up order stays what it always was.
+    if (game.settings.language != Language::russian) {
+        applyLanguage(game, game.settings.language);
+    }
     game.route.clear();
     return true;
 }

@@ -36,4 +36,5 @@ void applyLanguage(Game& game, Language language)
     replacePicture(game.gameOverPicture, language, "game_over.png");
     game.warpPrompt.setText(textsFor(language).warpPrompt);
     game.hud.language = language;
+    game.settings.language = language;
 }

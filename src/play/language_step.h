@@ -7,6 +7,7 @@ struct Game;
 // and the game-over picture are reloaded from the language's folder, the warp prompt is
 // rendered again and the HUD's labels take the language's texts from the next frame on.
 // Every rectangle keeps its corner, so a button stays where it stood (Exit too, where the
-// pause menu moved it). Start-up calls it when the settings ask for a language other than
-// Russian, the settings panel when the player picks one.
+// pause menu moved it). The language becomes the live setting, so the settings file keeps
+// it. Start-up calls it when the settings ask for a language other than Russian, the settings
+// panel when the player picks one.
 void applyLanguage(Game& game, Language language);

@@ -69,6 +69,9 @@ void readSettingsAtStart(Game& game)
     if (file.fullscreenForThisRun) {
         game.settings.fullscreen = *file.fullscreenForThisRun;
     }
+    if (file.languageForThisRun) {
+        game.settings.language = *file.languageForThisRun;
+    }
     file.seen = game.settings;
 }
 
@@ -81,10 +84,16 @@ void keepSettings(Game& game)
     if (game.settings.fullscreen != file.seen.fullscreen) {
         file.fullscreenForThisRun.reset();
     }
+    if (game.settings.language != file.seen.language) {
+        file.languageForThisRun.reset();
+    }
     file.seen = game.settings;
     Settings toKeep = game.settings;
     if (file.fullscreenForThisRun) {
         toKeep.fullscreen = file.kept.fullscreen;
+    }
+    if (file.languageForThisRun) {
+        toKeep.language = file.kept.language;
     }
     if (toKeep == file.kept || file.path.empty()) {
         return;

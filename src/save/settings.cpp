@@ -115,6 +115,11 @@ SettingsRead parseSettings(const std::string& text, const std::string& fileName)
         } else if (key == "sound_volume") {
             readOk = readVolume(value, settings.soundVolume);
             range = "a whole number 0.." + std::to_string(maxVolume);
+        } else if (key == "language") {
+            const std::optional<Language> language = languageFromCode(value);
+            readOk = language.has_value();
+            settings.language = language.value_or(settings.language);
+            range = "ru or en";
         } else {
             warn(key.empty() ? "line " + std::to_string(lineNumber) : shown(key), "unknown key, ignored");
             continue;
@@ -131,6 +136,8 @@ SettingsRead parseSettings(const std::string& text, const std::string& fileName)
                 settings.silentInBackground = defaults.silentInBackground;
             } else if (key == "music_volume") {
                 settings.musicVolume = defaults.musicVolume;
+            } else if (key == "language") {
+                settings.language = defaults.language;
             } else {
                 settings.soundVolume = defaults.soundVolume;
             }
@@ -149,6 +156,7 @@ std::string formatSettings(const Settings& settings)
     text += "music_volume = " + std::to_string(settings.musicVolume) + "\n";
     text += "sound_volume = " + std::to_string(settings.soundVolume) + "\n";
     text += std::string("silent_in_background = ") + flag(settings.silentInBackground) + "\n";
+    text += std::string("language = ") + languageCode(settings.language) + "\n";
     return text;
 }
 

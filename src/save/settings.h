@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "ui/texts.h"
+
 // What the player chose and the game keeps between runs. The defaults are the game as it was
 // before any of these could be changed: a window, smooth fit, the menu music and the click at
 // the levels start-up always set.
@@ -12,6 +14,7 @@ struct Settings {
     int musicVolume = 50;  // 0 (silent) .. maxVolume
     int soundVolume = 50;
     bool silentInBackground = true;
+    Language language = Language::russian;
 
     bool operator==(const Settings&) const = default;
 };
@@ -28,7 +31,7 @@ struct SettingsRead {
 
 // An ini text: "key = value" lines, '#' or ';' comments, blank lines and [section] headers
 // passed over. Booleans are true/false (also 1/0, yes/no, on/off); volumes whole numbers in
-// 0..maxVolume. A later line for the same key wins. `fileName` only names the file in the
+// 0..maxVolume; the language "ru" or "en". A later line for the same key wins. `fileName` only names the file in the
 // warnings.
 SettingsRead parseSettings(const std::string& text, const std::string& fileName);
 
@@ -57,11 +60,12 @@ bool writeSettingsFile(const std::string& path, const std::string& text, std::st
 // Larger than this is no settings text of ours: it is not read.
 inline constexpr long long settingsFileLimit = 64 * 1024;
 
-// The file behind the live settings: where it is, what it holds, and a full screen choice
-// the command line made for this run only.
+// The file behind the live settings: where it is, what it holds, and the full screen and
+// language choices the command line made for this run only.
 struct SettingsFile {
     std::string path;  // empty: no folder to keep the settings in
     Settings kept;     // what the file holds now, the defaults before it is first written
     Settings seen;     // the live settings as the last check found them
     std::optional<bool> fullscreenForThisRun;
+    std::optional<Language> languageForThisRun;  // --lang
 };

@@ -70,6 +70,13 @@ TEST(CommandLine, ExitStatusAndOutputOfEveryOption)
         {"map01", 2, "", "quendrath: unexpected argument: map01\nusage: quendrath"},
         {"--fullscreen", 1, "", "quendrath: no data/ folder"},
         {"--windowed", 1, "", "quendrath: no data/ folder"},
+        {"--lang en", 1, "", "quendrath: no data/ folder"},
+        {"--lang=ru", 1, "", "quendrath: no data/ folder"},
+        {"--lang", 2, "", "quendrath: --lang needs a language: ru or en\nusage: quendrath"},
+        {"--lang de", 2, "", "quendrath: unknown language for --lang: de (ru or en)\nusage: quendrath"},
+        {"--lang EN", 2, "", "quendrath: unknown language for --lang: EN (ru or en)\nusage: quendrath"},
+        {"--lang= --help", 2, "", "quendrath: unknown language for --lang:  (ru or en)\nusage: quendrath"},
+        {"--lang --windowed", 2, "", "quendrath: unknown language for --lang: --windowed (ru or en)\nusage"},
         {"", 1, "", "quendrath: no data/ folder"},
     };
     for (const Case& c : cases) {
@@ -101,6 +108,25 @@ TEST(CommandLine, TheLaterOfFullscreenAndWindowedWins)
     EXPECT_EQ(parseCommandLine({"--windowed"}).fullscreen, false);
     EXPECT_EQ(parseCommandLine({"--windowed", "--fullscreen"}).fullscreen, true);
     EXPECT_EQ(parseCommandLine({"--fullscreen", "--windowed"}).fullscreen, false);
+}
+
+TEST(CommandLine, LangTakesTheNextArgumentOrWhatFollowsTheEqualsSignAndTheLaterWins)
+{
+    const std::pair<std::vector<std::string>, std::optional<Language>> cases[] = {
+        {{}, std::nullopt},
+        {{"--lang", "en"}, Language::english},
+        {{"--lang=en"}, Language::english},
+        {{"--lang", "ru"}, Language::russian},
+        {{"--lang", "en", "--lang=ru"}, Language::russian},
+        {{"--lang", "en", "--fullscreen"}, Language::english},
+    };
+    for (const auto& [arguments, language] : cases) {
+        const CommandLine line = parseCommandLine(arguments);
+        EXPECT_EQ(line.action, CommandLine::Action::run);
+        EXPECT_EQ(line.language, language);
+    }
+    // The value is used up: "en" is not taken for a stray argument.
+    EXPECT_TRUE(parseCommandLine({"--lang", "en", "--fullscreen"}).fullscreen.value_or(false));
 }
 
 }  // namespace

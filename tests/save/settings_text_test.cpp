@@ -18,6 +18,7 @@ Settings changedEverywhere()
     settings.musicVolume = 0;
     settings.soundVolume = maxVolume;
     settings.silentInBackground = false;
+    settings.language = Language::english;
     return settings;
 }
 
