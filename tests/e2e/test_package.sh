@@ -93,7 +93,7 @@ warnings=$(MANWIDTH=80 man --warnings -l "$manual" 2>&1 >/dev/null) || fail "man
 lexgrog "$manual" >/dev/null || fail "lexgrog finds no NAME in the manual page"
 note "appstreamcli, desktop-file-validate, man and lexgrog pass"
 
-# The version is written in four places; all must agree with the package.
+# The version is written in several places; all must agree with the package.
 grep -qF "<release version=\"$version\"" "$root/usr/share/metainfo/$app.metainfo.xml" \
   || fail "the metadata's release is not $version"
 # (Whole files into variables: grep -q ending a pipe early would fail it under pipefail.)
@@ -124,6 +124,8 @@ listing >"$E2E_WORK/before.txt"
 
 home="$E2E_WORK/player home"
 mkdir -p "$home"
+said=$(env HOME="$home" "$root/usr/games/quendrath" --version) || fail "--version through the launcher failed"
+[ "$said" = "quendrath $version" ] || fail "the unpacked game says '$said', the package is $version"
 [ -n "$E2E_XVFB_PID" ] || start_xvfb
 (
   cd /
