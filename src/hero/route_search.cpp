@@ -104,17 +104,16 @@ void OpenHeap::pop()
     uint32_t* const k = keys.data();
     const uint32_t last = k[n - 1];
     const size_t bottom = n - 1;
+    // The last node's place holds a priority above every other while the hole goes down, so
+    // a lone left child at the bottom is taken as popNode takes it, without a test of its own.
+    k[bottom] = ~0u;
     size_t hole = 0;
     size_t child = 2;
-    while (child < bottom) {
+    while (child <= bottom) {
         child -= higherPriority(k[child], k[child - 1]) ? 1 : 0;
         k[hole] = k[child];
         hole = child;
         child = 2 * hole + 2;
-    }
-    if (child == bottom) {
-        k[hole] = k[bottom - 1];
-        hole = bottom - 1;
     }
     while (hole != 0) {
         const size_t parent = (hole - 1) / 2;
