@@ -23,6 +23,9 @@ struct Copy {
     SDL_Texture* texture;
     SDL_Rect destination;
     bool hasDestination;
+    SDL_Rect source;  // the map picture is copied in parts
+    bool hasSource;
+    SDL_BlendMode blendMode;
 };
 
 bool recording = false;
@@ -35,12 +38,13 @@ extern "C" int __wrap_SDL_RenderCopy(SDL_Renderer* renderer, SDL_Texture* textur
                                      const SDL_Rect* destination)
 {
     if (recording) {
-        if (texture == nullptr || source != nullptr) {
-            // The game only copies whole textures; a copy without one draws nothing.
-            untexturedCopies += texture == nullptr ? 1 : 0;
+        if (texture == nullptr) {
+            ++untexturedCopies;  // a copy without a texture draws nothing
         } else {
-            recorded.push_back({texture, destination != nullptr ? *destination : SDL_Rect{},
-                                destination != nullptr});
+            SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+            SDL_GetTextureBlendMode(texture, &mode);
+            recorded.push_back({texture, destination != nullptr ? *destination : SDL_Rect{}, destination != nullptr,
+                                source != nullptr ? *source : SDL_Rect{}, source != nullptr, mode});
         }
     }
     return __real_SDL_RenderCopy(renderer, texture, source, destination);
@@ -105,7 +109,9 @@ void runFloorFrame(FloorFrame& floor)
             label.setText(i == floor.hpLabelCopy ? floor.hpText : floor.mapText);
             __real_SDL_RenderCopy(gRenderer, label.sprite.texture, nullptr, &copy.destination);
         } else {
-            __real_SDL_RenderCopy(gRenderer, copy.texture, nullptr, copy.hasDestination ? &copy.destination : nullptr);
+            SDL_SetTextureBlendMode(copy.texture, copy.blendMode);
+            __real_SDL_RenderCopy(gRenderer, copy.texture, copy.hasSource ? &copy.source : nullptr,
+                                  copy.hasDestination ? &copy.destination : nullptr);
         }
     }
     SDL_RenderPresent(gRenderer);
@@ -139,7 +145,8 @@ void floorFrameBench(benchmark::State& state)
     state.counters["copies"] = static_cast<double>(floor->copies.size());
 }
 
-// The two updates the HUD makes every playing frame, with the texts it makes them with.
+// The two updates the HUD makes every playing frame, with the texts it makes them with: after
+// the first, each keeps its texture, as in a frame where the texts do not change.
 void hudLabelUpdates(benchmark::State& state)
 {
     Game* game = playingGame();
