@@ -29,11 +29,18 @@ int main(int /*argc*/, char* /*argv*/[])
     SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 800, 600);
     SDL_UpdateTexture(texture, nullptr, pixels.data(), 800 * 4);
 
-    SDL_DisplayMode mode{};
+    // Paced as the game's loop paces: the display's rate followed every frame, vertical sync
+    // only where presents should wait, the pacer's clock otherwise.
+    const auto followDisplay = [&](Pacer& pacer, bool first) {
+        SDL_DisplayMode mode{};
+        const int rate = SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window), &mode) == 0 ? mode.refresh_rate : 0;
+        if (first || rate != pacer.refreshRate) {
+            pacer.setRefreshRate(rate);
+            SDL_RenderSetVSync(renderer, presentShouldWait(rate) ? 1 : 0);
+        }
+    };
     Pacer pacer;
-    if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window), &mode) == 0) {
-        pacer.framePeriodSeconds = refreshPeriodSeconds(mode.refresh_rate);
-    }
+    followDisplay(pacer, true);
     bool running = true;
     while (running) {
         SDL_Event event;
@@ -45,6 +52,7 @@ int main(int /*argc*/, char* /*argv*/[])
         SDL_RenderCopy(renderer, texture, nullptr, nullptr);
         SDL_RenderPresent(renderer);
         pacer.afterFrame();
+        followDisplay(pacer, false);
     }
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
