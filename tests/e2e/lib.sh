@@ -11,6 +11,9 @@ E2E_SHOTS=${E2E_SHOTS:-$E2E_WORK/shots}
 mkdir -p "$E2E_SHOTS"
 # The game reads and writes its settings here, never in the player's own folder.
 export XDG_CONFIG_HOME=$E2E_WORK/config
+# Caches too (Mesa's compiled shaders among them) start empty in every run, as on a fresh
+# machine: the first run of the test command is then no different from any other.
+export XDG_CACHE_HOME=$E2E_WORK/cache
 E2E_XVFB_PID=
 E2E_GAME_PID=
 E2E_STATUS=
@@ -136,12 +139,19 @@ on_window() {
   until "$@" 2>"$E2E_WORK/on_window.err"; do
     window_exists && fail "$*: $(cat "$E2E_WORK/on_window.err")"
     before "$deadline" || fail "$*: the window is gone"
-    note "window $E2E_WINDOW is gone; looking again"
+    note "window $E2E_WINDOW is gone; looking again" >&2  # not into what COMMAND prints
     wait_for_window
   done
 }
 
-window_size_now() { xwininfo -id "$E2E_WINDOW" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'; }
+# window_size: the window's size as WxH into E2E_WINDOW_SIZE (set here, not printed, so that a
+# window looked up again stays looked up).
+E2E_WINDOW_SIZE=
+window_size_now() {
+  local info
+  info=$(xwininfo -id "$E2E_WINDOW") || return 1
+  E2E_WINDOW_SIZE=$(awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}' <<<"$info")
+}
 window_size() { on_window window_size_now; }
 
 game_alive() {

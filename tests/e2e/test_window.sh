@@ -3,7 +3,8 @@
 source "$(dirname "$0")/lib.sh"
 
 start_game
-size=$(window_size)
+window_size
+size=$E2E_WINDOW_SIZE
 [ "$size" = 800x600 ] || fail "window is $size, not 800x600"
 note "window $E2E_WINDOW is $size"
 let_game_run
