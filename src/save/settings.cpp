@@ -141,7 +141,13 @@ SettingsRead parseSettings(const std::string& text, const std::string& fileName)
             } else {
                 settings.soundVolume = defaults.soundVolume;
             }
-            warn(key, "\"" + shown(value) + "\" is not " + range + ", the default is used");
+            // Appended piece by piece: g++ 12's -Wrestrict misreads a chain of operator+ here.
+            std::string why = "\"";
+            why += shown(value);
+            why += "\" is not ";
+            why += range;
+            why += ", the default is used";
+            warn(key, why);
         }
     }
     return read;

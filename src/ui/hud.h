@@ -37,7 +37,7 @@ std::string mapLabelText(const std::string& code, Language language = Language::
 
 // Start-up block of the panel and inventory pictures.
 void loadHudPictures(Hud& hud);
-// The panel, the life bar and both labels for these hit points and this map code; both labels
-// are re-rendered every time.
+// The panel, the life bar and both labels for these hit points and this map code; a label is
+// rendered again only when its text changes.
 void drawPanel(Hud& hud, int hitPoints, const std::string& mapCode);
 void drawInventory(Hud& hud);

@@ -1,6 +1,7 @@
 // The command line seen from outside: the real program's exit status and what it prints.
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
 #include <sys/wait.h>
 
 #include <array>
@@ -32,15 +33,26 @@ std::string slurp(const std::string& path)
     return text;
 }
 
+// A folder of this run's own: two test runs on one machine must not read each other's output.
+const std::string& scratchFolder()
+{
+    static const std::string folder = [] {
+        std::string pattern = testing::TempDir() + "quendrath-command-line-XXXXXX";
+        const char* made = mkdtemp(pattern.data());
+        return made != nullptr ? std::string(made) : std::string();
+    }();
+    return folder;
+}
+
 // Runs in a folder without data/: an option the program answers itself never gets that far,
-// and one that starts the game stops at once with status 1.
+// and one that starts the game stops at once with status 1. The time limit only catches a
+// hang; a loaded machine running the sanitized program needs far less.
 Outcome run(const std::string& arguments)
 {
-    const std::string folder = testing::TempDir() + "quendrath-command-line";
+    const std::string& folder = scratchFolder();
     const std::string out = folder + "/out", err = folder + "/err";
-    std::system(("mkdir -p '" + folder + "'").c_str());
     const std::string command = "cd '" + folder + "' && XDG_CONFIG_HOME='" + folder +
-                                "/config' SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 10 '" +
+                                "/config' SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 120 '" +
                                 QUENDRATH_EXECUTABLE + "' " + arguments + " >'" + out + "' 2>'" + err + "'";
     const int raw = std::system(command.c_str());
     Outcome outcome;
@@ -59,6 +71,7 @@ struct Case {
 
 TEST(CommandLine, ExitStatusAndOutputOfEveryOption)
 {
+    ASSERT_FALSE(scratchFolder().empty());
     const std::string usage = usageText();
     const std::vector<Case> cases = {
         {"--help", 0, "usage: quendrath", ""},
