@@ -1,5 +1,7 @@
 #include "app/events.h"
 
+#include "play/game.h"
+
 namespace {
 
 // The keys of the overlays this game added over its modes; true when the key was theirs.
@@ -133,10 +135,11 @@ void applyEvent(const SDL_Event& event, GameState& state, InputState& input)
     }
 }
 
-void pollEvents(GameState& state, InputState& input)
+void pollEvents(Game& game)
 {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
-        applyEvent(event, state, input);
+        translateKeyEvent(event, game.settings.keys);
+        applyEvent(event, game.state, game.input);
     }
 }

@@ -8,5 +8,8 @@
 // a key repeat counts as a new press.
 void applyEvent(const SDL_Event& event, GameState& state, InputState& input);
 
-// Drains the whole queue, in arrival order, at the top of a frame.
-void pollEvents(GameState& state, InputState& input);
+struct Game;
+
+// Drains the whole queue, in arrival order, at the top of a frame. Keys are first put through
+// the player's bindings, so that a bound key reaches the table as the key it stands for.
+void pollEvents(Game& game);

@@ -58,7 +58,7 @@ void playingFrame(Game& game)
 
 void runFrame(Game& game)
 {
-    pollEvents(game.state, game.input);
+    pollEvents(game);
     // In whatever colour the previous frame left: the menu's cycle, play's grey, or the white
     // of the route overlay.
     SDL_RenderClear(gRenderer);

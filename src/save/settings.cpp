@@ -1,5 +1,6 @@
 #include "save/settings.h"
 
+#include <array>
 #include <cerrno>
 #include <charconv>
 #include <cstdlib>
@@ -72,6 +73,56 @@ std::string shown(const std::string& word)
     return out;
 }
 
+// Per action and key place: the file's last line for it named no key.
+using UnreadKeys = std::array<std::array<bool, keysPerAction>, keyActionCount>;
+
+// The key bindings' lines, one per key place, by SDL's key names; an empty value is no
+// second key. A name that does not read gives the whole action its default keys.
+template <typename Warn>
+void readKeyLine(KeyBindings& keys, KeyAction action, int place, const std::string& value,
+                 UnreadKeys& unread, const Warn& warn, const std::string& key)
+{
+    KeyChord chord;
+    if (keyChordFromName(value, chord) && (place != 0 || !chord.empty())) {
+        keys.of(action)[static_cast<size_t>(place)] = chord;
+        unread[static_cast<size_t>(action)][static_cast<size_t>(place)] = false;
+        return;
+    }
+    unread[static_cast<size_t>(action)][static_cast<size_t>(place)] = true;
+    warn(key, "\"" + shown(value) + "\" is no key that can be bound, the action's default keys are used");
+}
+
+void finishKeys(KeyBindings& keys, const UnreadKeys& unread,
+                std::vector<std::string>& warnings, const std::string& fileName)
+{
+    for (int a = 0; a < keyActionCount; ++a) {
+        const auto& places = unread[static_cast<size_t>(a)];
+        if (places[0] || places[1]) {
+            keys.keys[static_cast<size_t>(a)] = defaultKeysOf(static_cast<KeyAction>(a));
+        }
+    }
+    // A hand-edited file can give one key to two actions; no single line is to blame, so the
+    // table as a whole goes back to today's keys.
+    const std::string fault = bindingsFault(keys);
+    if (!fault.empty()) {
+        keys = KeyBindings{};
+        warnings.push_back(fileName + ": key bindings: " + fault + ", the default keys are used");
+    }
+}
+
+std::string formatKeys(const KeyBindings& keys)
+{
+    std::string text = "[keys]\n";
+    for (int a = 0; a < keyActionCount; ++a) {
+        for (int place = 0; place < keysPerAction; ++place) {
+            const auto action = static_cast<KeyAction>(a);
+            const std::string name = keyChordName(keys.of(action)[static_cast<size_t>(place)]);
+            text += bindingSettingName(action, place) + " =" + (name.empty() ? "" : " " + name) + "\n";
+        }
+    }
+    return text;
+}
+
 }  // namespace
 
 SettingsRead parseSettings(const std::string& text, const std::string& fileName)
@@ -81,6 +132,7 @@ SettingsRead parseSettings(const std::string& text, const std::string& fileName)
     const auto warn = [&](const std::string& key, const std::string& why) {
         read.warnings.push_back(fileName + ": " + key + ": " + why);
     };
+    UnreadKeys unreadKeys{};
     size_t start = 0;
     int lineNumber = 0;
     while (start < text.size()) {
@@ -102,6 +154,7 @@ SettingsRead parseSettings(const std::string& text, const std::string& fileName)
         const std::string key = trimmed(line.substr(0, equals));
         const std::string value = trimmed(line.substr(equals + 1));
         bool readOk = true;
+        int place = 0;
         std::string range = "true or false";
         if (key == "fullscreen") {
             readOk = readBool(value, settings.fullscreen);
@@ -120,6 +173,9 @@ SettingsRead parseSettings(const std::string& text, const std::string& fileName)
             readOk = language.has_value();
             settings.language = language.value_or(settings.language);
             range = "ru or en";
+        } else if (KeyAction action{}; bindingSettingOf(key, action, place)) {
+            readKeyLine(settings.keys, action, place, value, unreadKeys, warn, key);
+            continue;
         } else {
             warn(key.empty() ? "line " + std::to_string(lineNumber) : shown(key), "unknown key, ignored");
             continue;
@@ -150,6 +206,7 @@ SettingsRead parseSettings(const std::string& text, const std::string& fileName)
             warn(key, why);
         }
     }
+    finishKeys(settings.keys, unreadKeys, read.warnings, fileName);
     return read;
 }
 
@@ -163,6 +220,7 @@ std::string formatSettings(const Settings& settings)
     text += "sound_volume = " + std::to_string(settings.soundVolume) + "\n";
     text += std::string("silent_in_background = ") + flag(settings.silentInBackground) + "\n";
     text += std::string("language = ") + languageCode(settings.language) + "\n";
+    text += formatKeys(settings.keys);
     return text;
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ui/texts.h"
+#include "ui/key_bindings.h"
 
 // What the player chose and the game keeps between runs. The defaults are the game as it was
 // before any of these could be changed: a window, smooth fit, the menu music and the click at
@@ -15,6 +16,7 @@ struct Settings {
     int soundVolume = 50;
     bool silentInBackground = true;
     Language language = Language::russian;
+    KeyBindings keys;  // today's keys until the player binds others
 
     bool operator==(const Settings&) const = default;
 };

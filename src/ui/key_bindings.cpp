@@ -1,0 +1,251 @@
+#include "ui/key_bindings.h"
+
+#include <SDL_keyboard.h>
+#include <SDL_stdinc.h>
+
+#include <utility>
+
+namespace {
+
+constexpr KeyAction allActions[keyActionCount] = {KeyAction::inventory, KeyAction::routeOverlay, KeyAction::pause,
+                                                  KeyAction::space,     KeyAction::help,         KeyAction::fullscreen,
+                                                  KeyAction::mute};
+
+const char* settingWord(KeyAction action)
+{
+    switch (action) {
+    case KeyAction::inventory: return "inventory";
+    case KeyAction::routeOverlay: return "route_overlay";
+    case KeyAction::pause: return "pause";
+    case KeyAction::space: return "warp_and_restart";
+    case KeyAction::help: return "help";
+    case KeyAction::fullscreen: return "fullscreen";
+    case KeyAction::mute: return "mute";
+    }
+    return "";
+}
+
+bool isEnter(SDL_Keycode key)
+{
+    return key == SDLK_RETURN || key == SDLK_KP_ENTER;
+}
+
+// The keys the event table acts on by itself, before any binding: left as they are, they
+// would still do their old thing after being bound away.
+bool tableActsOn(SDL_Keycode key, bool altHeld)
+{
+    switch (key) {
+    case SDLK_TAB:
+    case SDLK_i:
+    case SDLK_t:
+    case SDLK_ESCAPE:
+    case SDLK_SPACE:
+    case SDLK_F1:
+    case SDLK_F11:
+    case SDLK_m:
+        return true;
+    default:
+        return altHeld && isEnter(key);
+    }
+}
+
+void closeGaps(KeyBindings& bindings)
+{
+    for (ActionKeys& keys : bindings.keys) {
+        if (keys[0].empty() && !keys[1].empty()) {
+            std::swap(keys[0], keys[1]);
+        }
+    }
+}
+
+}  // namespace
+
+SDL_Keycode tableKeyOf(KeyAction action)
+{
+    return defaultKeysOf(action)[0].key;
+}
+
+std::optional<KeyAction> actionOfPress(const KeyBindings& bindings, SDL_Keycode key, bool altHeld)
+{
+    if (key == SDLK_UNKNOWN) {
+        return std::nullopt;
+    }
+    if (altHeld) {
+        for (const KeyAction action : allActions) {
+            for (const KeyChord& chord : bindings.of(action)) {
+                if (chord.alt && chord.key == key) {
+                    return action;
+                }
+            }
+        }
+        // Keypad Enter stands in for Enter in a chord, unless it has a chord of its own.
+        if (key == SDLK_KP_ENTER) {
+            return actionOfPress(bindings, SDLK_RETURN, true);
+        }
+    }
+    for (const KeyAction action : allActions) {
+        for (const KeyChord& chord : bindings.of(action)) {
+            if (!chord.alt && chord.key == key) {
+                return action;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+void translateKeyEvent(SDL_Event& event, const KeyBindings& bindings)
+{
+    if (event.type != SDL_KEYDOWN && event.type != SDL_KEYUP) {
+        return;
+    }
+    SDL_Keycode& key = event.key.keysym.sym;
+    const bool altHeld = (event.key.keysym.mod & KMOD_ALT) != 0;
+    std::optional<KeyAction> action;
+    if (event.type == SDL_KEYDOWN) {
+        action = actionOfPress(bindings, key, altHeld);
+    } else {
+        // Only Space's release is read; whichever of the key's chords is Space's gives it.
+        for (const KeyAction candidate : allActions) {
+            for (const KeyChord& chord : bindings.of(candidate)) {
+                if (!chord.empty() && chord.key == key && (!action || candidate == KeyAction::space)) {
+                    action = candidate;
+                }
+            }
+        }
+    }
+    if (action) {
+        key = tableKeyOf(*action);
+    } else if (tableActsOn(key, altHeld)) {
+        key = SDLK_UNKNOWN;
+    }
+}
+
+bool keyReserved(const KeyChord& chord)
+{
+    switch (chord.key) {
+    case SDLK_LALT:
+    case SDLK_RALT:
+    case SDLK_LCTRL:
+    case SDLK_RCTRL:
+    case SDLK_LSHIFT:
+    case SDLK_RSHIFT:
+    case SDLK_LGUI:
+    case SDLK_RGUI:
+    case SDLK_MODE:
+        return true;
+    case SDLK_UP:
+    case SDLK_DOWN:
+    case SDLK_LEFT:
+    case SDLK_RIGHT:
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+    case SDLK_F2:
+        return !chord.alt;
+    default:
+        return false;
+    }
+}
+
+BindResult bindKey(KeyBindings& bindings, KeyAction action, int place, const KeyChord& chord)
+{
+    if (chord.empty() || keyReserved(chord) || place < 0 || place >= keysPerAction) {
+        return BindResult::refused;
+    }
+    KeyChord& target = bindings.of(action)[static_cast<size_t>(place)];
+    if (target == chord) {
+        return BindResult::unchanged;
+    }
+    for (const KeyAction other : allActions) {
+        ActionKeys& keys = bindings.of(other);
+        for (KeyChord& held : keys) {
+            if (held != chord) {
+                continue;
+            }
+            const bool onlyKey = keys[0].empty() || keys[1].empty();
+            if (target.empty() && other != action && onlyKey) {
+                return BindResult::refused;
+            }
+            std::swap(held, target);
+            closeGaps(bindings);
+            return BindResult::bound;
+        }
+    }
+    target = chord;
+    closeGaps(bindings);
+    return BindResult::bound;
+}
+
+std::string keyChordName(const KeyChord& chord)
+{
+    if (chord.empty()) {
+        return {};
+    }
+    return std::string(chord.alt ? "Alt+" : "") + SDL_GetKeyName(chord.key);
+}
+
+bool keyChordFromName(const std::string& name, KeyChord& chord)
+{
+    if (name.empty()) {
+        chord = KeyChord{};
+        return true;
+    }
+    KeyChord read;
+    std::string keyName = name;
+    // "Alt+" then a key; a key named "+" makes "Alt++".
+    if (name.size() > 4 && SDL_strncasecmp(name.c_str(), "Alt+", 4) == 0) {
+        read.alt = true;
+        keyName = name.substr(4);
+    }
+    read.key = SDL_GetKeyFromName(keyName.c_str());
+    if (read.key == SDLK_UNKNOWN || keyReserved(read)) {
+        return false;
+    }
+    chord = read;
+    return true;
+}
+
+std::string bindingSettingName(KeyAction action, int place)
+{
+    return std::string("key_") + settingWord(action) + (place == 0 ? "" : "_" + std::to_string(place + 1));
+}
+
+bool bindingSettingOf(const std::string& name, KeyAction& action, int& place)
+{
+    for (const KeyAction candidate : allActions) {
+        for (int p = 0; p < keysPerAction; ++p) {
+            if (name == bindingSettingName(candidate, p)) {
+                action = candidate;
+                place = p;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+std::string bindingsFault(const KeyBindings& bindings)
+{
+    for (const KeyAction action : allActions) {
+        const ActionKeys& keys = bindings.of(action);
+        if (keys[0].empty()) {
+            return std::string(settingWord(action)) + " has no key";
+        }
+        for (const KeyChord& chord : keys) {
+            if (chord.empty()) {
+                continue;
+            }
+            if (keyReserved(chord)) {
+                return keyChordName(chord) + " cannot be bound";
+            }
+            for (const KeyAction other : allActions) {
+                for (const KeyChord& again : bindings.of(other)) {
+                    if (&again != &chord && again == chord) {
+                        return keyChordName(chord) + " is bound to " + settingWord(action) + " and to " +
+                               settingWord(other);
+                    }
+                }
+            }
+        }
+    }
+    return {};
+}

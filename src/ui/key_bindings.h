@@ -1,0 +1,96 @@
+#pragma once
+#include <SDL_events.h>
+#include <SDL_keycode.h>
+
+#include <array>
+#include <optional>
+#include <string>
+
+// Every keyboard action of the game, in the order the bindings page lists them.
+enum class KeyAction { inventory, routeOverlay, pause, space, help, fullscreen, mute };
+inline constexpr int keyActionCount = 7;
+inline constexpr int keysPerAction = 2;  // a first key, always set, and an optional second one
+
+// One key, pressed with Alt or without. A key bound without Alt works with any modifiers held,
+// as the game's keys always did; an Alt chord (Alt+Enter) only with Alt.
+struct KeyChord {
+    SDL_Keycode key = SDLK_UNKNOWN;
+    bool alt = false;
+
+    bool empty() const { return key == SDLK_UNKNOWN; }
+    bool operator==(const KeyChord&) const = default;
+};
+
+using ActionKeys = std::array<KeyChord, keysPerAction>;
+
+// Today's keys: Tab and i, t, Esc, Space, F1, F11 and Alt+Enter, M.
+constexpr ActionKeys defaultKeysOf(KeyAction action)
+{
+    switch (action) {
+    case KeyAction::inventory: return {KeyChord{SDLK_TAB}, KeyChord{SDLK_i}};
+    case KeyAction::routeOverlay: return {KeyChord{SDLK_t}, KeyChord{}};
+    case KeyAction::pause: return {KeyChord{SDLK_ESCAPE}, KeyChord{}};
+    case KeyAction::space: return {KeyChord{SDLK_SPACE}, KeyChord{}};
+    case KeyAction::help: return {KeyChord{SDLK_F1}, KeyChord{}};
+    case KeyAction::fullscreen: return {KeyChord{SDLK_F11}, KeyChord{SDLK_RETURN, true}};
+    case KeyAction::mute: return {KeyChord{SDLK_m}, KeyChord{}};
+    }
+    return {};
+}
+
+// Which keys do what. No key is in two places, and every action has its first key.
+struct KeyBindings {
+    std::array<ActionKeys, keyActionCount> keys = {
+        defaultKeysOf(KeyAction::inventory), defaultKeysOf(KeyAction::routeOverlay),
+        defaultKeysOf(KeyAction::pause),     defaultKeysOf(KeyAction::space),
+        defaultKeysOf(KeyAction::help),      defaultKeysOf(KeyAction::fullscreen),
+        defaultKeysOf(KeyAction::mute),
+    };
+
+    ActionKeys& of(KeyAction action) { return keys[static_cast<size_t>(action)]; }
+    const ActionKeys& of(KeyAction action) const { return keys[static_cast<size_t>(action)]; }
+    bool operator==(const KeyBindings&) const = default;
+};
+
+// The key the event table has always matched for an action (its first default key): a bound
+// key reaches the table as this key, so it changes exactly what that key changes.
+SDL_Keycode tableKeyOf(KeyAction action);
+
+// The action a key press stands for: with Alt held an Alt chord of that key first (Keypad
+// Enter counts as Enter there), then the key bound without Alt.
+std::optional<KeyAction> actionOfPress(const KeyBindings& bindings, SDL_Keycode key, bool altHeld);
+
+// Rewrites a key press or release of the queue into the key the table knows for its action.
+// A key the table would act on but that is no longer bound to that action becomes no key;
+// every other key (the settings panel's arrows and Enter, say) passes unchanged. Releases
+// follow the key alone, whatever modifiers are held when it comes up.
+void translateKeyEvent(SDL_Event& event, const KeyBindings& bindings);
+
+// Keys that cannot be bound: the modifiers themselves (Alt makes chords) and the keys the
+// settings panel is worked with (arrows, Enter, F2), bare.
+bool keyReserved(const KeyChord& chord);
+
+// What a binding did.
+enum class BindResult { bound, unchanged, refused };
+
+// Puts `chord` into one key place of an action. When another place holds it, the two swap,
+// so the other action gets this place's old key. Refused for a reserved key, and when the
+// place is an empty second place and the chord is the only key of another action (that one
+// would be left without a key). A first place left empty takes the action's second key.
+BindResult bindKey(KeyBindings& bindings, KeyAction action, int place, const KeyChord& chord);
+
+// The name a key is kept under: SDL's key name, with "Alt+" before it for a chord; empty for
+// no key.
+std::string keyChordName(const KeyChord& chord);
+
+// The chord a name stands for; false when it names no key SDL knows, or a reserved one. An
+// empty name is no key (true, an empty chord).
+bool keyChordFromName(const std::string& name, KeyChord& chord);
+
+// The settings file's key for one key place: "key_inventory", "key_inventory_2".
+std::string bindingSettingName(KeyAction action, int place);
+bool bindingSettingOf(const std::string& name, KeyAction& action, int& place);
+
+// Why a table read from a file cannot be used as it stands (a key in two places, an action
+// without a key); empty when it can.
+std::string bindingsFault(const KeyBindings& bindings);

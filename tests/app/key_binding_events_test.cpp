@@ -1,0 +1,241 @@
+// Rebound keys through the event table: a bound key changes exactly what today's key changed,
+// in every mode, with Space's press and release and the key repeats; a key bound away changes
+// nothing; and the bindings of settings.ini reach the running game.
+#include <fstream>
+#include <map>
+
+#include "support/game_fixture.h"
+
+#include "app/events.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+enum class Mode { menu, playing, paused, inventory, gameOver };
+
+GameState stateFor(Mode mode)
+{
+    GameState s;
+    s.inMenu = mode == Mode::menu;
+    s.playing = mode == Mode::playing || mode == Mode::paused || mode == Mode::inventory;
+    s.paused = mode == Mode::paused;
+    s.inventoryOpen = mode == Mode::inventory;
+    s.gameOver = mode == Mode::gameOver;
+    return s;
+}
+
+struct Step {
+    Uint32 type;
+    SDL_Keycode key;
+    bool repeat = false;
+};
+
+// Every action moved to keys of no action before: the inventory to K and J, the overlay to Y,
+// pause to P, Space to Z, the help to H, full screen to F10 and Alt+F, mute to N.
+KeyBindings movedEverywhere()
+{
+    KeyBindings b;
+    const std::pair<KeyAction, ActionKeys> moved[] = {
+        {KeyAction::inventory, {KeyChord{SDLK_k}, KeyChord{SDLK_j}}}, {KeyAction::routeOverlay, {KeyChord{SDLK_y}, {}}},
+        {KeyAction::pause, {KeyChord{SDLK_p}, {}}},                   {KeyAction::space, {KeyChord{SDLK_z}, {}}},
+        {KeyAction::help, {KeyChord{SDLK_h}, {}}},                     {KeyAction::fullscreen, {KeyChord{SDLK_F10}, KeyChord{SDLK_f, true}}},
+        {KeyAction::mute, {KeyChord{SDLK_n}, {}}},
+    };
+    for (const auto& [action, keys] : moved) {
+        b.of(action) = keys;
+    }
+    return b;
+}
+
+const std::map<SDL_Keycode, SDL_Keycode> movedKey = {
+    {SDLK_TAB, SDLK_k}, {SDLK_i, SDLK_j}, {SDLK_t, SDLK_y}, {SDLK_ESCAPE, SDLK_p}, {SDLK_SPACE, SDLK_z},
+};
+
+// The script as the queue gives it, put through the bindings as the frame's event polling does.
+void run(const std::vector<Step>& script, const KeyBindings& bindings, bool useMovedKeys, GameState& state,
+         InputState& input)
+{
+    for (const Step& step : script) {
+        SDL_Event event{};
+        event.type = step.type;
+        event.key.repeat = step.repeat ? 1 : 0;
+        event.key.keysym.sym = useMovedKeys ? movedKey.at(step.key) : step.key;
+        translateKeyEvent(event, bindings);
+        applyEvent(event, state, input);
+    }
+}
+
+void expectSame(const GameState& a, const GameState& b, const std::string& name)
+{
+    EXPECT_EQ(a.running, b.running) << name;
+    EXPECT_EQ(a.inMenu, b.inMenu) << name;
+    EXPECT_EQ(a.playing, b.playing) << name;
+    EXPECT_EQ(a.paused, b.paused) << name;
+    EXPECT_EQ(a.inventoryOpen, b.inventoryOpen) << name;
+    EXPECT_EQ(a.routeOverlay, b.routeOverlay) << name;
+    EXPECT_EQ(a.gameOver, b.gameOver) << name;
+}
+
+void expectSame(const InputState& a, const InputState& b, const std::string& name)
+{
+    EXPECT_EQ(a.mouseDown, b.mouseDown) << name;
+    EXPECT_EQ(a.moveRequest, b.moveRequest) << name;
+    EXPECT_EQ(a.spaceDown, b.spaceDown) << name;
+    EXPECT_EQ(a.spaceLatch, b.spaceLatch) << name;
+}
+
+struct Script {
+    const char* name;
+    std::vector<Step> steps;
+};
+
+const std::vector<Script> scripts = {
+    {"Tab", {{SDL_KEYDOWN, SDLK_TAB}}},
+    {"i", {{SDL_KEYDOWN, SDLK_i}}},
+    {"Tab held: its repeats", {{SDL_KEYDOWN, SDLK_TAB}, {SDL_KEYDOWN, SDLK_TAB, true}, {SDL_KEYDOWN, SDLK_TAB, true}}},
+    {"Esc", {{SDL_KEYDOWN, SDLK_ESCAPE}}},
+    {"Esc twice", {{SDL_KEYDOWN, SDLK_ESCAPE}, {SDL_KEYDOWN, SDLK_ESCAPE}}},
+    {"t", {{SDL_KEYDOWN, SDLK_t}}},
+    {"t held: its repeat", {{SDL_KEYDOWN, SDLK_t}, {SDL_KEYDOWN, SDLK_t, true}}},
+    {"Space down", {{SDL_KEYDOWN, SDLK_SPACE}}},
+    {"Space down and up", {{SDL_KEYDOWN, SDLK_SPACE}, {SDL_KEYUP, SDLK_SPACE}}},
+    {"Space up alone", {{SDL_KEYUP, SDLK_SPACE}}},
+    {"everything at once", {{SDL_KEYDOWN, SDLK_TAB}, {SDL_KEYDOWN, SDLK_ESCAPE}, {SDL_KEYDOWN, SDLK_t}, {SDL_KEYDOWN, SDLK_SPACE}}},
+};
+
+constexpr Mode everyMode[] = {Mode::menu, Mode::playing, Mode::paused, Mode::inventory, Mode::gameOver};
+
+}  // namespace
+
+TEST(BoundKeys, ABoundKeyChangesWhatTodaysKeyChanged)
+{
+    const KeyBindings moved = movedEverywhere();
+    for (const Mode mode : everyMode) {
+        for (const Script& script : scripts) {
+            const std::string name = std::string(script.name) + " in mode " + std::to_string(static_cast<int>(mode));
+            GameState todayState = stateFor(mode);
+            InputState todayInput;
+            run(script.steps, KeyBindings{}, false, todayState, todayInput);
+            GameState boundState = stateFor(mode);
+            InputState boundInput;
+            run(script.steps, moved, true, boundState, boundInput);
+            expectSame(boundState, todayState, name);
+            expectSame(boundInput, todayInput, name);
+            // The warp latch is cleared by the release of the bound key too.
+            InputState latched;
+            latched.spaceDown = latched.spaceLatch = true;
+            InputState latchedToo = latched;
+            GameState s1 = stateFor(mode);
+            GameState s2 = stateFor(mode);
+            run({{SDL_KEYUP, SDLK_SPACE}}, KeyBindings{}, false, s1, latched);
+            run({{SDL_KEYUP, SDLK_SPACE}}, moved, true, s2, latchedToo);
+            expectSame(latchedToo, latched, name + ", latched");
+        }
+    }
+}
+
+TEST(BoundKeys, TodaysKeysBoundAwayChangeNothing)
+{
+    const KeyBindings moved = movedEverywhere();
+    for (const Mode mode : everyMode) {
+        for (const Script& script : scripts) {
+            const std::string name = std::string(script.name) + " in mode " + std::to_string(static_cast<int>(mode));
+            GameState state = stateFor(mode);
+            InputState input;
+            input.spaceDown = input.spaceLatch = script.steps.front().type == SDL_KEYUP;
+            const InputState before = input;
+            run(script.steps, moved, false, state, input);
+            expectSame(state, stateFor(mode), name);
+            expectSame(input, before, name);
+        }
+    }
+}
+
+TEST(BoundKeys, DefaultBindingsLeaveTodaysTableAsItWas)
+{
+    for (const Mode mode : everyMode) {
+        for (const Script& script : scripts) {
+            const std::string name = std::string(script.name) + " in mode " + std::to_string(static_cast<int>(mode));
+            GameState viaBindings = stateFor(mode);
+            InputState viaBindingsInput;
+            run(script.steps, KeyBindings{}, false, viaBindings, viaBindingsInput);
+            GameState direct = stateFor(mode);
+            InputState directInput;
+            for (const Step& step : script.steps) {
+                SDL_Event event{};
+                event.type = step.type;
+                event.key.repeat = step.repeat ? 1 : 0;
+                event.key.keysym.sym = step.key;
+                applyEvent(event, direct, directInput);
+            }
+            expectSame(viaBindings, direct, name);
+            expectSame(viaBindingsInput, directInput, name);
+        }
+    }
+}
+
+// Through the real start-up and frames: the bindings settings.ini keeps are the ones the keys
+// follow, and a name that does not read gives its action today's keys with one warning.
+class BoundKeyFrames : public GameFixture {
+protected:
+    fs::path file() const { return configHome / "quendrath" / "settings.ini"; }
+    void writeFile(const std::string& text) const
+    {
+        fs::create_directories(file().parent_path());
+        std::ofstream(file(), std::ios::binary) << text;
+    }
+};
+
+TEST_F(BoundKeyFrames, KeysReadFromTheSettingsFileDriveTheGame)
+{
+    writeFile("[keys]\nkey_inventory = K\nkey_pause = Tab\nkey_route_overlay = Nonsense\n");
+    testing::internal::CaptureStderr();
+    startGame();
+    const std::string warnings = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(warnings, "quendrath: warning: " + file().string() +
+                            ": key_route_overlay: \"Nonsense\" is no key that can be bound, the action's default keys "
+                            "are used\n");
+    startNewGame();
+    frame();
+    keyDown(SDLK_k);
+    frame();
+    EXPECT_TRUE(game->state.inventoryOpen) << "K is the inventory's";
+    keyDown(SDLK_i);
+    frame();
+    EXPECT_FALSE(game->state.inventoryOpen) << "i stayed the inventory's second key";
+    keyDown(SDLK_TAB);
+    frame();
+    EXPECT_TRUE(game->state.paused) << "Tab is pause's now";
+    EXPECT_FALSE(game->state.inventoryOpen);
+    keyDown(SDLK_ESCAPE);
+    frame();
+    EXPECT_TRUE(game->state.paused) << "Esc was bound away";
+    keyDown(SDLK_t);
+    frame();
+    EXPECT_TRUE(game->state.routeOverlay) << "the unreadable overlay key fell back to t";
+}
+
+TEST_F(BoundKeyFrames, ARebindingIsWrittenAtOnceAndDefaultsRestoreTodaysKeys)
+{
+    startGame();
+    frame();
+    ASSERT_EQ(bindKey(game->settings.keys, KeyAction::space, 0, KeyChord{SDLK_x}), BindResult::bound);
+    frame();
+    std::ifstream in(file(), std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("key_warp_and_restart = X\n"), std::string::npos) << text;
+    keyDown(SDLK_x);
+    frame();
+    EXPECT_TRUE(game->input.spaceDown);
+    keyUp(SDLK_x);
+    frame();
+    EXPECT_FALSE(game->input.spaceDown);
+    game->settings.keys = KeyBindings{};
+    keyDown(SDLK_x);
+    frame();
+    EXPECT_FALSE(game->input.spaceDown);
+    keyDown(SDLK_SPACE);
+    frame();
+    EXPECT_TRUE(game->input.spaceDown);
+}

@@ -1,0 +1,189 @@
+// The binding table on its own: the swap rule, the refusals that keep every action a key, the
+// defaults, the names keys are kept under, and which key a press reaches the table as.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ui/key_bindings.h"
+
+namespace {
+
+constexpr KeyAction everyAction[] = {KeyAction::inventory, KeyAction::routeOverlay, KeyAction::pause,
+                                     KeyAction::space,     KeyAction::help,         KeyAction::fullscreen,
+                                     KeyAction::mute};
+
+// Every key of a table, once each, and every action with its first key.
+void expectSound(const KeyBindings& bindings, const std::string& name)
+{
+    EXPECT_EQ(bindingsFault(bindings), "") << name;
+    for (const KeyAction action : everyAction) {
+        EXPECT_FALSE(bindings.of(action)[0].empty()) << name;
+    }
+}
+
+SDL_Event keyEvent(Uint32 type, SDL_Keycode key, Uint16 mod = KMOD_NONE)
+{
+    SDL_Event event{};
+    event.type = type;
+    event.key.keysym.sym = key;
+    event.key.keysym.mod = mod;
+    return event;
+}
+
+SDL_Keycode reachesTableAs(const KeyBindings& bindings, Uint32 type, SDL_Keycode key, Uint16 mod = KMOD_NONE)
+{
+    SDL_Event event = keyEvent(type, key, mod);
+    translateKeyEvent(event, bindings);
+    return event.key.keysym.sym;
+}
+
+}  // namespace
+
+TEST(KeyBindings, DefaultsAreTodaysKeys)
+{
+    const KeyBindings bindings;
+    EXPECT_EQ(bindings.of(KeyAction::inventory), (ActionKeys{KeyChord{SDLK_TAB}, KeyChord{SDLK_i}}));
+    EXPECT_EQ(bindings.of(KeyAction::routeOverlay), (ActionKeys{KeyChord{SDLK_t}, KeyChord{}}));
+    EXPECT_EQ(bindings.of(KeyAction::pause), (ActionKeys{KeyChord{SDLK_ESCAPE}, KeyChord{}}));
+    EXPECT_EQ(bindings.of(KeyAction::space), (ActionKeys{KeyChord{SDLK_SPACE}, KeyChord{}}));
+    EXPECT_EQ(bindings.of(KeyAction::help), (ActionKeys{KeyChord{SDLK_F1}, KeyChord{}}));
+    EXPECT_EQ(bindings.of(KeyAction::fullscreen), (ActionKeys{KeyChord{SDLK_F11}, KeyChord{SDLK_RETURN, true}}));
+    EXPECT_EQ(bindings.of(KeyAction::mute), (ActionKeys{KeyChord{SDLK_m}, KeyChord{}}));
+    expectSound(bindings, "defaults");
+}
+
+TEST(KeyBindings, BindingFollowsTheSwapRule)
+{
+    struct Case {
+        const char* name;
+        KeyAction action;
+        int place;
+        KeyChord chord;
+        BindResult result;
+        std::vector<std::pair<KeyAction, ActionKeys>> expected;  // the actions that changed
+    };
+    const std::vector<Case> cases = {
+        {"a free key replaces the place's key", KeyAction::pause, 0, KeyChord{SDLK_p}, BindResult::bound,
+         {{KeyAction::pause, {KeyChord{SDLK_p}, KeyChord{}}}}},
+        {"a free key fills an empty second place", KeyAction::pause, 1, KeyChord{SDLK_p}, BindResult::bound,
+         {{KeyAction::pause, {KeyChord{SDLK_ESCAPE}, KeyChord{SDLK_p}}}}},
+        {"a key bound elsewhere swaps the two places", KeyAction::pause, 0, KeyChord{SDLK_t}, BindResult::bound,
+         {{KeyAction::pause, {KeyChord{SDLK_t}, KeyChord{}}}, {KeyAction::routeOverlay, {KeyChord{SDLK_ESCAPE}, KeyChord{}}}}},
+        {"a second key bound elsewhere swaps too", KeyAction::mute, 0, KeyChord{SDLK_i}, BindResult::bound,
+         {{KeyAction::mute, {KeyChord{SDLK_i}, KeyChord{}}}, {KeyAction::inventory, {KeyChord{SDLK_TAB}, KeyChord{SDLK_m}}}}},
+        {"taking the second key of a two-key action into an empty place moves it", KeyAction::pause, 1,
+         KeyChord{SDLK_i}, BindResult::bound,
+         {{KeyAction::pause, {KeyChord{SDLK_ESCAPE}, KeyChord{SDLK_i}}}, {KeyAction::inventory, {KeyChord{SDLK_TAB}, KeyChord{}}}}},
+        {"taking the first key of a two-key action moves its second key up", KeyAction::pause, 1, KeyChord{SDLK_TAB},
+         BindResult::bound,
+         {{KeyAction::pause, {KeyChord{SDLK_ESCAPE}, KeyChord{SDLK_TAB}}}, {KeyAction::inventory, {KeyChord{SDLK_i}, KeyChord{}}}}},
+        {"an action's only key cannot go to an empty place", KeyAction::pause, 1, KeyChord{SDLK_t}, BindResult::refused, {}},
+        {"the two keys of one action swap", KeyAction::inventory, 0, KeyChord{SDLK_i}, BindResult::bound,
+         {{KeyAction::inventory, {KeyChord{SDLK_i}, KeyChord{SDLK_TAB}}}}},
+        {"the key already there changes nothing", KeyAction::space, 0, KeyChord{SDLK_SPACE}, BindResult::unchanged, {}},
+        {"Alt and a key is its own chord", KeyAction::mute, 1, KeyChord{SDLK_m, true}, BindResult::bound,
+         {{KeyAction::mute, {KeyChord{SDLK_m}, KeyChord{SDLK_m, true}}}}},
+        {"a chord bound elsewhere swaps", KeyAction::mute, 0, KeyChord{SDLK_RETURN, true}, BindResult::bound,
+         {{KeyAction::mute, {KeyChord{SDLK_RETURN, true}, KeyChord{}}}, {KeyAction::fullscreen, {KeyChord{SDLK_F11}, KeyChord{SDLK_m}}}}},
+        {"a modifier alone is refused", KeyAction::pause, 0, KeyChord{SDLK_LALT}, BindResult::refused, {}},
+        {"the settings panel's arrows are refused", KeyAction::pause, 0, KeyChord{SDLK_UP}, BindResult::refused, {}},
+        {"bare Enter is refused", KeyAction::space, 0, KeyChord{SDLK_RETURN}, BindResult::refused, {}},
+        {"no key is refused", KeyAction::space, 0, KeyChord{}, BindResult::refused, {}},
+        {"a place beyond the second is refused", KeyAction::space, 2, KeyChord{SDLK_p}, BindResult::refused, {}},
+    };
+    for (const Case& c : cases) {
+        KeyBindings bindings;
+        EXPECT_EQ(bindKey(bindings, c.action, c.place, c.chord), c.result) << c.name;
+        KeyBindings expected;
+        for (const auto& [action, keys] : c.expected) {
+            expected.of(action) = keys;
+        }
+        EXPECT_EQ(bindings, expected) << c.name;
+        expectSound(bindings, c.name);
+    }
+}
+
+// However a player binds, no action is ever left without a key and no key does two things.
+TEST(KeyBindings, AnyRunOfBindingsKeepsTheTableSound)
+{
+    const SDL_Keycode keys[] = {SDLK_TAB, SDLK_i, SDLK_t, SDLK_ESCAPE, SDLK_SPACE, SDLK_F1, SDLK_F11, SDLK_m, SDLK_p, SDLK_RETURN};
+    KeyBindings bindings;
+    unsigned seed = 7;
+    for (int step = 0; step < 5000; ++step) {
+        seed = seed * 1103515245u + 12345u;
+        const auto action = static_cast<KeyAction>((seed >> 8) % keyActionCount);
+        const int place = static_cast<int>((seed >> 12) % keysPerAction);
+        const SDL_Keycode key = keys[(seed >> 16) % std::size(keys)];
+        const bool alt = ((seed >> 24) & 3) == 0;
+        bindKey(bindings, action, place, KeyChord{key, alt});
+        ASSERT_EQ(bindingsFault(bindings), "") << "after step " << step;
+    }
+    bindings = KeyBindings{};  // "defaults"
+    EXPECT_EQ(bindings, KeyBindings{});
+}
+
+TEST(KeyBindings, NamesAreSdlsKeyNamesAndReadBack)
+{
+    struct Case {
+        KeyChord chord;
+        const char* name;
+    };
+    for (const Case& c : {Case{KeyChord{SDLK_TAB}, "Tab"}, Case{KeyChord{SDLK_i}, "I"}, Case{KeyChord{SDLK_ESCAPE}, "Escape"},
+                          Case{KeyChord{SDLK_SPACE}, "Space"}, Case{KeyChord{SDLK_F11}, "F11"},
+                          Case{KeyChord{SDLK_RETURN, true}, "Alt+Return"}, Case{KeyChord{SDLK_PLUS, true}, "Alt++"},
+                          Case{KeyChord{SDLK_KP_5}, "Keypad 5"}, Case{KeyChord{}, ""}}) {
+        EXPECT_EQ(keyChordName(c.chord), c.name);
+        KeyChord read{SDLK_z};
+        EXPECT_TRUE(keyChordFromName(c.name, read)) << c.name;
+        EXPECT_EQ(read, c.chord) << c.name;
+    }
+    KeyChord untouched{SDLK_z};
+    for (const char* bad : {"Bogus", "Alt+", "Alt+Bogus", "Left Alt", "Up", "Return", "F2", "Tab Tab"}) {
+        EXPECT_FALSE(keyChordFromName(bad, untouched)) << bad;
+        EXPECT_EQ(untouched, KeyChord{SDLK_z}) << bad;
+    }
+    EXPECT_TRUE(keyChordFromName("alt+return", untouched));
+    EXPECT_EQ(untouched, (KeyChord{SDLK_RETURN, true}));
+}
+
+TEST(KeyBindings, PressesReachTheTableAsTheirActionsKey)
+{
+    KeyBindings bindings;
+    ASSERT_EQ(bindKey(bindings, KeyAction::inventory, 0, KeyChord{SDLK_k}), BindResult::bound);
+    ASSERT_EQ(bindKey(bindings, KeyAction::space, 0, KeyChord{SDLK_t}), BindResult::bound);  // route overlay gets Space
+    ASSERT_EQ(bindKey(bindings, KeyAction::fullscreen, 1, KeyChord{SDLK_f, true}), BindResult::bound);
+    ASSERT_EQ(bindKey(bindings, KeyAction::pause, 1, KeyChord{SDLK_t, true}), BindResult::bound);
+    struct Case {
+        const char* name;
+        Uint32 type;
+        SDL_Keycode key;
+        Uint16 mod;
+        SDL_Keycode expected;
+    };
+    const Case cases[] = {
+        {"a bound key", SDL_KEYDOWN, SDLK_k, KMOD_NONE, SDLK_TAB},
+        {"a bound key with a modifier held", SDL_KEYDOWN, SDLK_k, KMOD_LSHIFT, SDLK_TAB},
+        {"the action's second key", SDL_KEYDOWN, SDLK_i, KMOD_NONE, SDLK_TAB},
+        {"a key bound away", SDL_KEYDOWN, SDLK_TAB, KMOD_NONE, SDLK_UNKNOWN},
+        {"swapped keys, one way", SDL_KEYDOWN, SDLK_t, KMOD_NONE, SDLK_SPACE},
+        {"swapped keys, the other way", SDL_KEYDOWN, SDLK_SPACE, KMOD_NONE, SDLK_t},
+        {"Space's new key released", SDL_KEYUP, SDLK_t, KMOD_NONE, SDLK_SPACE},
+        {"Space's key with Alt is pause's", SDL_KEYDOWN, SDLK_t, KMOD_LALT, SDLK_ESCAPE},
+        {"Space's key released with Alt still held", SDL_KEYUP, SDLK_t, KMOD_LALT, SDLK_SPACE},
+        {"Space's old key released", SDL_KEYUP, SDLK_SPACE, KMOD_NONE, SDLK_t},
+        {"a chord", SDL_KEYDOWN, SDLK_f, KMOD_LALT, SDLK_F11},
+        {"a chord's key without Alt", SDL_KEYDOWN, SDLK_f, KMOD_NONE, SDLK_f},
+        {"a chord bound away", SDL_KEYDOWN, SDLK_RETURN, KMOD_RALT, SDLK_UNKNOWN},
+        {"Enter without Alt is the panel's", SDL_KEYDOWN, SDLK_RETURN, KMOD_NONE, SDLK_RETURN},
+        {"a key of no action", SDL_KEYDOWN, SDLK_a, KMOD_NONE, SDLK_a},
+        {"the panel's arrows", SDL_KEYDOWN, SDLK_UP, KMOD_NONE, SDLK_UP},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(reachesTableAs(bindings, c.type, c.key, c.mod), c.expected) << c.name;
+    }
+    const KeyBindings defaults;
+    EXPECT_EQ(reachesTableAs(defaults, SDL_KEYDOWN, SDLK_RETURN, KMOD_LALT), SDLK_F11);
+    EXPECT_EQ(reachesTableAs(defaults, SDL_KEYDOWN, SDLK_KP_ENTER, KMOD_LALT), SDLK_F11) << "Keypad Enter is Enter";
+    EXPECT_EQ(reachesTableAs(defaults, SDL_KEYDOWN, SDLK_TAB, KMOD_LALT), SDLK_TAB) << "Alt+Tab is Tab, as always";
+}
