@@ -1,6 +1,7 @@
 #include "app/events.h"
 
 #include "play/game.h"
+#include "play/gamepad_step.h"
 
 namespace {
 
@@ -139,6 +140,14 @@ void pollEvents(Game& game)
 {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
+        if (event.type == SDL_MOUSEMOTION && isOwnPointerWarp(game, event)) {
+            continue;
+        }
+        // A controller's buttons arrive as the mouse and key events they stand for, already
+        // in the table's keys: the keyboard's bindings are not theirs.
+        for (const SDL_Event& stood : gamepadEvents(game, event)) {
+            applyEvent(stood, game.state, game.input);
+        }
         translateKeyEvent(event, game.settings.keys);
         applyEvent(event, game.state, game.input);
     }

@@ -11,5 +11,6 @@ void applyEvent(const SDL_Event& event, GameState& state, InputState& input);
 struct Game;
 
 // Drains the whole queue, in arrival order, at the top of a frame. Keys are first put through
-// the player's bindings, so that a bound key reaches the table as the key it stands for.
+// the player's bindings, so that a bound key reaches the table as the key it stands for;
+// controllers' buttons come in as the mouse and key events they stand for.
 void pollEvents(Game& game);

@@ -7,6 +7,7 @@
 #include "play/elf_step.h"
 #include "app/lifecycle.h"
 #include "play/game_over.h"
+#include "play/gamepad_step.h"
 #include "play/hero_step.h"
 #include "play/hud_step.h"
 #include "play/menu_step.h"
@@ -59,6 +60,7 @@ void playingFrame(Game& game)
 void runFrame(Game& game)
 {
     pollEvents(game);
+    stepGamepad(game);
     // In whatever colour the previous frame left: the menu's cycle, play's grey, or the white
     // of the route overlay.
     SDL_RenderClear(gRenderer);

@@ -9,6 +9,7 @@
 
 #include "app/lifecycle.h"
 #include "gfx/renderer.h"
+#include "play/gamepad_step.h"
 #include "play/language_step.h"
 #include "play/settings_step.h"
 #include "ui/texts.h"
@@ -141,6 +142,11 @@ bool startGame(Game& game, std::string& failure)
     if (gRenderer == nullptr) {
         return giveUp(game, failure, "cannot create a renderer for the window");
     }
+    // Controllers are a help, not a need: without them the game runs as it always did. Those
+    // plugged in already are announced as added by the first frame's events.
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+        warnLine(std::string("no game controllers: ") + SDL_GetError());
+    }
     makeCursorsAndIcon(game);
     game.input.mouseDown = false;
     game.input.moveRequest = false;
@@ -167,6 +173,7 @@ bool startGame(Game& game, std::string& failure)
 
 void shutdownGame(Game& game)
 {
+    closeGamepads(game);
     SDL_DestroyRenderer(gRenderer);
     gRenderer = nullptr;
     SDL_DestroyWindow(game.window);

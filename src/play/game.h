@@ -9,6 +9,7 @@
 #include "monsters/monster.h"
 #include "play/audio.h"
 #include "play/game_state.h"
+#include "play/gamepad_step.h"
 #include "save/settings.h"
 #include "ui/cursors.h"
 #include "ui/help_overlay.h"
@@ -41,6 +42,7 @@ struct Game {
     Audio audio;
     Settings settings;  // what the player chose; start-up reads it, every change writes it
     SettingsFile settingsFile;
+    Gamepad gamepad;
 
     World world;
     Hero hero;

@@ -1,0 +1,64 @@
+#pragma once
+#include <SDL_events.h>
+#include <SDL_gamecontroller.h>
+
+#include <vector>
+
+struct Game;
+
+// A controller that is plugged in and open, and which of its buttons are down now, so that
+// pulling it out in the middle of a press lets the press go.
+struct OpenController {
+    SDL_GameController* controller = nullptr;
+    SDL_JoystickID id = -1;
+    bool leftButtonHeld = false;  // A
+    bool spaceHeld = false;       // X
+};
+
+// A place the game moved the system pointer to; the motion event that comes back from it is
+// the game's own, not the mouse's.
+struct PointerWarp {
+    int windowX = 0;
+    int windowY = 0;
+    int frame = 0;
+};
+
+// The controllers and the stick's share of the pointer. Whichever moved last, the mouse or the
+// stick, owns the pointer; the stick's position is kept finer than a pixel so that a slow push
+// crosses every pixel on its way.
+struct Gamepad {
+    std::vector<OpenController> controllers;
+    bool stickOwnsPointer = false;
+    double pointerX = 0;  // game pixels, while the stick owns the pointer
+    double pointerY = 0;
+    int pushedFrames = 0;  // frames in a row the stick has been out of its dead zone
+    int frame = 0;         // frames counted by the stick step
+    std::vector<PointerWarp> warps;
+};
+
+// Stick tuning: a push inside the dead zone is nothing; beyond it the speed grows with the
+// square of the push, and with the time the stick has been held out, up to the full speed.
+inline constexpr double stickDeadZone = 0.24;  // of the full deflection
+inline constexpr double stickFullSpeed = 12.0;   // game pixels per frame at full push, held
+inline constexpr double stickStartShare = 0.4;   // of that speed on the first frame of a push
+inline constexpr int stickRampFrames = 30;       // frames from the start share to full speed
+inline constexpr int warpEchoFrames = 30;        // how long a warp's own motion is awaited
+
+// One event of the queue, as far as it is the gamepad's: plugging in opens the controller,
+// pulling out closes it and lets go of its held buttons; a button becomes the mouse or key
+// event it stands for (A the left button, X Space, Y the inventory key, Back the route
+// overlay key, Start and B the pause key), in the keys the event table knows. Returns the
+// events for the table, in order; none for anything else.
+std::vector<SDL_Event> gamepadEvents(Game& game, const SDL_Event& event);
+
+// A mouse motion event: true when it is the echo of the game's own warp of the pointer (to be
+// passed over); otherwise the mouse takes the pointer back.
+bool isOwnPointerWarp(Game& game, const SDL_Event& event);
+
+// After the events of a frame: the left stick of every open controller moves the pointer by
+// one frame's worth, and a pointer moved this way is seen as a mouse motion is (in the menu it
+// lets go of a press, as any motion there does). The system pointer is moved there too.
+void stepGamepad(Game& game);
+
+// Closes every open controller (before the game controller layer shuts down).
+void closeGamepads(Game& game);

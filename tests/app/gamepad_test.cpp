@@ -1,0 +1,339 @@
+// A gamepad driven through the real frames: SDL's virtual joysticks, plugged in before the
+// game starts or while it runs, pushed, pressed and pulled out, as a player's controller is.
+#include <cmath>
+
+#include "support/game_fixture.h"
+
+namespace {
+
+class GamepadFrames : public GameFixture {
+protected:
+    void SetUp() override
+    {
+        GameFixture::SetUp();
+        // The dummy driver's window never has the keyboard focus, and SDL holds back a
+        // controller's input from a game in the background.
+        SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    }
+    void TearDown() override
+    {
+        unplug();
+        GameFixture::TearDown();
+    }
+
+    // A controller with every button and axis SDL's game controllers have; SDL knows its mapping.
+    void plugIn()
+    {
+        if (SDL_WasInit(SDL_INIT_GAMECONTROLLER) == 0) {
+            ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER), 0) << SDL_GetError();
+            ownInit = true;
+        }
+        SDL_VirtualJoystickDesc desc{};
+        desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+        desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+        desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+        desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+        desc.button_mask = (1u << SDL_CONTROLLER_BUTTON_MAX) - 1;
+        desc.axis_mask = (1u << SDL_CONTROLLER_AXIS_MAX) - 1;
+        desc.name = "test pad";
+        deviceIndex = SDL_JoystickAttachVirtualEx(&desc);
+        ASSERT_GE(deviceIndex, 0) << SDL_GetError();
+        ASSERT_TRUE(SDL_IsGameController(deviceIndex));
+        stick = SDL_JoystickOpen(deviceIndex);
+        ASSERT_NE(stick, nullptr) << SDL_GetError();
+    }
+    void unplug()
+    {
+        if (stick == nullptr) {
+            return;
+        }
+        const SDL_JoystickID id = SDL_JoystickInstanceID(stick);
+        SDL_JoystickClose(stick);
+        stick = nullptr;
+        for (int i = 0; i < SDL_NumJoysticks(); ++i) {
+            if (SDL_JoystickGetDeviceInstanceID(i) == id) {
+                SDL_JoystickDetachVirtual(i);
+            }
+        }
+    }
+    void push(double x, double y)
+    {
+        SDL_JoystickSetVirtualAxis(stick, SDL_CONTROLLER_AXIS_LEFTX, static_cast<Sint16>(std::lround(x * 32767)));
+        SDL_JoystickSetVirtualAxis(stick, SDL_CONTROLLER_AXIS_LEFTY, static_cast<Sint16>(std::lround(y * 32767)));
+    }
+    void button(SDL_GameControllerButton which, bool down) { SDL_JoystickSetVirtualButton(stick, which, down ? 1 : 0); }
+    void tap(SDL_GameControllerButton which)
+    {
+        button(which, true);
+        frame();
+        button(which, false);
+        frame();
+    }
+
+    // Steers the pointer onto one exact pixel with the stick alone, the way a player eases off
+    // as the pointer comes close, then lets go of the stick. False when it takes too long.
+    bool steerTo(int x, int y)
+    {
+        for (int i = 0; i < 2000; ++i) {
+            const double dx = x + 0.5 - (game->gamepad.stickOwnsPointer ? game->gamepad.pointerX : game->input.mouseX + 0.5);
+            const double dy = y + 0.5 - (game->gamepad.stickOwnsPointer ? game->gamepad.pointerY : game->input.mouseY + 0.5);
+            if (game->input.mouseX == x && game->input.mouseY == y) {
+                push(0, 0);
+                frame();
+                return game->input.mouseX == x && game->input.mouseY == y;
+            }
+            const double distance = std::hypot(dx, dy);
+            // Slowly over the last pixels: a push just beyond the dead zone.
+            const double strength = distance > 40 ? 1.0 : distance > 4 ? 0.6 : 0.35;
+            push(dx / distance * strength, dy / distance * strength);
+            frame();
+        }
+        push(0, 0);
+        return false;
+    }
+
+    int deviceIndex = -1;
+    SDL_Joystick* stick = nullptr;
+    bool ownInit = false;
+};
+
+// The first free cell of the row, right of the hero, a few cells away.
+Cell freeCellRightOfHero(const Game& game)
+{
+    const Cell hero = game.hero.cell();
+    for (int column = hero.column + 3; column < 25; ++column) {
+        if (game.world.map.logicAt(hero.row, column) == logicFree) {
+            return Cell{column, hero.row};
+        }
+    }
+    return hero;
+}
+
+}  // namespace
+
+TEST_F(GamepadFrames, AControllerPluggedInBeforeStartUpOrDuringPlayIsOpened)
+{
+    plugIn();
+    startGame();
+    frame();
+    EXPECT_EQ(game->gamepad.controllers.size(), 1u) << "announced to the first frame";
+    unplug();
+    frame();
+    EXPECT_TRUE(game->gamepad.controllers.empty());
+    plugIn();
+    frame();
+    EXPECT_EQ(game->gamepad.controllers.size(), 1u) << "plugged in while the game runs";
+}
+
+TEST_F(GamepadFrames, TheStickMovesThePointerWithADeadZoneAndAcceleration)
+{
+    startGame();
+    plugIn();
+    moveMouse(100, 200);
+    frame();
+    push(0.15, 0.15);  // inside the dead zone
+    frame(20);
+    EXPECT_EQ(game->input.mouseX, 100);
+    EXPECT_EQ(game->input.mouseY, 200);
+
+    push(1, 0);
+    std::vector<int> xs;
+    for (int i = 0; i < 40; ++i) {
+        frame();
+        xs.push_back(game->input.mouseX);
+        EXPECT_EQ(game->input.mouseY, 200);
+    }
+    EXPECT_GT(xs[0], 100);
+    const int firstStep = xs[1] - xs[0];
+    const int laterStep = xs[39] - xs[38];
+    EXPECT_GT(laterStep, firstStep) << "a push held out speeds up";
+    // The system pointer is put where the stick put the game's.
+    int x = 0;
+    int y = 0;
+    SDL_GetMouseState(&x, &y);
+    EXPECT_EQ(x, game->input.mouseX);
+    EXPECT_EQ(y, game->input.mouseY);
+    push(0, 0);
+    frame(2);
+    EXPECT_TRUE(game->gamepad.stickOwnsPointer) << "the warp's own motion does not hand the pointer to the mouse";
+    push(1, 0);
+
+    // To the window's edge and no further.
+    frame(200);
+    EXPECT_EQ(game->input.mouseX, 799);
+    push(-1, -1);
+    frame(300);
+    EXPECT_EQ(game->input.mouseX, 0);
+    EXPECT_EQ(game->input.mouseY, 0);
+
+    // A gentle push crosses every pixel.
+    push(0, 0);
+    frame();
+    push(0, 0.35);
+    int last = game->input.mouseY;
+    for (int i = 0; i < 120; ++i) {
+        frame();
+        EXPECT_LE(game->input.mouseY - last, 1);
+        last = game->input.mouseY;
+    }
+    EXPECT_GT(last, 5);
+}
+
+TEST_F(GamepadFrames, WhicheverMovedLastOwnsThePointer)
+{
+    startGame();
+    plugIn();
+    push(1, 0);
+    frame(10);
+    const int stickX = game->input.mouseX;
+    push(0, 0);
+    frame();
+    moveMouse(400, 400);
+    frame();
+    EXPECT_EQ(game->input.mouseX, 400);
+    EXPECT_FALSE(game->gamepad.stickOwnsPointer);
+    push(0, 1);
+    frame();
+    EXPECT_EQ(game->input.mouseX, 400) << "the stick goes on from where the mouse left the pointer, not " << stickX;
+    EXPECT_GT(game->input.mouseY, 400);
+}
+
+TEST_F(GamepadFrames, AOnNewGameStartsTheGame)
+{
+    startGame();
+    plugIn();
+    frame();
+    const Button& newGame = game->menu.newGameButton;
+    ASSERT_TRUE(steerTo(newGame.normal.x + newGame.normal.w / 2, newGame.normal.y + newGame.normal.h / 2));
+    EXPECT_TRUE(game->state.inMenu);
+    button(SDL_CONTROLLER_BUTTON_A, true);
+    frame();
+    EXPECT_TRUE(game->state.playing);
+    EXPECT_FALSE(game->state.inMenu);
+    button(SDL_CONTROLLER_BUTTON_A, false);
+    frame();
+    EXPECT_FALSE(game->input.mouseDown);
+}
+
+TEST_F(GamepadFrames, AStickMovingAfterThePressInTheMenuLetsGoOfItAsTheMouseDoes)
+{
+    startGame();
+    plugIn();
+    frame();
+    const Button& newGame = game->menu.newGameButton;
+    ASSERT_TRUE(steerTo(newGame.normal.x + 5, newGame.normal.y + newGame.normal.h / 2));
+    button(SDL_CONTROLLER_BUTTON_A, true);
+    push(1, 0);
+    frame(3);
+    EXPECT_TRUE(game->state.inMenu) << "a press followed by motion is no click in the menu";
+}
+
+TEST_F(GamepadFrames, AOnAFreeCellWalksTheHeroThere)
+{
+    startGame();
+    plugIn();
+    startNewGame();
+    frame();
+    const Cell target = freeCellRightOfHero(*game);
+    ASSERT_NE(target.column, game->hero.cell().column) << "no free cell on the hero's row";
+    const int tile = game->world.map.tileWidth();
+    ASSERT_TRUE(steerTo(target.column * tile + tile / 2, target.row * game->world.map.tileHeight() + 3));
+    tap(SDL_CONTROLLER_BUTTON_A);
+    frame(200);
+    EXPECT_EQ(game->hero.cell().column, target.column);
+    EXPECT_EQ(game->hero.cell().row, target.row);
+    EXPECT_EQ(game->hero.facing, facingIdle);
+}
+
+TEST_F(GamepadFrames, ButtonsAreTheKeysTheyStandFor)
+{
+    startGame();
+    plugIn();
+    startNewGame();
+    frame();
+    struct Case {
+        const char* name;
+        SDL_GameControllerButton button;
+        bool GameState::*flag;
+    };
+    for (const Case& c : {Case{"Start pauses", SDL_CONTROLLER_BUTTON_START, &GameState::paused},
+                          Case{"B pauses", SDL_CONTROLLER_BUTTON_B, &GameState::paused},
+                          Case{"Y opens the inventory", SDL_CONTROLLER_BUTTON_Y, &GameState::inventoryOpen},
+                          Case{"Back shows the route", SDL_CONTROLLER_BUTTON_BACK, &GameState::routeOverlay}}) {
+        EXPECT_FALSE(game->state.*c.flag) << c.name;
+        tap(c.button);
+        EXPECT_TRUE(game->state.*c.flag) << c.name;
+        tap(c.button);
+        EXPECT_FALSE(game->state.*c.flag) << c.name << ", again: closes";
+    }
+    button(SDL_CONTROLLER_BUTTON_X, true);
+    frame();
+    EXPECT_TRUE(game->input.spaceDown) << "X is Space";
+    button(SDL_CONTROLLER_BUTTON_X, false);
+    frame();
+    EXPECT_FALSE(game->input.spaceDown);
+    // Keyboard bindings are the keyboard's: a controller's Start still pauses with Esc bound away.
+    ASSERT_EQ(bindKey(game->settings.keys, KeyAction::pause, 0, KeyChord{SDLK_p}), BindResult::bound);
+    tap(SDL_CONTROLLER_BUTTON_START);
+    EXPECT_TRUE(game->state.paused);
+}
+
+TEST_F(GamepadFrames, UnpluggingInTheMiddleOfAWalkLeavesASoundGame)
+{
+    startGame();
+    plugIn();
+    startNewGame();
+    frame();
+    const Cell target = freeCellRightOfHero(*game);
+    const int tile = game->world.map.tileWidth();
+    ASSERT_TRUE(steerTo(target.column * tile + tile / 2, target.row * game->world.map.tileHeight() + 3));
+    button(SDL_CONTROLLER_BUTTON_A, true);  // held, as the pad is pulled out
+    button(SDL_CONTROLLER_BUTTON_X, true);
+    push(0.9, 0);
+    frame(3);
+    ASSERT_NE(game->hero.facing, facingIdle) << "walking";
+    unplug();
+    frame();
+    EXPECT_TRUE(game->gamepad.controllers.empty());
+    EXPECT_FALSE(game->input.mouseDown);
+    EXPECT_FALSE(game->input.moveRequest);
+    EXPECT_FALSE(game->input.spaceDown);
+    EXPECT_FALSE(game->gamepad.stickOwnsPointer);
+    const int pointerX = game->input.mouseX;
+    frame(200);
+    EXPECT_EQ(game->input.mouseX, pointerX) << "nothing moves the pointer any more";
+    EXPECT_EQ(game->hero.facing, facingIdle) << "the walk ended";
+    EXPECT_TRUE(game->state.playing);
+    // The mouse works as ever, and a controller plugged in again works too.
+    moveMouse(100, 100);
+    frame();
+    EXPECT_EQ(game->input.mouseX, 100);
+    plugIn();
+    frame();
+    tap(SDL_CONTROLLER_BUTTON_START);
+    EXPECT_TRUE(game->state.paused);
+}
+
+// SDL lets go of a vanishing controller's buttons before it says the controller is gone, but
+// not every way a controller goes away passes through that: the game lets go of its own.
+TEST_F(GamepadFrames, AControllerGoneWithoutLettingGoOfItsButtonsLeavesNoPressBehind)
+{
+    startGame();
+    plugIn();
+    moveMouse(20, 20);  // away from every button of the menu: a still press lasts here
+    frame();
+    button(SDL_CONTROLLER_BUTTON_A, true);
+    button(SDL_CONTROLLER_BUTTON_X, true);
+    frame(2);
+    ASSERT_TRUE(game->input.mouseDown);
+    ASSERT_TRUE(game->input.spaceDown);
+    SDL_Event gone{};
+    gone.type = SDL_CONTROLLERDEVICEREMOVED;
+    gone.cdevice.which = SDL_JoystickInstanceID(stick);
+    SDL_PushEvent(&gone);
+    frame();
+    EXPECT_TRUE(game->gamepad.controllers.empty());
+    EXPECT_FALSE(game->input.mouseDown);
+    EXPECT_FALSE(game->input.moveRequest);
+    EXPECT_FALSE(game->input.spaceDown);
+}
