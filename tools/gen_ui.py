@@ -1060,7 +1060,7 @@ def help_panel():
     return framed_panel(HELP_W, HELP_H, 1600, 44)
 
 
-SETTINGS_W, SETTINGS_H = 272, 316
+SETTINGS_W, SETTINGS_H = 272, 348
 HELP_W, HELP_H = 640, 480
 
 

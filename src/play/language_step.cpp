@@ -34,7 +34,15 @@ void applyLanguage(Game& game, Language language)
     replacePicture(menu.exitButton.normal, language, "button_exit_n.png");
     replacePicture(game.hud.inventoryPanel, language, "inv.png");
     replacePicture(game.gameOverPicture, language, "game_over.png");
-    game.warpPrompt.setText(textsFor(language).warpPrompt);
+    const Texts& texts = textsFor(language);
+    game.warpPrompt.setText(texts.warpPrompt);
+    // The additions' labels exist once their first frame has loaded them, in the language of
+    // that moment.
+    if (game.settingsPanel.loaded) {
+        labelSettingsPanel(game.settingsPanel, texts);
+        labelHelpOverlay(game.help, texts);
+        labelVolumeIndicator(game.volumeIndicator, texts);
+    }
     game.hud.language = language;
     game.settings.language = language;
 }

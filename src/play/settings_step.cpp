@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "play/game.h"
+#include "play/language_step.h"
 
 namespace {
 
@@ -13,9 +14,10 @@ namespace {
 void loadAdditions(Game& game)
 {
     if (!game.settingsPanel.loaded) {
-        loadSettingsPanel(game.settingsPanel);
-        loadHelpOverlay(game.help);
-        loadVolumeIndicator(game.volumeIndicator);
+        const Texts& texts = textsFor(game.hud.language);
+        loadSettingsPanel(game.settingsPanel, texts);
+        loadHelpOverlay(game.help, texts);
+        loadVolumeIndicator(game.volumeIndicator, texts);
         game.volumeIndicator.lastMusic = game.settings.musicVolume;
         game.volumeIndicator.lastSound = game.settings.soundVolume;
         game.volumeIndicator.lastMuted = game.state.muted;
@@ -146,6 +148,10 @@ void menuSettingsStep(Game& game, bool mainMenu)
     if (acted) {
         usePress(game);
         playClick(game.audio);
+    }
+    // A language picked in the panel shows from the next frame on, pictures and all.
+    if (game.settings.language != game.hud.language) {
+        applyLanguage(game, game.settings.language);
     }
     if (result == PanelResult::close) {
         game.state.settingsOpen = false;

@@ -1,8 +1,5 @@
 #include "ui/help_overlay.h"
 
-#include <iterator>
-
-#include "ui/overlay_texts.h"
 
 namespace {
 
@@ -13,36 +10,41 @@ constexpr int actionsColumn = 236;
 
 }  // namespace
 
-void loadHelpOverlay(HelpOverlay& help)
+void loadHelpOverlay(HelpOverlay& help, const Texts& texts)
 {
     loadTexture("data/img/ui/help_panel.png", help.panel);
     help.panel.x = 400 - help.panel.w / 2;
     help.panel.y = 300 - help.panel.h / 2;
-    help.title.setText(helpTitleText);
+    loadTexture("data/img/ui/hint_plate.png", help.hintPlate);
+    help.hintPlate.x = 8;
+    help.hintPlate.y = 8;
+    labelHelpOverlay(help, texts);
+    help.loaded = true;
+}
+
+void labelHelpOverlay(HelpOverlay& help, const Texts& texts)
+{
+    help.title.setText(texts.helpTitle);
     help.title.sprite.x = 400 - help.title.sprite.w / 2;
     help.title.sprite.y = help.panel.y + 18;
-    const int count = static_cast<int>(std::size(helpLines));
+    const int count = static_cast<int>(texts.helpLines.size());
     help.keys.resize(static_cast<size_t>(count));
     help.actions.resize(static_cast<size_t>(count));
     for (int n = 0; n < count; ++n) {
         TextLabel& keys = help.keys[static_cast<size_t>(n)];
         TextLabel& action = help.actions[static_cast<size_t>(n)];
-        keys.setText(helpLines[n].keys);
-        action.setText(helpLines[n].action);
+        keys.setText(texts.helpLines[static_cast<size_t>(n)].keys);
+        action.setText(texts.helpLines[static_cast<size_t>(n)].action);
         keys.sprite.x = help.panel.x + keysColumn;
         action.sprite.x = help.panel.x + actionsColumn;
         keys.sprite.y = action.sprite.y = help.panel.y + lineTop + n * linePitch;
     }
-    help.footer.setText(helpFooterText);
+    help.footer.setText(texts.helpFooter);
     help.footer.sprite.x = 400 - help.footer.sprite.w / 2;
     help.footer.sprite.y = help.panel.y + help.panel.h - 40;
-    loadTexture("data/img/ui/hint_plate.png", help.hintPlate);
-    help.hintPlate.x = 8;
-    help.hintPlate.y = 8;
-    help.hint.setText(helpHintText);
+    help.hint.setText(texts.helpHint);
     help.hint.sprite.x = help.hintPlate.x + (help.hintPlate.w - help.hint.sprite.w) / 2;
     help.hint.sprite.y = help.hintPlate.y + (help.hintPlate.h - help.hint.sprite.h) / 2;
-    help.loaded = true;
 }
 
 void drawHelpOverlay(const HelpOverlay& help)

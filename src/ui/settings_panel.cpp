@@ -4,13 +4,12 @@
 
 #include <algorithm>
 
-#include "ui/overlay_texts.h"
 
 namespace {
 
 constexpr int rowInset = 12;  // the highlight's left edge from the panel's
 // Each row's top from the panel's: switches take 30 pixels, volumes 52 (label over track).
-constexpr int rowTops[settingsRowCount] = {52, 84, 116, 170, 224};
+constexpr int rowTops[settingsRowCount] = {52, 84, 116, 170, 224, 256};
 constexpr int trackLeft = 56;  // from the panel's left edge
 constexpr int trackTop = 30;   // from a volume row's top
 
@@ -26,6 +25,11 @@ Button smallButton(const char* normalPath, const char* hoverPath, int x, int y)
 bool isSwitch(SettingsRow row)
 {
     return row != SettingsRow::musicVolume && row != SettingsRow::soundVolume;
+}
+
+Language otherLanguage(Language language)
+{
+    return language == Language::russian ? Language::english : Language::russian;
 }
 
 bool& switchOf(Settings& settings, SettingsRow row)
@@ -49,7 +53,7 @@ int rowY(const SettingsPanel& panel, int row)
 
 }  // namespace
 
-void loadSettingsPanel(SettingsPanel& panel)
+void loadSettingsPanel(SettingsPanel& panel, const Texts& texts)
 {
     panel.gear = smallButton("data/img/ui/gear_n.png", "data/img/ui/gear_hover.png", gearX, gearY);
     loadTexture("data/img/ui/settings_panel.png", panel.panel);
@@ -64,28 +68,41 @@ void loadSettingsPanel(SettingsPanel& panel)
     loadTexture("data/img/ui/slider_track.png", panel.track);
     loadTexture("data/img/ui/slider_fill.png", panel.fill);
     loadTexture("data/img/ui/slider_knob.png", panel.knob);
-    panel.title.setText(settingsTitleText);
+    labelSettingsPanel(panel, texts);
+    panel.loaded = true;
+}
+
+void labelSettingsPanel(SettingsPanel& panel, const Texts& texts)
+{
+    panel.title.setText(texts.settingsTitle);
     panel.title.sprite.x = panel.panel.x + (panel.panel.w - panel.title.sprite.w) / 2;
     panel.title.sprite.y = panel.panel.y + 18;
-    const char* rows[settingsRowCount] = {fullscreenRowText, wholeScalingRowText, musicRowText, soundRowText,
-                                          silentRowText};
+    const char* rows[settingsRowCount] = {texts.fullscreenRow, texts.wholeScalingRow, texts.musicRow,
+                                          texts.soundRow,      texts.languageRow,     texts.silentRow};
     for (int row = 0; row < settingsRowCount; ++row) {
         TextLabel& label = panel.rowLabels[row];
         label.setText(rows[row]);
         label.sprite.x = panel.panel.x + rowInset + 10;
         label.sprite.y = rowY(panel, row) + (30 - label.sprite.h) / 2;
     }
-    panel.footer.setText(settingsFooterText);
+    panel.languageValue.setText(texts.languageName);
+    const int languageRow = static_cast<int>(SettingsRow::language);
+    panel.languageValue.sprite.x = panel.panel.x + panel.panel.w - rowInset - 10 - panel.languageValue.sprite.w;
+    panel.languageValue.sprite.y = rowY(panel, languageRow) + (30 - panel.languageValue.sprite.h) / 2;
+    panel.footer.setText(texts.settingsFooter);
     panel.footer.sprite.x = panel.panel.x + (panel.panel.w - panel.footer.sprite.w) / 2;
     panel.footer.sprite.y = panel.panel.y + panel.panel.h - 54;
-    panel.footer2.setText(settingsFooter2Text);
+    panel.footer2.setText(texts.settingsFooter2);
     panel.footer2.sprite.x = panel.panel.x + (panel.panel.w - panel.footer2.sprite.w) / 2;
     panel.footer2.sprite.y = panel.panel.y + panel.panel.h - 34;
-    panel.loaded = true;
 }
 
 void changeSetting(Settings& settings, SettingsRow row, int direction)
 {
+    if (row == SettingsRow::language) {
+        settings.language = otherLanguage(settings.language);
+        return;
+    }
     if (isSwitch(row)) {
         bool& value = switchOf(settings, row);
         value = !value;
@@ -160,6 +177,15 @@ PanelResult showSettingsPanel(SettingsPanel& panel, Settings& settings, int mous
             highlight.draw();
         }
         panel.rowLabels[row].draw();
+        if (which == SettingsRow::language) {
+            panel.languageValue.draw();
+            if (hovered && mouseDown) {
+                changeSetting(settings, which, +1);
+                panel.selected = row;
+                acted = true;
+            }
+            continue;
+        }
         if (isSwitch(which)) {
             Sprite box = switchOf(settings, which) ? panel.checkOn : panel.checkOff;
             box.x = panel.panel.x + panel.panel.w - rowInset - 10 - box.w;

@@ -5,10 +5,12 @@
 #include "gfx/text_label.h"
 #include "save/settings.h"
 #include "ui/button.h"
+#include "ui/texts.h"
 
-// The rows of the settings panel, top to bottom.
-enum class SettingsRow { fullscreen, wholeNumberScaling, musicVolume, soundVolume, silentInBackground };
-inline constexpr int settingsRowCount = 5;
+// The rows of the settings panel, top to bottom. The language row shows the language's name
+// where the switches show their box; any change of it flips between the two languages.
+enum class SettingsRow { fullscreen, wholeNumberScaling, musicVolume, soundVolume, language, silentInBackground };
+inline constexpr int settingsRowCount = 6;
 
 // The gear that opens the panel from the main menu and the pause menu, in the top right corner
 // where neither menu has anything, and the panel itself under it, right of the menus' buttons
@@ -29,6 +31,7 @@ struct SettingsPanel {
     TextLabel rowLabels[settingsRowCount];
     TextLabel footer;
     TextLabel footer2;
+    TextLabel languageValue;
     int selected = 0;  // the row the arrow keys work on
 };
 
@@ -39,7 +42,9 @@ inline constexpr int panelX = 520;
 inline constexpr int panelY = 48;
 
 // Pictures and labels; once, on the first frame that shows the gear.
-void loadSettingsPanel(SettingsPanel& panel);
+void loadSettingsPanel(SettingsPanel& panel, const Texts& texts);
+// The labels alone, rendered again in these texts and placed for their new widths.
+void labelSettingsPanel(SettingsPanel& panel, const Texts& texts);
 
 // Changes one row: a switch flips whatever the direction, a volume moves by volumeStep toward
 // `direction` (-1 or +1) and stops at silent and at full scale.

@@ -1,5 +1,6 @@
 #pragma once
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -7,13 +8,42 @@
 // are the defaults, byte for byte.
 enum class Language { russian, english };
 
+// One line of the controls overlay: the keys, and what they do.
+struct HelpLine {
+    const char* keys;
+    const char* action;
+};
+
 // Every text the game draws, in one language. Texts are single-byte strings handed unchanged
 // to the font's Latin-1 call: Russian in cp1251 (the font shows U+00C0.. as А..я), English in
-// plain ASCII, which the font keeps as it is.
+// plain ASCII, which the font keeps as it is. Only ASCII and the Cyrillic letters: the font
+// has no dashes or quotes of cp1251's upper half.
 struct Texts {
     const char* hitPointsPrefix;  // the HUD's left label, before "7/10"
     const char* mapPrefix;        // the HUD's right label, before the map code
     const char* warpPrompt;       // over the hero standing on a warp cell
+
+    // The settings panel: its title, a label for each row, two lines of keys at the bottom,
+    // and the name of this language as its own speakers write it (the language row's value).
+    const char* settingsTitle;
+    const char* fullscreenRow;
+    const char* wholeScalingRow;
+    const char* musicRow;
+    const char* soundRow;
+    const char* languageRow;
+    const char* silentRow;
+    const char* settingsFooter;
+    const char* settingsFooter2;
+    const char* languageName;
+
+    // The main menu's hint, the volume plate, the controls overlay.
+    const char* helpHint;
+    const char* musicIndicator;
+    const char* soundIndicator;
+    const char* mutedIndicator;
+    const char* helpTitle;
+    const char* helpFooter;
+    std::span<const HelpLine> helpLines;  // every control of the game, mouse and keys
 };
 
 const Texts& textsFor(Language language);

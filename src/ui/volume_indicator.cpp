@@ -4,7 +4,6 @@
 
 #include "gfx/renderer.h"
 #include "save/settings.h"
-#include "ui/overlay_texts.h"
 
 namespace {
 
@@ -31,7 +30,7 @@ void drawLevel(const VolumeIndicator& indicator, int x, int y, int volume)
 
 }  // namespace
 
-void loadVolumeIndicator(VolumeIndicator& indicator)
+void loadVolumeIndicator(VolumeIndicator& indicator, const Texts& texts)
 {
     loadTexture("data/img/ui/volume_plate.png", indicator.plate);
     indicator.plate.x = 400 - indicator.plate.w / 2;
@@ -39,9 +38,15 @@ void loadVolumeIndicator(VolumeIndicator& indicator)
     loadTexture("data/img/ui/volume_icons.png", indicator.icons);
     loadTexture("data/img/ui/slider_track.png", indicator.track);
     loadTexture("data/img/ui/slider_fill.png", indicator.fill);
-    indicator.music.setText(musicIndicatorText);
-    indicator.sound.setText(soundIndicatorText);
-    indicator.muted.setText(mutedIndicatorText);
+    labelVolumeIndicator(indicator, texts);
+    indicator.loaded = true;
+}
+
+void labelVolumeIndicator(VolumeIndicator& indicator, const Texts& texts)
+{
+    indicator.music.setText(texts.musicIndicator);
+    indicator.sound.setText(texts.soundIndicator);
+    indicator.muted.setText(texts.mutedIndicator);
     const int left = indicator.plate.x + 12;
     indicator.music.sprite.x = left + 20;
     indicator.music.sprite.y = indicator.plate.y + 10;
@@ -49,7 +54,6 @@ void loadVolumeIndicator(VolumeIndicator& indicator)
     indicator.sound.sprite.y = indicator.plate.y + 34;
     indicator.muted.sprite.x = indicator.plate.x + 40;
     indicator.muted.sprite.y = indicator.plate.y + (indicator.plate.h - indicator.muted.sprite.h) / 2;
-    indicator.loaded = true;
 }
 
 void noteVolumes(VolumeIndicator& indicator, int musicVolume, int soundVolume, bool muted)

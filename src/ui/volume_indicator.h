@@ -1,6 +1,7 @@
 #pragma once
 #include "gfx/sprite.h"
 #include "gfx/text_label.h"
+#include "ui/texts.h"
 
 // The small plate that shows the music and sound volumes, or that all sound is off, for a
 // moment after the player changes them.
@@ -22,7 +23,9 @@ struct VolumeIndicator {
 
 inline constexpr int indicatorFrames = 90;  // a second and a half at 60 frames a second
 
-void loadVolumeIndicator(VolumeIndicator& indicator);
+void loadVolumeIndicator(VolumeIndicator& indicator, const Texts& texts);
+// The labels alone, rendered again in these texts.
+void labelVolumeIndicator(VolumeIndicator& indicator, const Texts& texts);
 // Shows the plate anew when these levels differ from the last ones seen.
 void noteVolumes(VolumeIndicator& indicator, int musicVolume, int soundVolume, bool muted);
 // Counts one frame down and, while any are left, draws the plate for these levels.

@@ -61,8 +61,8 @@ class SettingsPictures(unittest.TestCase):
         sw, sh = size("settings_panel.png")
         self.assertLessEqual(520 + sw, 800)
         self.assertLessEqual(48 + sh, 544)
-        # Rows from 52 to 254, then two footer lines 54 and 34 above the bottom edge.
-        self.assertGreaterEqual(sh - 54, 254)
+        # Rows from 52 to 286, then two footer lines 54 and 34 above the bottom edge.
+        self.assertGreaterEqual(sh - 54, 286)
         # The tracks sit 56 in and end inside the frame; the highlights span the rows.
         self.assertLessEqual(56 + size("slider_track.png")[0], sw - 8)
         self.assertEqual(size("row_highlight.png"), (sw - 24, 30))

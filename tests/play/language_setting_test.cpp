@@ -82,6 +82,11 @@ TEST_F(LanguageSetting, TheFilesLanguageIsShownFromTheFirstFrame)
     EXPECT_EQ(game->settings.language, Language::english);
     EXPECT_TRUE(newGameShows(Language::english));
     EXPECT_EQ(game->hud.language, Language::english);
+    // The hint loads on the first frame, in the language of the file too.
+    TextLabel hint;
+    hint.setText(textsFor(Language::english).helpHint);
+    EXPECT_EQ(game->help.hint.sprite.w, hint.sprite.w);
+    SDL_DestroyTexture(hint.sprite.texture);
     EXPECT_FALSE(fs::exists(file().string() + ".tmp"));
     EXPECT_EQ(readFile(), "language = en\n") << "nothing changed, nothing is written";
 }

@@ -3,6 +3,8 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -217,4 +219,145 @@ TEST_F(LanguageFrames, HudLabelsAndWarpPromptSpeakTheLanguage)
     SDL_DestroyTexture(russianMap.sprite.texture);
     SDL_DestroyTexture(englishMap.sprite.texture);
     SDL_DestroyTexture(englishPrompt.sprite.texture);
+}
+
+namespace {
+
+// The pixels a text comes out as at this place, for comparing with a label of the game.
+std::vector<Uint8> textPixels(const char* text, const Sprite& at)
+{
+    TextLabel label;
+    label.sprite.x = at.x;
+    label.sprite.y = at.y;
+    label.setText(text);
+    SDL_RenderClear(gRenderer);
+    label.draw();
+    std::vector<Uint8> pixels = windowPixels(rectOf(label.sprite));
+    SDL_DestroyTexture(label.sprite.texture);
+    return pixels;
+}
+
+std::vector<Uint8> labelPixels(const TextLabel& label)
+{
+    SDL_RenderClear(gRenderer);
+    label.draw();
+    return windowPixels(rectOf(label.sprite));
+}
+
+class LanguageRow : public LanguageFrames {
+protected:
+    void clickAndRelease(int x, int y)
+    {
+        moveMouse(x, y);
+        frame();
+        pressMouse();
+        frame();
+        releaseMouse();
+        frame();
+    }
+    void openPanel()
+    {
+        frame();
+        keyDown(SDLK_F2);
+        frame();
+        ASSERT_TRUE(game->state.settingsOpen);
+    }
+    // Every label of the panel, the hint, the plate and the help reads in this language.
+    void expectLabelsIn(Language language)
+    {
+        const Texts& t = textsFor(language);
+        const SettingsPanel& panel = game->settingsPanel;
+        const std::pair<const TextLabel*, const char*> labels[] = {
+            {&panel.title, t.settingsTitle},
+            {&panel.rowLabels[static_cast<int>(SettingsRow::language)], t.languageRow},
+            {&panel.rowLabels[static_cast<int>(SettingsRow::silentInBackground)], t.silentRow},
+            {&panel.languageValue, t.languageName},
+            {&panel.footer2, t.settingsFooter2},
+            {&game->help.hint, t.helpHint},
+            {&game->help.title, t.helpTitle},
+            {&game->help.actions.back(), t.helpLines.back().action},
+            {&game->volumeIndicator.muted, t.mutedIndicator},
+            {&game->warpPrompt, t.warpPrompt},
+        };
+        for (const auto& [label, text] : labels) {
+            SCOPED_TRACE(text);
+            EXPECT_EQ(labelPixels(*label), textPixels(text, label->sprite));
+        }
+    }
+};
+
+}  // namespace
+
+TEST_F(LanguageRow, APressOnTheLanguageRowSwitchesTheGameAtOnceAndIsKept)
+{
+    openPanel();
+    expectLabelsIn(Language::russian);
+    const Sprite row = rowArea(game->settingsPanel, SettingsRow::language);
+    const Sprite title = game->settingsPanel.title.sprite;
+
+    clickAndRelease(row.x + 20, row.y + row.h / 2);
+    EXPECT_EQ(game->settings.language, Language::english);
+    EXPECT_TRUE(game->state.settingsOpen) << "the panel stays open for the next change";
+    moveMouse(5, 5);
+    frame();
+    EXPECT_EQ(pixelsUnlikePicture("data/img/en/button_ng_n.png", game->menu.newGameButton.normal.x,
+                                  game->menu.newGameButton.normal.y),
+              0);
+    // The title stays centred for its new width.
+    const Sprite& englishTitle = game->settingsPanel.title.sprite;
+    EXPECT_EQ(englishTitle.y, title.y);
+    EXPECT_NEAR(englishTitle.x + englishTitle.w / 2, title.x + title.w / 2, 1);
+    expectLabelsIn(Language::english);
+
+    std::ifstream in(configHome / "quendrath" / "settings.ini", std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    EXPECT_NE(text.str().find("language = en\n"), std::string::npos) << text.str();
+}
+
+TEST_F(LanguageRow, KeysReachTheLanguageRowAndFlipItEitherWay)
+{
+    openPanel();
+    // Down past fullscreen, scaling, music, sound; right flips, left and Enter flip back.
+    for (SDL_Keycode key : {SDLK_DOWN, SDLK_DOWN, SDLK_DOWN, SDLK_DOWN, SDLK_RIGHT}) {
+        keyDown(key);
+    }
+    frame();
+    EXPECT_EQ(game->settings.language, Language::english);
+    frame();
+    expectLabelsIn(Language::english);
+    keyDown(SDLK_LEFT);
+    frame();
+    EXPECT_EQ(game->settings.language, Language::russian);
+    keyDown(SDLK_RETURN);
+    frame();
+    EXPECT_EQ(game->settings.language, Language::english);
+    keyDown(SDLK_RETURN);
+    frame();
+    frame();
+    EXPECT_EQ(game->settings.language, Language::russian);
+    expectLabelsIn(Language::russian);
+    // Nothing else changed on the way.
+    Settings others = game->settings;
+    EXPECT_EQ(others, Settings{});
+}
+
+TEST_F(LanguageRow, TheLanguageChangedInThePauseMenuKeepsItsButtonsInPlace)
+{
+    startNewGame();
+    moveMouse(100, 500);
+    keyDown(SDLK_ESCAPE);
+    frame();
+    ASSERT_TRUE(game->state.paused);
+    const SDL_Rect places[2] = {rectOf(game->menu.saveButton.normal), rectOf(game->menu.exitButton.normal)};
+    keyDown(SDLK_F2);
+    frame();
+    for (SDL_Keycode key : {SDLK_DOWN, SDLK_DOWN, SDLK_DOWN, SDLK_DOWN, SDLK_RETURN}) {
+        keyDown(key);
+    }
+    frame();
+    moveMouse(100, 500);
+    frame();
+    expectButtons(pauseButtons, Language::english, places);
+    EXPECT_EQ(game->hud.language, Language::english);
 }

@@ -14,11 +14,22 @@ namespace {
 
 // Every text of a language. Adding a text to the table makes the size check fail until the
 // text is listed here too, so no text escapes the checks below.
-static_assert(sizeof(Texts) == 3 * sizeof(const char*), "list the new text in everyText");
+static_assert(sizeof(Texts) == 19 * sizeof(const char*) + sizeof(std::span<const HelpLine>),
+              "list the new text in everyText");
 std::vector<std::string> everyText(Language language)
 {
     const Texts& t = textsFor(language);
-    return {t.hitPointsPrefix, t.mapPrefix, t.warpPrompt};
+    std::vector<std::string> texts = {
+        t.hitPointsPrefix, t.mapPrefix,       t.warpPrompt,      t.settingsTitle,   t.fullscreenRow,
+        t.wholeScalingRow, t.musicRow,        t.soundRow,        t.languageRow,     t.silentRow,
+        t.settingsFooter,  t.settingsFooter2, t.languageName,    t.helpHint,        t.musicIndicator,
+        t.soundIndicator,  t.mutedIndicator,  t.helpTitle,       t.helpFooter,
+    };
+    for (const HelpLine& line : t.helpLines) {
+        texts.push_back(line.keys);
+        texts.push_back(line.action);
+    }
+    return texts;
 }
 
 }  // namespace
@@ -30,6 +41,54 @@ TEST(Texts, RussianEntriesAreTheBytesTheGameAlwaysDrew)
     EXPECT_EQ(std::string(russian.mapPrefix), "\xCA\xE0\xF0\xF2\xE0: ");  // "Карта: "
     EXPECT_EQ(std::string(russian.warpPrompt),
               "\xCD\xE0\xE6\xEC\xE8\xF2\xE5 \xEF\xF0\xEE\xE1\xE5\xEB");  // "Нажмите пробел"
+    // The panel, plate, hint and help texts as they were first written.
+    EXPECT_EQ(std::string(russian.settingsTitle), "\xCD\xE0\xF1\xF2\xF0\xEE\xE9\xEA\xE8");
+    EXPECT_EQ(std::string(russian.fullscreenRow), "\xCF\xEE\xEB\xED\xFB\xE9 \xFD\xEA\xF0\xE0\xED");
+    EXPECT_EQ(std::string(russian.wholeScalingRow), "\xD2\xEE\xEB\xFC\xEA\xEE \xF6\xE5\xEB\xFB\xE9 \xEC\xE0\xF1\xF8\xF2\xE0\xE1");
+    EXPECT_EQ(std::string(russian.musicRow), "\xC3\xF0\xEE\xEC\xEA\xEE\xF1\xF2\xFC \xEC\xF3\xE7\xFB\xEA\xE8");
+    EXPECT_EQ(std::string(russian.soundRow), "\xC3\xF0\xEE\xEC\xEA\xEE\xF1\xF2\xFC \xE7\xE2\xF3\xEA\xEE\xE2");
+    EXPECT_EQ(std::string(russian.silentRow), "\xD2\xE8\xF8\xE8\xED\xE0 \xE2 \xF4\xEE\xED\xE5");
+    EXPECT_EQ(std::string(russian.settingsFooter), "\xD1\xF2\xF0\xE5\xEB\xEA\xE8: \xE2\xFB\xE1\xEE\xF0 \xE8 \xE8\xE7\xEC\xE5\xED\xE5\xED\xE8\xE5");
+    EXPECT_EQ(std::string(russian.settingsFooter2), "Esc \xE8\xEB\xE8 F2: \xE7\xE0\xEA\xF0\xFB\xF2\xFC");
+    EXPECT_EQ(std::string(russian.helpHint), "F1: \xF3\xEF\xF0\xE0\xE2\xEB\xE5\xED\xE8\xE5");
+    EXPECT_EQ(std::string(russian.musicIndicator), "\xCC\xF3\xE7\xFB\xEA\xE0");
+    EXPECT_EQ(std::string(russian.soundIndicator), "\xC7\xE2\xF3\xEA\xE8");
+    EXPECT_EQ(std::string(russian.mutedIndicator), "\xC7\xE2\xF3\xEA \xE2\xFB\xEA\xEB\xFE\xF7\xE5\xED (M)");
+    EXPECT_EQ(std::string(russian.helpTitle), "\xD3\xEF\xF0\xE0\xE2\xEB\xE5\xED\xE8\xE5");
+    EXPECT_EQ(std::string(russian.helpFooter), "F1 \xE8\xEB\xE8 Esc: \xE7\xE0\xEA\xF0\xFB\xF2\xFC");
+    const std::vector<std::pair<std::string, std::string>> help = {
+        {"\xCB\xE5\xE2\xE0\xFF \xEA\xED\xEE\xEF\xEA\xE0 \xEC\xFB\xF8\xE8", "\xE8\xE4\xF2\xE8 \xEA \xEA\xEB\xE5\xF2\xEA\xE5; \xE2 \xEA\xEB\xE5\xF2\xEA\xE5 \xE3\xE5\xF0\xEE\xFF - \xEA \xF3\xEA\xE0\xE7\xE0\xF2\xE5\xEB\xFE"},
+        {"\xCB\xE5\xE2\xE0\xFF \xEA\xED\xEE\xEF\xEA\xE0 \xEC\xFB\xF8\xE8", "\xED\xE0\xE6\xE0\xF2\xFC \xEA\xED\xEE\xEF\xEA\xF3 \xEC\xE5\xED\xFE (\xEC\xFB\xF8\xFC \xED\xE5\xEF\xEE\xE4\xE2\xE8\xE6\xED\xE0)"},
+        {"\xCF\xF0\xEE\xE1\xE5\xEB", "\xED\xE0 \xEF\xEE\xF0\xF2\xE0\xEB\xE5: \xEF\xE5\xF0\xE5\xE9\xF2\xE8 \xED\xE0 \xE4\xF0\xF3\xE3\xF3\xFE \xEA\xE0\xF0\xF2\xF3"},
+        {"\xCF\xF0\xEE\xE1\xE5\xEB", "\xEF\xEE\xF1\xEB\xE5 \xEF\xEE\xF0\xE0\xE6\xE5\xED\xE8\xFF: \xED\xE0\xF7\xE0\xF2\xFC \xE7\xE0\xED\xEE\xE2\xEE"},
+        {"Tab \xE8\xEB\xE8 I", "\xE8\xED\xE2\xE5\xED\xF2\xE0\xF0\xFC"},
+        {"T", "\xEF\xEE\xEA\xE0\xE7\xE0\xF2\xFC \xEF\xF3\xF2\xFC \xE1\xE5\xEB\xFB\xEC\xE8 \xEB\xE8\xED\xE8\xFF\xEC\xE8"},
+        {"Esc", "\xEF\xE0\xF3\xE7\xE0: \xF1\xEE\xF5\xF0\xE0\xED\xE8\xF2\xFC, \xE2\xFB\xE9\xF2\xE8; \xE7\xE0\xEA\xF0\xFB\xF2\xFC \xEE\xEA\xED\xEE"},
+        {"M", "\xE2\xFB\xEA\xEB\xFE\xF7\xE8\xF2\xFC \xE8 \xE2\xEA\xEB\xFE\xF7\xE8\xF2\xFC \xE7\xE2\xF3\xEA"},
+        {"F1", "\xFD\xF2\xE0 \xF1\xEF\xF0\xE0\xE2\xEA\xE0"},
+        {"F2 \xE8\xEB\xE8 \xF8\xE5\xF1\xF2\xE5\xF0\xB8\xED\xEA\xE0", "\xED\xE0\xF1\xF2\xF0\xEE\xE9\xEA\xE8 (\xE2 \xEC\xE5\xED\xFE \xE8 \xE2 \xEF\xE0\xF3\xE7\xE5)"},
+        {"F11 \xE8\xEB\xE8 Alt+Enter", "\xEF\xEE\xEB\xED\xFB\xE9 \xFD\xEA\xF0\xE0\xED \xE8\xEB\xE8 \xEE\xEA\xED\xEE"},
+        {"\xD1\xF2\xF0\xE5\xEB\xEA\xE8, Enter", "\xE2 \xED\xE0\xF1\xF2\xF0\xEE\xE9\xEA\xE0\xF5: \xE2\xFB\xE1\xF0\xE0\xF2\xFC \xE8 \xE8\xE7\xEC\xE5\xED\xE8\xF2\xFC"},
+    };
+    ASSERT_EQ(russian.helpLines.size(), help.size());
+    for (size_t n = 0; n < help.size(); ++n) {
+        EXPECT_EQ(russian.helpLines[n].keys, help[n].first) << n;
+        EXPECT_EQ(russian.helpLines[n].action, help[n].second) << n;
+    }
+    // The language row and its value are new: "Язык", "Русский".
+    EXPECT_EQ(std::string(russian.languageRow), "\xDF\xE7\xFB\xEA");
+    EXPECT_EQ(std::string(russian.languageName), "\xD0\xF3\xF1\xF1\xEA\xE8\xE9");
+}
+
+TEST(Texts, EveryLanguageHasEveryText)
+{
+    // Both tables list the same controls, line for line, and leave no text empty.
+    EXPECT_EQ(textsFor(Language::english).helpLines.size(), textsFor(Language::russian).helpLines.size());
+    for (const Language language : {Language::russian, Language::english}) {
+        for (const std::string& text : everyText(language)) {
+            EXPECT_FALSE(text.empty());
+        }
+    }
 }
 
 TEST(Texts, EnglishIsPlainAscii)
