@@ -1,5 +1,6 @@
 #include "app/events.h"
 
+#include "play/bindings_step.h"
 #include "play/game.h"
 #include "play/gamepad_step.h"
 
@@ -147,6 +148,9 @@ void pollEvents(Game& game)
         // in the table's keys: the keyboard's bindings are not theirs.
         for (const SDL_Event& stood : gamepadEvents(game, event)) {
             applyEvent(stood, game.state, game.input);
+        }
+        if (takeBindingKey(game, event)) {
+            continue;
         }
         translateKeyEvent(event, game.settings.keys);
         applyEvent(event, game.state, game.input);

@@ -11,6 +11,7 @@
 #include "play/game_state.h"
 #include "play/gamepad_step.h"
 #include "save/settings.h"
+#include "ui/bindings_page.h"
 #include "ui/cursors.h"
 #include "ui/help_overlay.h"
 #include "ui/hud.h"
@@ -62,6 +63,7 @@ struct Game {
     Hud hud;
     Sprite gameOverPicture;
     SettingsPanel settingsPanel;
+    BindingsPage bindingsPage;
     HelpOverlay help;
     VolumeIndicator volumeIndicator;
 };

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "play/bindings_step.h"
 #include "play/game.h"
 #include "play/language_step.h"
 
@@ -110,7 +111,7 @@ void keepSettings(Game& game)
 
 bool menuCovered(const Game& game)
 {
-    return game.state.helpOpen;
+    return game.state.helpOpen || bindingsPageOpen(game);
 }
 
 void menuSettingsStep(Game& game, bool mainMenu)
@@ -140,6 +141,11 @@ void menuSettingsStep(Game& game, bool mainMenu)
         playClick(game.audio);
         return;
     }
+    // The key bindings page stands in the panel's place while it is open.
+    if (bindingsPageStep(game)) {
+        input.panelKeys.clear();
+        return;
+    }
     applyPanelKeys(game.settingsPanel, game.settings, input.panelKeys);
     input.panelKeys.clear();
     bool acted = false;
@@ -167,6 +173,7 @@ void overlaysStep(Game& game)
     }
     if (!game.state.settingsOpen) {
         game.input.panelKeys.clear();
+        closeBindingsPage(game);
     }
     applySound(game);
     if (game.state.helpOpen) {

@@ -1,0 +1,74 @@
+#include "play/bindings_step.h"
+
+#include "play/game.h"
+
+namespace {
+
+void usePress(Game& game)
+{
+    game.input.mouseDown = false;
+    game.input.moveRequest = false;
+}
+
+}  // namespace
+
+bool bindingsPageOpen(const Game& game)
+{
+    return game.bindingsPage.open;
+}
+
+void closeBindingsPage(Game& game)
+{
+    game.bindingsPage.open = false;
+    game.bindingsPage.capturingAction = -1;
+}
+
+bool bindingsPageStep(Game& game)
+{
+    BindingsPage& page = game.bindingsPage;
+    if (!page.loaded || page.language != game.settings.language) {
+        loadBindingsPage(page, game.settings.language);
+    }
+    InputState& input = game.input;
+    if (!page.open) {
+        if (showBindingsEntry(page, input.mouseX, input.mouseY, input.mouseDown)) {
+            page.open = true;
+            page.capturingAction = -1;
+            usePress(game);
+            playClick(game.audio);
+        }
+        return false;
+    }
+    bool acted = false;
+    const PageResult result =
+        showBindingsPage(page, game.settings.keys, input.mouseX, input.mouseY, input.mouseDown, acted);
+    if (acted) {
+        usePress(game);
+        playClick(game.audio);
+    }
+    if (result == PageResult::close) {
+        closeBindingsPage(game);
+    }
+    return true;
+}
+
+bool takeBindingKey(Game& game, const SDL_Event& event)
+{
+    BindingsPage& page = game.bindingsPage;
+    if (!page.open || event.type != SDL_KEYDOWN) {
+        return false;
+    }
+    if (page.capturingAction >= 0) {
+        const KeyChord chord{event.key.keysym.sym, (event.key.keysym.mod & KMOD_ALT) != 0};
+        if (captureKey(page, game.settings.keys, chord)) {
+            playClick(game.audio);
+        }
+        return true;
+    }
+    if (actionOfPress(game.settings.keys, event.key.keysym.sym, (event.key.keysym.mod & KMOD_ALT) != 0) ==
+        KeyAction::pause) {
+        closeBindingsPage(game);
+        return true;
+    }
+    return false;
+}

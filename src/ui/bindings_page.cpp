@@ -1,0 +1,251 @@
+#include "ui/bindings_page.h"
+
+#include "ui/settings_panel.h"
+
+namespace {
+
+// The page's texts: Russian in cp1251, English in ASCII, as every text the game draws.
+struct PageTexts {
+    const char* entry;
+    const char* title;
+    const char* actions[keyActionCount];
+    const char* defaults;
+    const char* footer;
+};
+
+constexpr PageTexts russianTexts = {
+    "\xCA\xEB\xE0\xE2\xE8\xF8\xE8",  // Клавиши
+    "\xCA\xEB\xE0\xE2\xE8\xF8\xE8",
+    {
+        "\xC8\xED\xE2\xE5\xED\xF2\xE0\xF0\xFC",                  // Инвентарь
+        "\xCF\xEE\xEA\xE0\xE7 \xEF\xF3\xF2\xE8",                  // Показ пути
+        "\xCF\xE0\xF3\xE7\xE0",                                    // Пауза
+        "\xCF\xEE\xF0\xF2\xE0\xEB, \xE7\xE0\xED\xEE\xE2\xEE",     // Портал, заново
+        "\xD1\xEF\xF0\xE0\xE2\xEA\xE0",                            // Справка
+        "\xCF\xEE\xEB\xED\xFB\xE9 \xFD\xEA\xF0\xE0\xED",          // Полный экран
+        "\xC1\xE5\xE7 \xE7\xE2\xF3\xEA\xE0",                      // Без звука
+    },
+    "\xCF\xEE \xF3\xEC\xEE\xEB\xF7\xE0\xED\xE8\xFE",  // По умолчанию
+    "\xC2\xFB\xE1\xE5\xF0\xE8\xF2\xE5 \xEC\xE5\xF1\xF2\xEE \xE8 \xED\xE0\xE6\xEC\xE8\xF2\xE5 "
+    "\xEA\xEB\xE0\xE2\xE8\xF8\xF3",  // Выберите место и нажмите клавишу
+};
+
+constexpr PageTexts englishTexts = {
+    "Keys",
+    "Keys",
+    {"Inventory", "Route overlay", "Pause", "Warp, restart", "Help", "Full screen", "Mute"},
+    "Defaults",
+    "Choose a place and press a key",
+};
+
+const PageTexts& pageTexts(Language language)
+{
+    return language == Language::english ? englishTexts : russianTexts;
+}
+
+constexpr int rowTop = 60;     // the first row's top, from the panel's
+constexpr int rowPitch = 36;
+constexpr int labelLeft = 32;  // from the panel's left edge
+constexpr int placeLeft[keysPerAction] = {210, 420};
+constexpr int placeWidth = 200;
+constexpr const char* waitingText = "...";
+
+void centreIn(TextLabel& label, const Sprite& area)
+{
+    label.sprite.x = area.x + (area.w - label.sprite.w) / 2;
+    label.sprite.y = area.y + (area.h - label.sprite.h) / 2;
+}
+
+}  // namespace
+
+void loadBindingsPage(BindingsPage& page, Language language)
+{
+    const PageTexts& texts = pageTexts(language);
+    loadTexture("data/img/ui/help_panel.png", page.panel);
+    page.panel.x = 400 - page.panel.w / 2;
+    page.panel.y = 300 - page.panel.h / 2;
+    loadTexture("data/img/ui/row_highlight.png", page.highlight);
+    loadTexture("data/img/ui/hint_plate.png", page.entryPlate);
+    loadTexture("data/img/ui/close_n.png", page.close.normal);
+    loadTexture("data/img/ui/close_hover.png", page.close.hover);
+    page.close.moveTo(page.panel.x + page.panel.w - 36, page.panel.y + 12);
+    page.entry.setText(texts.entry);
+    centreIn(page.entry, entryArea(page));
+    page.title.setText(texts.title);
+    page.title.sprite.x = 400 - page.title.sprite.w / 2;
+    page.title.sprite.y = page.panel.y + 18;
+    for (int a = 0; a < keyActionCount; ++a) {
+        TextLabel& label = page.actionLabels[a];
+        label.setText(texts.actions[a]);
+        label.sprite.x = page.panel.x + labelLeft;
+        label.sprite.y = page.panel.y + rowTop + a * rowPitch + (30 - label.sprite.h) / 2;
+    }
+    page.defaults.setText(texts.defaults);
+    centreIn(page.defaults, defaultsArea(page));
+    page.footer.setText(texts.footer);
+    page.footer.sprite.x = 400 - page.footer.sprite.w / 2;
+    page.footer.sprite.y = page.panel.y + page.panel.h - 40;
+    page.language = language;
+    page.loaded = true;
+}
+
+Sprite entryArea(const BindingsPage& page)
+{
+    Sprite area = page.entryPlate;
+    area.x = panelX + (272 - area.w) / 2;
+    area.y = panelY + 316 + 8;
+    return area;
+}
+
+Sprite keyPlaceArea(const BindingsPage& page, KeyAction action, int place)
+{
+    Sprite area = page.highlight;
+    area.x = page.panel.x + placeLeft[place];
+    area.y = page.panel.y + rowTop + static_cast<int>(action) * rowPitch;
+    area.w = placeWidth;
+    return area;
+}
+
+Sprite defaultsArea(const BindingsPage& page)
+{
+    Sprite area = page.highlight;
+    area.x = 400 - area.w / 2;
+    area.y = page.panel.y + rowTop + keyActionCount * rowPitch + 10;
+    return area;
+}
+
+bool showBindingsEntry(const BindingsPage& page, int mouseX, int mouseY, bool mouseDown)
+{
+    const Sprite area = entryArea(page);
+    area.draw();
+    const bool hovered = pointInside(area, mouseX, mouseY);
+    if (hovered) {
+        Sprite glow = page.highlight;
+        glow.x = area.x;
+        glow.y = area.y;
+        glow.w = area.w;
+        glow.h = area.h;
+        glow.draw();
+    }
+    page.entry.draw();
+    return hovered && mouseDown;
+}
+
+PageResult showBindingsPage(BindingsPage& page, KeyBindings& bindings, int mouseX, int mouseY, bool mouseDown,
+                            bool& acted)
+{
+    acted = false;
+    page.panel.draw();
+    page.title.draw();
+    bool pressUsed = false;
+    for (int a = 0; a < keyActionCount; ++a) {
+        const auto action = static_cast<KeyAction>(a);
+        page.actionLabels[a].draw();
+        for (int place = 0; place < keysPerAction; ++place) {
+            const Sprite area = keyPlaceArea(page, action, place);
+            const bool hovered = pointInside(area, mouseX, mouseY);
+            const bool waiting = page.capturingAction == a && page.capturingPlace == place;
+            if (hovered && mouseDown && !pressUsed) {
+                pressUsed = true;
+                if (waiting) {
+                    page.capturingAction = -1;
+                } else {
+                    page.capturingAction = a;
+                    page.capturingPlace = place;
+                }
+            }
+            const bool waitingNow = page.capturingAction == a && page.capturingPlace == place;
+            if (hovered || waitingNow) {
+                area.draw();
+            }
+            // An empty second place shows nothing (a label of no text would be rendered anew
+            // every frame).
+            const std::string text =
+                waitingNow ? waitingText : keyNameForFont(keyChordName(bindings.of(action)[static_cast<size_t>(place)]));
+            if (!text.empty()) {
+                TextLabel& label = page.keyLabels[a][place];
+                label.setText(text);
+                centreIn(label, area);
+                label.draw();
+            }
+        }
+    }
+    const Sprite defaults = defaultsArea(page);
+    const bool onDefaults = pointInside(defaults, mouseX, mouseY);
+    if (onDefaults) {
+        defaults.draw();
+    }
+    page.defaults.draw();
+    page.footer.draw();
+    if (onDefaults && mouseDown && !pressUsed) {
+        bindings = KeyBindings{};
+        page.capturingAction = -1;
+        pressUsed = true;
+    }
+    if (page.close.show(mouseX, mouseY, mouseDown)) {
+        page.capturingAction = -1;
+        acted = true;
+        return PageResult::close;
+    }
+    if (mouseDown && !pressUsed && pointInside(page.panel, mouseX, mouseY)) {
+        // A press on the page beside its places stops the waiting.
+        page.capturingAction = -1;
+        pressUsed = true;
+    }
+    acted = pressUsed;
+    return PageResult::open;
+}
+
+bool captureKey(BindingsPage& page, KeyBindings& bindings, const KeyChord& chord)
+{
+    switch (chord.key) {
+    case SDLK_LALT:
+    case SDLK_RALT:
+    case SDLK_LCTRL:
+    case SDLK_RCTRL:
+    case SDLK_LSHIFT:
+    case SDLK_RSHIFT:
+    case SDLK_LGUI:
+    case SDLK_RGUI:
+    case SDLK_MODE:
+        return false;
+    default:
+        break;
+    }
+    if (page.capturingAction >= 0) {
+        bindKey(bindings, static_cast<KeyAction>(page.capturingAction), page.capturingPlace, chord);
+    }
+    page.capturingAction = -1;
+    return true;
+}
+
+std::string keyNameForFont(const std::string& utf8)
+{
+    std::string out;
+    for (size_t i = 0; i < utf8.size();) {
+        const auto lead = static_cast<unsigned char>(utf8[i]);
+        if (lead < 0x80) {
+            out += static_cast<char>(lead);
+            i += 1;
+            continue;
+        }
+        if ((lead & 0xE0) == 0xC0 && i + 1 < utf8.size()) {
+            const unsigned code = ((lead & 0x1Fu) << 6) | (static_cast<unsigned char>(utf8[i + 1]) & 0x3Fu);
+            if (code >= 0x410 && code <= 0x44F) {
+                out += static_cast<char>(code - 0x410 + 0xC0);
+            } else if (code == 0x401 || code == 0x451) {
+                out += static_cast<char>(code == 0x401 ? 0xA8 : 0xB8);  // Ё, ё
+            } else {
+                out += '?';
+            }
+            i += 2;
+            continue;
+        }
+        out += '?';
+        i += 1;
+        while (i < utf8.size() && (static_cast<unsigned char>(utf8[i]) & 0xC0) == 0x80) {
+            i += 1;
+        }
+    }
+    return out;
+}

@@ -1,0 +1,59 @@
+#pragma once
+#include <string>
+
+#include "gfx/sprite.h"
+#include "gfx/text_label.h"
+#include "ui/button.h"
+#include "ui/key_bindings.h"
+#include "ui/texts.h"
+
+// The page of the settings panel that lists every keyboard action with its two key places:
+// choose a place and press a key to bind it; "defaults" brings back today's keys. It is
+// opened from an entry under the settings panel and stands over the menu in its place.
+struct BindingsPage {
+    bool loaded = false;
+    bool open = false;
+    int capturingAction = -1;  // the place waiting for a key, if any
+    int capturingPlace = 0;
+    Language language = Language::russian;  // of the labels as rendered
+
+    Sprite panel;
+    Sprite highlight;
+    Sprite entryPlate;
+    Button close;
+    TextLabel entry;
+    TextLabel title;
+    TextLabel defaults;
+    TextLabel footer;
+    TextLabel actionLabels[keyActionCount];
+    TextLabel keyLabels[keyActionCount][keysPerAction];
+};
+
+// Pictures and labels in a language; again whenever the language changes.
+void loadBindingsPage(BindingsPage& page, Language language);
+
+// Where the parts are in the window.
+Sprite entryArea(const BindingsPage& page);
+Sprite keyPlaceArea(const BindingsPage& page, KeyAction action, int place);
+Sprite defaultsArea(const BindingsPage& page);
+
+// The entry under the settings panel: drawn, and true when pressed.
+bool showBindingsEntry(const BindingsPage& page, int mouseX, int mouseY, bool mouseDown);
+
+enum class PageResult { open, close };
+
+// Draws the open page for these bindings and acts on a press: a key place starts waiting for
+// a key (pressed again, or a press elsewhere, it stops), defaults restores today's keys, the
+// cross goes back to the panel. `acted` is true when the press was used.
+PageResult showBindingsPage(BindingsPage& page, KeyBindings& bindings, int mouseX, int mouseY, bool mouseDown,
+                            bool& acted);
+
+// A key pressed while a place waits: a modifier alone is waited past (it makes a chord with
+// the key after it); a reserved key stops waiting; any other key is bound with the swap rule.
+// False when the key was only a modifier and the place still waits.
+bool captureKey(BindingsPage& page, KeyBindings& bindings, const KeyChord& chord);
+
+// What a label shows of a key name: SDL names keys in UTF-8, the font draws cp1251, so the
+// Cyrillic letters of a Russian keyboard are turned into their cp1251 bytes and anything else
+// beyond ASCII into '?'.
+std::string keyNameForFont(const std::string& utf8);
