@@ -80,8 +80,14 @@ def main(raw_path, music_path, click_path, press_from, press_to):
     if likeness < 0.99 or not 0.95 <= factor <= 1.05:
         failures.append("the menu does not play the music track at the music volume")
 
-    # The click: where within the press's reach its shape stands out most.
-    mono = heard.mean(axis=1)
+    # The click: where within the press's reach its shape stands out most, once the music is
+    # taken away (it plays on at full volume until the fade begins, at the click's buffer, and
+    # by less than a twentieth under it for the click's length). The music left in would make
+    # the likeness hang on how loud the track is at that moment.
+    track = numpy.zeros_like(heard)  # the music where the recording has it, unfaded
+    played = min(len(music), len(heard) - start)
+    track[start:start + played] = music[:played]
+    mono = (heard - track).mean(axis=1)
     first = max(start, press_from - SLACK_FRAMES)
     window = mono[first:press_to + SLACK_FRAMES + len(click)]
     if len(window) < len(click):
@@ -96,7 +102,7 @@ def main(raw_path, music_path, click_path, press_from, press_to):
     clicked, likeness, factor = first + best, float(likenesses[best]), float(dots[best]) / click_energy
     print(f"click: at {clicked / RATE:.3f} s (press seen between {press_from / RATE:.3f} and "
           f"{press_to / RATE:.3f} s), likeness {likeness:.3f}, at {factor:.3f} of the click volume")
-    if likeness < 0.5 or not 0.8 <= factor <= 1.2:
+    if likeness < 0.9 or not 0.8 <= factor <= 1.2:
         failures.append("no click at the press")
         clicked = press_from
 
