@@ -92,8 +92,8 @@ void loadBindingsPage(BindingsPage& page, Language language)
 Sprite entryArea(const BindingsPage& page)
 {
     Sprite area = page.entryPlate;
-    area.x = panelX + (272 - area.w) / 2;
-    area.y = panelY + 316 + 8;
+    area.x = panelX + (panelWidth - area.w) / 2;
+    area.y = panelY + panelHeight + 8;
     return area;
 }
 

@@ -40,6 +40,9 @@ inline constexpr int gearY = 8;
 inline constexpr int volumeStep = 8;
 inline constexpr int panelX = 520;
 inline constexpr int panelY = 48;
+// The size of settings_panel.png, for what is placed beside the panel before it loads.
+inline constexpr int panelWidth = 272;
+inline constexpr int panelHeight = 348;
 
 // Pictures and labels; once, on the first frame that shows the gear.
 void loadSettingsPanel(SettingsPanel& panel, const Texts& texts);

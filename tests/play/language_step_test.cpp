@@ -315,6 +315,20 @@ TEST_F(LanguageRow, APressOnTheLanguageRowSwitchesTheGameAtOnceAndIsKept)
     EXPECT_NE(text.str().find("language = en\n"), std::string::npos) << text.str();
 }
 
+TEST_F(LanguageRow, TheKeysEntryStandsClearUnderThePanelTheLanguageRowMadeTaller)
+{
+    openPanel();
+    const Sprite& panel = game->settingsPanel.panel;
+    EXPECT_EQ(panel.w, panelWidth);
+    EXPECT_EQ(panel.h, panelHeight);
+    const Sprite entry = entryArea(game->bindingsPage);
+    EXPECT_GE(entry.y, panel.y + panel.h);
+    EXPECT_LE(entry.y + entry.h, 544);
+    // A press on it opens the key bindings page.
+    clickAndRelease(entry.x + entry.w / 2, entry.y + entry.h / 2);
+    EXPECT_TRUE(game->bindingsPage.open);
+}
+
 TEST_F(LanguageRow, KeysReachTheLanguageRowAndFlipItEitherWay)
 {
     openPanel();
