@@ -1,24 +1,28 @@
-// Bytes as the save slot, read by the real Load into a game built without SDL start-up (no
-// window, no pictures: sprites carry sizes only). The reader must keep the map inside its
-// layers and the map code inside its field, must never build a path out of data/map, and a
-// save written right after must read back as the state it was written from.
+// Bytes as the save slot's text, applied in memory as the real Load applies it, to a game built
+// without SDL start-up (no window, no pictures: sprites carry sizes only). The reader must keep
+// the map inside its layers and the map code inside its field, must never build a path out of
+// data/map, and the save text of the state it leaves must read back as that state.
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <string>
+#include <string_view>
 
+#include "gfx/warning.h"
 #include "play/game.h"
 #include "play/save_step.h"
 #include "save/save_file.h"
-#include "world/text_reader.h"
 
 namespace fs = std::filesystem;
 
+// The checks themselves are not what is fuzzed: left out of the coverage instrumentation, whose
+// hook on every comparison of every cell would cost more than the load.
+#define HARNESS __attribute__((no_sanitize("coverage")))
+
 namespace {
 
-void check(bool condition, const char* what)
+HARNESS void check(bool condition, const char* what)
 {
     if (!condition) {
         std::fprintf(stderr, "save reader: %s\n", what);
@@ -26,7 +30,8 @@ void check(bool condition, const char* what)
     }
 }
 
-// A working directory with the real maps and an empty save folder, made once per process.
+// A working directory with the real maps, made once per process: Load reads the map its code
+// names, and most codes name none.
 void enterDataTree()
 {
     static bool done = false;
@@ -44,9 +49,11 @@ void enterDataTree()
         std::error_code ignored;
         fs::remove_all(root, ignored);
     });
-    fs::create_directories(root / "data" / "save");
+    fs::create_directories(root / "data");
     fs::create_directory_symlink(fs::path(QUENDRATH_SOURCE_DIR) / "data" / "map", root / "data" / "map");
     fs::current_path(root);
+    // Every input naming a missing map would write a warning line.
+    setWarningOutput(nullptr);
     done = true;
 }
 
@@ -68,15 +75,17 @@ void buildGame(Game& game)
     game.elfB = buildMonster(walk, elfBStartX, elfBStartY);
 }
 
-bool writeSlot(const uint8_t* data, size_t size)
+HARNESS void checkGridMatchesMap(const World& world)
 {
-    std::FILE* file = std::fopen(saveFilePath, "wb");
-    if (file == nullptr) {
-        return false;
+    const TileMap& map = world.map;
+    for (int row = 0; row < map.rowCount && row < gridRows; ++row) {
+        for (int column = 0; column < map.columnCount && column < gridColumns; ++column) {
+            const int logic = map.logic[static_cast<size_t>(row)][static_cast<size_t>(column)];
+            check(world.navGrid.cells[static_cast<size_t>(column)][static_cast<size_t>(row)] ==
+                      (logic < logicFirstWarp ? logic : 0),
+                  "grid disagrees with the map after a load");
+        }
     }
-    std::fwrite(data, 1, size, file);
-    std::fclose(file);
-    return true;
 }
 
 }  // namespace
@@ -84,49 +93,43 @@ bool writeSlot(const uint8_t* data, size_t size)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     enterDataTree();
-    const std::string text(reinterpret_cast<const char*>(data), size);
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
 
     // The parser alone: the code is cut at its field.
     SaveData parsed;
     parseSave(text, parsed);
     check(parsed.mapCode.size() <= savedMapCodeLength, "map code longer than its field");
 
-    if (!writeSlot(data, size)) {
-        return 0;
-    }
-    auto game = std::make_unique<Game>();
-    buildGame(*game);
-    check(loadGame(*game), "an existing save did not load");
+    // Built once, copied for every input: start-up reads map 01, which is not what is fuzzed.
+    static const auto started = [] {
+        auto game = std::make_unique<Game>();
+        buildGame(*game);
+        return game;
+    }();
+    // One game for every input, reset by assignment: its vectors keep their room.
+    static const auto game = std::make_unique<Game>();
+    *game = *started;
+    applySave(*game, text);
 
     const TileMap& map = game->world.map;
     check(map.columnCount <= layerColumns && map.rowCount <= layerRows, "map counts beyond the layers");
     check(game->world.code.bytes.back() == '\0', "map code not terminated in its field");
-    for (int row = 0; row < map.rowCount && row < gridRows; ++row) {
-        for (int column = 0; column < map.columnCount && column < gridColumns; ++column) {
-            const int logic = map.logic[static_cast<size_t>(row)][static_cast<size_t>(column)];
-            check(game->world.navGrid.at(column, row) == (logic < logicFirstWarp ? logic : 0),
-                  "grid disagrees with the map after a load");
-        }
-    }
+    checkGridMatchesMap(game->world);
 
-    // What the first playing frame does with the loaded state, minus the drawing.
+    // What the first playing frame does with the loaded state, minus the drawing and the route
+    // search (fuzzed on its own, from any start, and forty times slower than this whole load):
+    // the hero's cell looked up and a step of a walk taken from wherever the save put it.
     const Cell heroCell = map.cellOf(game->hero.centreX(), game->hero.centreY());
     (void)map.logicAt(heroCell.row, heroCell.column);
-    game->route = game->routeSearch.findRoute(game->world.navGrid, heroCell.column, heroCell.row, 12, 8);
+    game->route = "01234567";
     bool mouseDown = true;
     game->hero.followRoute(mouseDown, game->route);
 
-    // Saved and read back, the slot gives the state it was written from.
-    const int heroX = game->hero.centreX();
-    const int heroY = game->hero.centreY();
-    if (!saveGame(*game)) {
-        return 0;
-    }
-    std::string written;
-    check(readWholeFile(saveFilePath, written), "the new save does not open");
+    // The save text of this state reads back as the state it was written from.
+    const std::string written = formatSave(captureSave(*game));
     SaveData back;
     parseSave(written, back);
-    check(back.heroX == heroX && back.heroY == heroY, "hero centre not saved");
+    check(back.heroX == game->hero.centreX() && back.heroY == game->hero.centreY(), "hero centre not saved");
     check(back.heroHitPoints == game->hero.hitPoints, "hero hit points not saved");
     check(back.elfAX == game->elfA.x && back.elfAY == game->elfA.y && back.elfAHitPoints == game->elfA.hitPoints,
           "elf A not saved");

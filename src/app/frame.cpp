@@ -13,6 +13,7 @@
 #include "play/menu_step.h"
 #include "play/pause_step.h"
 #include "play/pointer_step.h"
+#include "play/save_step.h"
 #include "play/settings_step.h"
 #include "play/warp_step.h"
 
@@ -53,6 +54,7 @@ void playingFrame(Game& game)
         worldStep(game);
     }
     drawHud(game);
+    drawNotice(game);
 }
 
 }  // namespace

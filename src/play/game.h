@@ -16,6 +16,7 @@
 #include "ui/help_overlay.h"
 #include "ui/hud.h"
 #include "ui/main_menu.h"
+#include "ui/notice.h"
 #include "ui/settings_panel.h"
 #include "ui/volume_indicator.h"
 #include "world/world.h"
@@ -61,6 +62,7 @@ struct Game {
     Monster elfB;
     MainMenu menu;
     Hud hud;
+    Notice notice;  // what the latest Save came to, for a moment
     Sprite gameOverPicture;
     SettingsPanel settingsPanel;
     BindingsPage bindingsPage;

@@ -16,7 +16,7 @@ void pauseFrame(Game& game)
     // mouseDown is read, not cleared: the frame goes on to test Exit with the same press, and
     // a press still held afterwards walks the hero toward where the button was.
     if (menu.saveButton.show(input.mouseX, input.mouseY, input.mouseDown)) {
-        saveGame(game);
+        saveFromPauseMenu(game);
         game.state.paused = false;
         playClick(game.audio);
     }

@@ -3,11 +3,10 @@
 #include <algorithm>
 
 #include "play/game.h"
+#include "gfx/warning.h"
 #include "save/save_file.h"
 
-namespace {
-
-SaveData capture(const Game& game)
+SaveData captureSave(const Game& game)
 {
     SaveData data;
     data.heroX = game.hero.centreX();
@@ -23,6 +22,8 @@ SaveData capture(const Game& game)
     return data;
 }
 
+namespace {
+
 // The reader tests no ranges, but positions feed sums like x + w and x - w / 2 and hit points
 // are counted down: a hand-edited value near the ends of int would overflow them. A million is
 // as far off screen, or as many hit points, as any larger number, so values are kept within it.
@@ -36,18 +37,19 @@ int bounded(int value)
 
 bool saveGame(const Game& game)
 {
-    return writeSaveFile(formatSave(capture(game)));
-}
-
-bool loadGame(Game& game)
-{
-    std::string text;
-    if (!readSaveFile(text)) {
+    std::string failure;
+    if (!writeSaveFile(formatSave(captureSave(game)), failure)) {
+        warn("the game was not saved: " + failure);
         return false;
     }
+    return true;
+}
+
+void applySave(Game& game, std::string_view text)
+{
     // A token that does not read keeps the game's own value, except the hero's position: a
     // save whose position is not a number puts the hero on its start, inside the map.
-    SaveData data = capture(game);
+    SaveData data = captureSave(game);
     data.heroX = heroStartX;
     data.heroY = heroStartY;
     parseSave(text, data);
@@ -59,5 +61,25 @@ bool loadGame(Game& game)
     game.elfB.hitPoints = bounded(data.elfBHitPoints);
     game.elfA.placeAt(bounded(data.elfAX), bounded(data.elfAY));
     game.elfB.placeAt(bounded(data.elfBX), bounded(data.elfBY));
+}
+
+bool loadGame(Game& game)
+{
+    std::string text;
+    if (!readSaveFile(text)) {
+        return false;
+    }
+    applySave(game, text);
     return true;
+}
+
+void saveFromPauseMenu(Game& game)
+{
+    const bool saved = saveGame(game);
+    game.notice.show(saved ? savedNoticeText : notSavedNoticeText, noticeFrames);
+}
+
+void drawNotice(Game& game)
+{
+    game.notice.drawFrame();
 }

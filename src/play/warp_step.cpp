@@ -21,7 +21,8 @@ void checkWarp(Game& game)
     game.warpPrompt.draw();
     InputState& input = game.input;
     if (input.spaceDown && !input.spaceLatch) {
-        changeMap(game.world, warpMapCode(value));
+        // A target that does not read is no warp: the hero stays on the map that is shown.
+        warpToMap(game.world, warpMapCode(value));
         input.spaceDown = false;
         input.spaceLatch = true;
     }

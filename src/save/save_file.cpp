@@ -1,14 +1,14 @@
 #include "save/save_file.h"
 
-#include <algorithm>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "world/text_reader.h"
-
-#ifndef _WIN32
-#include <fcntl.h>
-#include <unistd.h>
-#endif
 
 std::string formatSave(const SaveData& data)
 {
@@ -26,7 +26,7 @@ std::string formatSave(const SaveData& data)
     return text;
 }
 
-void parseSave(const std::string& text, SaveData& data)
+void parseSave(std::string_view text, SaveData& data)
 {
     TextReader reader{text};
     reader.readInt(data.heroX);
@@ -45,54 +45,90 @@ void parseSave(const std::string& text, SaveData& data)
 
 namespace {
 
-bool writeWholeFile(const std::string& path, const std::string& text)
+std::string describeErrno(const std::string& what)
 {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr) {
-        return false;
+    return what + ": " + std::strerror(errno);
+}
+
+bool writeAll(int descriptor, const std::string& text)
+{
+    size_t written = 0;
+    while (written < text.size()) {
+        const ssize_t count = write(descriptor, text.data() + written, text.size() - written);
+        if (count < 0 && errno == EINTR) {
+            continue;
+        }
+        if (count <= 0) {
+            return false;
+        }
+        written += static_cast<size_t>(count);
     }
-    bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-    written = std::fflush(file) == 0 && written;
-#ifndef _WIN32
-    written = fsync(fileno(file)) == 0 && written;
-#endif
-    written = std::fclose(file) == 0 && written;
-    return written;
+    return true;
+}
+
+// The permissions a file made with open(..., 0666) would get: mkstemp makes its file 0600.
+mode_t newFileMode()
+{
+    const mode_t mask = umask(0);
+    umask(mask);
+    return 0666 & ~mask;
 }
 
 // The rename itself is kept by the folder: synced too, so a power cut after a save finds the
 // new save in place, not the old one or none.
 void syncFolder(const std::string& folder)
 {
-#ifndef _WIN32
-    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor >= 0) {
         fsync(descriptor);
         close(descriptor);
     }
-#else
-    (void)folder;
-#endif
 }
 
 }  // namespace
 
-bool writeSaveFile(const std::string& text)
+bool writeSaveFile(const std::string& text, std::string& failure)
 {
-    const std::string temporary = std::string(saveFilePath) + ".tmp";
-    if (!writeWholeFile(temporary, text)) {
-        std::remove(temporary.c_str());
+    const std::string slot = saveFilePath;
+    const std::string folder = slot.substr(0, slot.rfind('/'));
+    // A name of this save's own: two copies of the game saving at once each write their own
+    // file, and whichever renames last leaves its whole save in the slot.
+    std::string temporary = slot + ".XXXXXX";
+    const int descriptor = mkstemp(temporary.data());
+    if (descriptor < 0) {
+        failure = describeErrno("cannot make a new file in " + folder);
         return false;
     }
-    if (std::rename(temporary.c_str(), saveFilePath) != 0) {
-        std::remove(temporary.c_str());
+    bool written = true;
+    if (fchmod(descriptor, newFileMode()) != 0) {
+        failure = describeErrno("cannot set the permissions of " + temporary);
+        written = false;
+    }
+    if (written && !writeAll(descriptor, text)) {
+        failure = describeErrno("cannot write " + temporary);
+        written = false;
+    }
+    if (written && fsync(descriptor) != 0) {
+        failure = describeErrno("cannot write " + temporary + " to the disk");
+        written = false;
+    }
+    if (close(descriptor) != 0 && written) {
+        failure = describeErrno("cannot write " + temporary);
+        written = false;
+    }
+    if (written && std::rename(temporary.c_str(), slot.c_str()) != 0) {
+        failure = describeErrno("cannot replace " + slot);
+        written = false;
+    }
+    if (!written) {
+        unlink(temporary.c_str());
         return false;
     }
-    syncFolder("data/save");
+    syncFolder(folder);
     return true;
 }
 
 bool readSaveFile(std::string& text)
 {
-    return readWholeFile(saveFilePath, text);
+    return readTextFile(saveFilePath, text);
 }

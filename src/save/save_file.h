@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 // What the one save slot holds: the hero's centre and hit points, the map code and both
 // elves' corners and hit points. Nothing of walks, chases, timers or flags.
@@ -26,12 +27,15 @@ std::string formatSave(const SaveData& data);
 // Reads the ten tokens in order into `data`. A token that does not match leaves its field as
 // it was and the reading goes on; the map code is cleared first, so a missing word leaves it
 // empty, and a longer word is cut at 15 characters (its tail is skipped with it).
-void parseSave(const std::string& text, SaveData& data);
+void parseSave(std::string_view text, SaveData& data);
 
-// Writes the slot. The new text goes to a file beside the slot that is then renamed over it,
-// so a full disk, a crash or a kill mid-save leaves the previous save whole. When the folder
-// cannot be written nothing is touched. Returns whether the slot now holds the new text.
-bool writeSaveFile(const std::string& text);
+// Writes the slot. The new text goes to a file of this save's own beside the slot (made with
+// the permissions of any new file) that is then renamed over it, so a full disk, a crash, a
+// kill mid-save or another copy of the game saving at the same time leaves the slot holding
+// one whole save. When the folder cannot be written nothing is touched. Returns whether the
+// slot now holds the new text; if not, `failure` says why in a few words.
+bool writeSaveFile(const std::string& text, std::string& failure);
 
-// The slot's whole text; false, with `text` untouched, when the slot does not open.
+// The slot's whole text through readTextFile; false, with `text` untouched, when the slot
+// cannot be read (a warning line then names it).
 bool readSaveFile(std::string& text);

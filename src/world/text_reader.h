@@ -20,5 +20,13 @@ private:
     void skipWhitespace();
 };
 
-// The whole file as text; false when the file does not open (then nothing is read).
-bool readWholeFile(const std::string& path, std::string& contents);
+// The largest data text file read: a real map is a few kilobytes and a save some forty bytes,
+// so a larger file is not one of ours (a map linked to /dev/zero, a log copied over a save).
+inline constexpr size_t maxTextFileBytes = size_t{1} << 20;  // 1 MiB
+
+// The one place a data text file (a map, the save slot) is opened and read whole into
+// `contents`. Only a regular file of at most maxTextFileBytes is read: a missing file, a FIFO,
+// a device, a directory or a socket counts as missing, a larger file as a bad one; either way
+// one warning line names the file, `contents` is left as it was and the result is false. The
+// open does not wait on a FIFO that has no writer.
+bool readTextFile(const std::string& path, std::string& contents);

@@ -18,13 +18,19 @@ void TileMap::allocate()
     }
 }
 
-void TileMap::load(const std::string& path)
+bool TileMap::load(const std::string& path)
 {
     std::string contents;
-    if (!readWholeFile(path, contents)) {
-        return;
+    if (!readTextFile(path, contents)) {
+        return false;
     }
-    TextReader reader{contents};
+    parse(contents);
+    return true;
+}
+
+void TileMap::parse(std::string_view text)
+{
+    TextReader reader{text};
     int fileColumns = 0;
     int fileRows = 0;
     if (!reader.readInt(fileColumns)) {

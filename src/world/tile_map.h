@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "gfx/sprite.h"
@@ -59,11 +60,13 @@ struct TileMap {
     // Zero-fills the layers once, before the first map: cells no map has filled yet (rows
     // under the panel that the cursor test can reach) are then free and empty.
     void allocate();
-    // Reads a map file over the layers. Nothing is cleared: a smaller map leaves the earlier
-    // map's cells outside it. A file that does not open leaves everything as it was; one that
-    // ends early or holds a non-number keeps what was read up to there. Cells beyond the
-    // layers' capacity are read past but never stored.
-    void load(const std::string& path);
+    // Reads a map text over the layers. Nothing is cleared: a smaller map leaves the earlier
+    // map's cells outside it. A text that ends early or holds a non-number keeps what was read
+    // up to there. Cells beyond the layers' capacity are read past but never stored.
+    void parse(std::string_view text);
+    // The map file through readTextFile, then parse. A file that cannot be read (missing, not
+    // a regular file, too large) leaves everything as it was and gives false.
+    bool load(const std::string& path);
     // Base then detail, cell by cell, with the one renderer. Drawn once into `picture` and
     // copied from there while the layers, the tileset, the renderer and the size of what it
     // draws on stay the same; the frame's pixels are those of drawing every cell. Tiles are

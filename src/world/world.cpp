@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cctype>
 
+#include "gfx/warning.h"
+#include "world/text_reader.h"
+
 void MapCode::assign(const std::string& code)
 {
     bytes.fill('\0');
@@ -23,12 +26,44 @@ bool isSafeMapCode(const std::string& code)
     });
 }
 
+namespace {
+
+// The map text of a code, read but not yet applied; false (with a warning) when the code names
+// no file that reads.
+bool readMapOf(const std::string& code, std::string& text)
+{
+    if (!isSafeMapCode(code)) {
+        // The code came from a file: bytes a terminal would act on are not echoed.
+        std::string shown = code;
+        std::replace_if(shown.begin(), shown.end(), [](char c) { return c < ' ' || c > '~'; }, '?');
+        warn("map code \"" + shown + "\" names no map file");
+        return false;
+    }
+    return readTextFile(mapFilePath(code), text);
+}
+
+}  // namespace
+
 void changeMap(World& world, const std::string& code)
 {
     world.code.assign(code);
-    const std::string current = world.code.text();
-    if (isSafeMapCode(current)) {
-        world.map.load(mapFilePath(current));
+    std::string text;
+    if (readMapOf(world.code.text(), text)) {
+        world.map.parse(text);
     }
     world.navGrid.rebuild(world.map);
+}
+
+bool warpToMap(World& world, const std::string& code)
+{
+    MapCode target;
+    target.assign(code);
+    std::string text;
+    if (!readMapOf(target.text(), text)) {
+        return false;
+    }
+    world.code = target;
+    world.map.parse(text);
+    world.navGrid.rebuild(world.map);
+    return true;
 }

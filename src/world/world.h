@@ -32,5 +32,11 @@ bool isSafeMapCode(const std::string& code);
 
 // Makes the code current, reads its map file and rebuilds the grid in the same step, so the
 // grid never describes another map than the one on screen. A code that names no file (missing
-// or unsafe) leaves the map as it was. Nothing else changes; callers place the hero and elves.
+// or unsafe) leaves the map as it was, with a warning line. Nothing else changes; callers place
+// the hero and elves. Start-up, the restart and Load change maps this way.
 void changeMap(World& world, const std::string& code);
+
+// A warp's change of map: it happens only when the target's map file reads. Otherwise nothing
+// changes - map, grid and code stay those on screen - a warning line names the file, and the
+// result is false.
+bool warpToMap(World& world, const std::string& code);

@@ -2,8 +2,11 @@
 // files read by Load, a save folder that is missing or cannot be written, and a data/ tree
 // without its pictures, font and sounds. Each case runs the real game on it for a while and
 // states what the game must have made of it; the sanitizer build runs the same table.
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -76,6 +79,24 @@ public:
         std::function<void(BadInput&, DataTree&)> act;      // the game running
         std::function<void(BadInput&, DataTree&)> expect;
     };
+
+    // What the game wrote on standard error from start-up to the end of the case's play.
+    std::string warnings;
+
+    // Lines of the warnings that hold every one of the words.
+    int warningsNaming(std::initializer_list<std::string> words) const
+    {
+        int count = 0;
+        std::istringstream lines(warnings);
+        for (std::string line; std::getline(lines, line);) {
+            bool all = true;
+            for (const std::string& word : words) {
+                all = all && line.find(word) != std::string::npos;
+            }
+            count += all ? 1 : 0;
+        }
+        return count;
+    }
 
     void clickButton(const Button& button)
     {
@@ -197,6 +218,31 @@ bool runningAsRoot()
     return geteuid() == 0;
 }
 
+// While it lives, no regular file grows past `bytes`: writes fail as on a full disk (the signal
+// such a write raises is ignored meanwhile).
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit tight = old_;
+        tight.rlim_cur = std::min(bytes, old_.rlim_max);
+        setrlimit(RLIMIT_FSIZE, &tight);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit old_{};
+    void (*oldHandler_)(int) = nullptr;
+};
+
 TEST_F(BadInput, EveryBadInputIsSurvivedWithItsExpectedResult)
 {
     const std::string oldSave = "316 304 01 7 75 440 5 200 200 5 ";
@@ -263,11 +309,16 @@ TEST_F(BadInput, EveryBadInputIsSurvivedWithItsExpectedResult)
              [](BadInput& t, DataTree&) {
                  t.newGame();
                  t.warpFrom(0, 0);
+                 // No warp: the hero stays where it stood, on the map that is shown.
+                 EXPECT_EQ(t.game->hero.centreX(), 16);
+                 EXPECT_EQ(t.game->hero.centreY(), 16);
+                 EXPECT_TRUE(t.game->world.code.is("01"));
                  t.playAround();
              },
              [](BadInput& t, DataTree&) {
-                 EXPECT_TRUE(t.game->world.code.is("05"));
+                 EXPECT_TRUE(t.game->world.code.is("01"));
                  EXPECT_TRUE(t.mapIsPlain());
+                 EXPECT_GE(t.warningsNaming({"data/map/map05.txt"}), 1) << t.warnings;
              }},
 
         // Save files, read by Load.
@@ -351,15 +402,11 @@ TEST_F(BadInput, EveryBadInputIsSurvivedWithItsExpectedResult)
                  EXPECT_FALSE(t.game->state.paused);  // the menu closes all the same
                  EXPECT_FALSE(fs::exists(tree.data() / "save"));
              }},
-        Case{runningAsRoot() ? "save folder that cannot be written (a directory in the way of the new file)"
-                             : "read-only save folder",
+        Case{runningAsRoot() ? "save folder that takes no bytes (a file-size limit of 0)" : "read-only save folder",
              DataTree::Maps::real,
              [oldSave](BadInput&, DataTree& tree) {
                  tree.writeSave(oldSave);
-                 if (runningAsRoot()) {
-                     // Permissions do not stop root; a directory where the new file goes does.
-                     fs::create_directory(tree.data() / "save" / "save01.txt.tmp");
-                 } else {
+                 if (!runningAsRoot()) {
                      fs::permissions(tree.data() / "save", fs::perms::owner_read | fs::perms::owner_exec);
                  }
              },
@@ -367,6 +414,8 @@ TEST_F(BadInput, EveryBadInputIsSurvivedWithItsExpectedResult)
                  t.newGame();
                  t.click(100, 100);
                  t.frame(60);
+                 // Permissions do not stop root; a write that fails as on a full disk does.
+                 const FileSizeLimit full(runningAsRoot() ? 0 : RLIM_INFINITY);
                  t.saveThroughPauseMenu();
                  t.playAround();
              },
@@ -429,8 +478,10 @@ TEST_F(BadInput, EveryBadInputIsSurvivedWithItsExpectedResult)
             DataTree tree(badInput.maps);
             badInput.prepare(*this, tree);
             SetUp();
+            testing::internal::CaptureStderr();
             startGame();
             badInput.act(*this, tree);
+            warnings = testing::internal::GetCapturedStderr();
             expectGridMatchesMap();
             badInput.expect(*this, tree);
             TearDown();

@@ -232,17 +232,18 @@ TEST_F(SaveSlot, ASaveCutShortByTheFileSystemLeavesThePreviousSaveWhole)
     EXPECT_EQ(tree.readSave(), "300 300 01 10 75 440 5 200 200 5 ");
 }
 
-TEST_F(SaveSlot, ASaveThatCannotWriteItsNewFileLeavesThePreviousSaveWhole)
+TEST_F(SaveSlot, ASaveThatCannotReplaceTheSlotLeavesNoFileBehind)
 {
     DataTree tree;
-    const std::string previous = "1 2 01 3 4 5 6 7 8 9 ";
-    tree.writeSave(previous);
-    fs::create_directory(tree.data() / "save" / "save01.txt.tmp");
+    // A folder where the slot should be: the new file is written, but cannot take its place.
+    fs::create_directory(tree.data() / "save" / "save01.txt");
+    std::ofstream(tree.data() / "save" / "save01.txt" / "kept") << "kept";
     startGame();
     startNewGame();
     saveThroughPauseMenu();
     EXPECT_FALSE(game->state.paused);
-    EXPECT_EQ(tree.readSave(), previous);
+    EXPECT_EQ(folderEntries(tree.data() / "save"), std::vector<std::string>{"save01.txt"});
+    EXPECT_EQ(folderEntries(tree.data() / "save" / "save01.txt"), std::vector<std::string>{"kept"});
 }
 
 TEST_F(SaveSlot, AnUnwritableSaveFolderTouchesNothingAndTheMenuStillCloses)

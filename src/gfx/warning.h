@@ -1,0 +1,14 @@
+#pragma once
+#include <cstdio>
+#include <string>
+
+// What the game could not read or write, said on one line of standard error as
+// "quendrath: <line>". The game goes on; the line is the only trace a player gets of it.
+void warn(const std::string& line);
+// The same, but each distinct line only once per run: for what is retried every frame, such
+// as the font a label opens on each update.
+void warnOnce(const std::string& line);
+
+// Where warnings go; standard error unless a harness that feeds thousands of bad files a
+// second (the fuzz targets) sends them elsewhere, or nowhere with nullptr.
+void setWarningOutput(std::FILE* output);

@@ -1,0 +1,29 @@
+#pragma once
+#include <string>
+
+#include "gfx/text_label.h"
+
+// A short message in the game's own letters on a small plate of the panel's colours, shown
+// for a number of frames and then gone; what it says is set once, not on every frame.
+struct Notice {
+    TextLabel label;
+    int framesLeft = 0;
+
+    void show(const std::string& text, int frames);
+    bool shown() const { return framesLeft > 0; }
+    // While frames are left: the plate and the text, centred above the bottom panel, and one
+    // frame fewer. The renderer's draw colour is put back as it was found, since the next
+    // frame clears with it.
+    void drawFrame();
+};
+
+// About two seconds at 60 frames a second.
+inline constexpr int noticeFrames = 120;
+// The plate's bottom edge, a few pixels above the bottom panel.
+inline constexpr int noticeBottom = 536;
+
+// "Игра сохранена" and "Не удалось сохранить игру" in cp1251: the outcome of the pause
+// menu's Save.
+inline constexpr const char* savedNoticeText = "\xC8\xE3\xF0\xE0 \xF1\xEE\xF5\xF0\xE0\xED\xE5\xED\xE0";
+inline constexpr const char* notSavedNoticeText =
+    "\xCD\xE5 \xF3\xE4\xE0\xEB\xEE\xF1\xFC \xF1\xEE\xF5\xF0\xE0\xED\xE8\xF2\xFC \xE8\xE3\xF0\xF3";
