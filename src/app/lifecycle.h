@@ -10,5 +10,7 @@ bool startGame(Game& game, std::string& failure);
 // One frame: events, clear, the mode steps, present.
 void runFrame(Game& game);
 
-// Renderer, window, font layer, media layer, in this order. The mixer is not closed.
+// Sound stopped, then renderer, window, font layer and every media subsystem but the audio, in
+// this order. The mixer and the audio device are not closed: the end of the process does that
+// without waiting for the audio thread.
 void shutdownGame(Game& game);

@@ -1,6 +1,8 @@
 // Quendrath: the command line, start-up, the frame loop, shutdown.
 #include <SDL.h>
+#include <signal.h>
 
+#include <csignal>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -39,6 +41,29 @@ void followDisplay(Pacer& pacer, SDL_Window* window, bool first)
 #define QUENDRATH_VERSION "unknown"
 #endif
 
+namespace {
+
+// SDL turns SIGINT and SIGTERM into a quit event; a closed terminal's SIGHUP would kill the game
+// on the spot (status 129). It ends the game the same way: the loop sees the flag after the
+// frame in which it came, and shutdown runs as after a window close.
+volatile std::sig_atomic_t hangUp = 0;
+
+void onHangUp(int)
+{
+    hangUp = 1;
+}
+
+void quitOnHangUp()
+{
+    struct sigaction action {};
+    action.sa_handler = onHangUp;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGHUP, &action, nullptr);
+}
+
+}  // namespace
+
 int main(int argc, char* argv[])
 {
     const CommandLine line = parseCommandLine(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
@@ -55,6 +80,7 @@ int main(int argc, char* argv[])
     case CommandLine::Action::run:
         break;
     }
+    quitOnHangUp();
     auto game = std::make_unique<Game>();
     game->settingsFile.fullscreenForThisRun = line.fullscreen;
     game->settingsFile.languageForThisRun = line.language;
@@ -69,6 +95,9 @@ int main(int argc, char* argv[])
         runFrame(*game);
         pacer.afterFrame();
         followDisplay(pacer, game->window, false);
+        if (hangUp != 0) {
+            game->state.running = false;
+        }
     } while (game->state.running);
     shutdownGame(*game);
     return 0;

@@ -37,6 +37,18 @@ bool giveUp(Game& game, std::string& failure, const std::string& reason)
     return false;
 }
 
+// With no display SDL falls back to a driver that draws into memory, and the game would run
+// unseen on a core. Only a driver asked for by name (the frame tests ask for "dummy") may be one.
+bool landedWithoutScreen()
+{
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (asked != nullptr && asked[0] != '\0') {
+        return false;
+    }
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver != nullptr && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
+}
+
 void makeCursorsAndIcon(Game& game)
 {
     game.cursors.defaultCursor = makeCursor("data/img/cursor.png");
@@ -133,6 +145,16 @@ bool startGame(Game& game, std::string& failure)
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         return giveUp(game, failure, "cannot start the video layer");
     }
+    if (landedWithoutScreen()) {
+        const char* display = SDL_getenv("DISPLAY");
+        const std::string why = display != nullptr && display[0] != '\0'
+                                    ? std::string("display ") + display + " does not open"
+                                    : std::string("DISPLAY is not set");
+        const std::string driver = SDL_GetCurrentVideoDriver();
+        SDL_ClearError();
+        return giveUp(game, failure,
+                      "no display to open the window on (" + why + "; SDL fell back to its " + driver + " driver)");
+    }
     game.window = SDL_CreateWindow("Quendrath", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowWidth,
                                    windowHeight, 0);
     if (game.window == nullptr) {
@@ -174,10 +196,19 @@ bool startGame(Game& game, std::string& failure)
 void shutdownGame(Game& game)
 {
     closeGamepads(game);
+    // Nothing more is heard: the mixer goes on mixing silence until the process ends.
+    if (Mix_QuerySpec(nullptr, nullptr, nullptr) != 0) {
+        Mix_HaltChannel(-1);
+        Mix_HaltMusic();
+    }
     SDL_DestroyRenderer(gRenderer);
     gRenderer = nullptr;
     SDL_DestroyWindow(game.window);
     game.window = nullptr;
     TTF_Quit();
-    SDL_Quit();
+    // Everything but the audio. SDL closes an audio device by letting its thread play two more
+    // buffers first (2 x 2048 samples, 93 ms at 44.1 kHz) and waiting for it, which was most
+    // of the time between a window close and the end of the process. The device is left open
+    // for the process's end to close, as the mixer, the music and the sounds already are.
+    SDL_QuitSubSystem(SDL_WasInit(SDL_INIT_EVERYTHING) & ~static_cast<Uint32>(SDL_INIT_AUDIO));
 }

@@ -430,3 +430,59 @@ TEST_F(EditedSave, ACodeThatCouldLeaveTheMapFolderOpensNoFile)
     EXPECT_EQ(game->world.code.text(), "/../../save/ev");
     EXPECT_EQ(game->world.map.logic, logicOfFile("data/map/map01.txt"));
 }
+
+// After Save the player is told, for about two seconds, whether the game was saved; a failure
+// also says why on standard error.
+TEST_F(SaveSlot, SaveShowsForTwoSecondsWhetherTheGameWasSaved)
+{
+    struct Case {
+        const char* name;
+        bool spoil;
+        const char* text;
+    };
+    for (const Case& c : {Case{"a save that works", false, savedNoticeText},
+                          Case{"a save that cannot replace the slot", true, notSavedNoticeText}}) {
+        SCOPED_TRACE(c.name);
+        DataTree tree;
+        if (c.spoil) {
+            fs::create_directory(tree.data() / "save" / "save01.txt");
+            std::ofstream(tree.data() / "save" / "save01.txt" / "kept") << "kept";
+        }
+        startGame();
+        startNewGame();
+        game->elfA.aggroRange = 0;
+        frame(2);
+        // The middle of the plate's row, above the panel, before anything is said.
+        const int y = noticeBottom - 12;
+        const SDL_Color quiet = pixel(400, y);
+        testing::internal::CaptureStderr();
+        saveThroughPauseMenu();
+        const std::string errors = testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(game->state.paused);
+        EXPECT_TRUE(game->notice.shown());
+        TextLabel expected;
+        expected.setText(c.text);
+        EXPECT_EQ(game->notice.label.sprite.w, expected.sprite.w);
+        SDL_DestroyTexture(expected.sprite.texture);
+        // Left of the text, on the plate: the panel's light face.
+        const auto isPlate = [](const SDL_Color& c) { return c.r == 238 && c.g == 195 && c.b == 154; };
+        ASSERT_FALSE(isPlate(quiet)) << describe(quiet);
+        const SDL_Color shown = pixel(400 - game->notice.label.sprite.w / 2 - 8, y);
+        EXPECT_TRUE(isPlate(shown)) << describe(shown);
+        const int newlines = static_cast<int>(std::count(errors.begin(), errors.end(), '\n'));
+        EXPECT_EQ(newlines, c.spoil ? 1 : 0) << errors;
+        if (c.spoil) {
+            EXPECT_NE(errors.find("not saved"), std::string::npos) << errors;
+        }
+        // Two seconds of frames in all: the press that saved, the release, and 118 more.
+        frame(noticeFrames - 3);
+        EXPECT_TRUE(game->notice.shown());
+        frame(1);
+        EXPECT_FALSE(game->notice.shown());
+        frame(1);
+        const SDL_Color after = pixel(400 - game->notice.label.sprite.w / 2 - 8, y);
+        EXPECT_FALSE(isPlate(after)) << describe(after);
+        TearDown();
+        SetUp();
+    }
+}
