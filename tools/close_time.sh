@@ -77,7 +77,7 @@ PY
   game=
   times+=("$ms")
   echo "run $run: $ms ms from the close to the end of the process"
-  [ -n "${CLOSE_TIME_DEBUG:-}" ] && grep TIMING "$work/game.log"
+
 done
 median=$(printf '%s\n' "${times[@]}" | sort -n | awk '{a[NR]=$1} END {print a[int((NR + 1) / 2)]}')
 echo "close to exit: median $median ms over $runs runs (load average $(cut -d' ' -f1-3 /proc/loadavg))"

@@ -9,6 +9,7 @@
 
 #include "app/lifecycle.h"
 #include "gfx/renderer.h"
+#include "gfx/warning.h"
 #include "play/gamepad_step.h"
 #include "play/language_step.h"
 #include "play/settings_step.h"
@@ -56,6 +57,8 @@ void makeCursorsAndIcon(Game& game)
     if (SDL_Surface* icon = IMG_Load("data/img/icon.png")) {
         SDL_SetWindowIcon(game.window, icon);
         SDL_FreeSurface(icon);
+    } else {
+        warn(std::string("cannot read picture data/img/icon.png: ") + IMG_GetError());
     }
     game.cursors.attackCursor = makeCursor("data/img/cursor_attack.png");
     game.cursors.noWayCursor = makeCursor("data/img/cursor_noway.png");
@@ -65,7 +68,13 @@ void openAudio(Game& game)
 {
     Mix_OpenAudio(44100, AUDIO_S16LSB, 2, 2048);
     game.audio.menuMusic = Mix_LoadMUS("data/audio/Sorvaline.mp3");
+    if (game.audio.menuMusic == nullptr) {
+        warn(std::string("cannot read music data/audio/Sorvaline.mp3: ") + Mix_GetError());
+    }
     game.audio.clickSound = Mix_LoadWAV_RW(SDL_RWFromFile("data/audio/sfx_button.wav", "rb"), 1);
+    if (game.audio.clickSound == nullptr) {
+        warn(std::string("cannot read sound data/audio/sfx_button.wav: ") + Mix_GetError());
+    }
     Mix_VolumeMusic(game.settings.musicVolume);
     if (game.audio.clickSound != nullptr) {
         Mix_VolumeChunk(game.audio.clickSound, game.settings.soundVolume);

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include "gfx/renderer.h"
+#include "gfx/warning.h"
 
 static_assert(sizeof(SDL_Rect) == 4 * sizeof(int));
 
@@ -22,6 +23,7 @@ void loadTexture(const std::string& path, Sprite& sprite)
 {
     SDL_Surface* surface = IMG_Load(path.c_str());
     if (surface == nullptr) {
+        warn("cannot read picture " + path + ": " + IMG_GetError());
         return;
     }
     sprite.texture = SDL_CreateTextureFromSurface(gRenderer, surface);

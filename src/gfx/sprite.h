@@ -22,7 +22,7 @@ struct Sprite {
 bool pointInside(const Sprite& r, int px, int py);
 
 // Loads a PNG into the sprite's texture and takes its size from the texture; x and y stay.
-// A picture that cannot be loaded leaves the sprite as it was.
+// A picture that cannot be loaded leaves the sprite as it was, and a warning line names it.
 void loadTexture(const std::string& path, Sprite& sprite);
 
 // prefix + n in decimal without leading zeros + ".png"; how every numbered picture is named.

@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include "gfx/renderer.h"
+#include "gfx/warning.h"
 
 void TextLabel::setText(const std::string& text)
 {
@@ -22,6 +23,8 @@ void TextLabel::setText(const std::string& text)
 
     TTF_Font* font = TTF_OpenFont(gameFontPath, gameFontSize);
     if (font == nullptr) {
+        // Every label tries again on its next update; the font is named once.
+        warnOnce(std::string("cannot read font ") + gameFontPath + ": " + TTF_GetError());
         return;
     }
     // Alpha 0: the blended rendering takes its transparency from the glyph edges alone, and

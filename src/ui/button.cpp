@@ -1,5 +1,11 @@
 #include "ui/button.h"
 
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include "gfx/renderer.h"
+#include "gfx/text_label.h"
+
 bool Button::hovered(int mouseX, int mouseY) const
 {
     return pointInside(normal, mouseX, mouseY);
@@ -25,14 +31,42 @@ bool Button::show(int mouseX, int mouseY, bool mouseDown) const
 
 int buttonLeft(const Sprite& hover)
 {
-    return 400 - hover.w / 2;
+    return 400 - (hover.w > 0 ? hover.w : buttonWidth) / 2;
 }
 
-Button buildButton(const Sprite& hover, const std::string& normalPath, int y)
+Sprite makeStandInButton(const std::string& label)
+{
+    Sprite sprite;
+    sprite.w = buttonWidth;
+    sprite.h = buttonHeight;
+    SDL_Surface* plate = SDL_CreateRGBSurfaceWithFormat(0, buttonWidth, buttonHeight, 32, SDL_PIXELFORMAT_RGBA32);
+    if (plate == nullptr) {
+        return sprite;  // no picture, but the place and the size to press
+    }
+    SDL_FillRect(plate, nullptr, SDL_MapRGBA(plate->format, 143, 86, 59, 255));  // the panel's frame
+    const SDL_Rect face{3, 3, buttonWidth - 6, buttonHeight - 6};
+    SDL_FillRect(plate, &face, SDL_MapRGBA(plate->format, 217, 160, 102, 255));  // and its face
+    if (TTF_Font* font = label.empty() ? nullptr : TTF_OpenFont(gameFontPath, gameFontSize)) {
+        if (SDL_Surface* text = TTF_RenderText_Blended(font, label.c_str(), SDL_Color{0, 0, 0, 255})) {
+            SDL_Rect place{(buttonWidth - text->w) / 2, (buttonHeight - text->h) / 2, text->w, text->h};
+            SDL_BlitSurface(text, nullptr, plate, &place);
+            SDL_FreeSurface(text);
+        }
+        TTF_CloseFont(font);
+    }
+    sprite.texture = SDL_CreateTextureFromSurface(gRenderer, plate);
+    SDL_FreeSurface(plate);
+    return sprite;
+}
+
+Button buildButton(const Sprite& hover, const std::string& normalPath, int y, const std::string& label)
 {
     Button button;
     button.hover = hover;
     loadTexture(normalPath, button.normal);
+    if (button.normal.texture == nullptr) {
+        button.normal = makeStandInButton(label);
+    }
     button.moveTo(buttonLeft(hover), y);
     return button;
 }

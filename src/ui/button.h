@@ -16,6 +16,16 @@ struct Button {
     bool show(int mouseX, int mouseY, bool mouseDown) const;
 };
 
-// Every button's left edge follows the highlight's width, not its own picture's.
-Button buildButton(const Sprite& hover, const std::string& normalPath, int y);
+// Every button's left edge follows the highlight's width, not its own picture's (or, with no
+// highlight picture, the width the button pictures are made at).
+// A button whose picture cannot be read still stands at its place with the size the pictures
+// are made at, pressable: a plain plate in the panel's colours with `label` on it (cp1251).
+Button buildButton(const Sprite& hover, const std::string& normalPath, int y, const std::string& label = {});
 int buttonLeft(const Sprite& hover);
+
+// The size every button picture and the highlight are made at.
+inline constexpr int buttonWidth = 220;
+inline constexpr int buttonHeight = 44;
+
+// The stand-in of a missing button picture: a texture of buttonWidth x buttonHeight.
+Sprite makeStandInButton(const std::string& label);

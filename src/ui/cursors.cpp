@@ -3,6 +3,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <string>
+
+#include "gfx/warning.h"
+
 void setCursor(Cursors& cursors, CursorKind kind)
 {
     SDL_Cursor* cursor = nullptr;
@@ -20,6 +24,7 @@ SDL_Cursor* makeCursor(const char* path)
 {
     SDL_Surface* surface = IMG_Load(path);
     if (surface == nullptr) {
+        warn(std::string("cannot read picture ") + path + ": " + IMG_GetError());
         return nullptr;
     }
     SDL_Cursor* cursor = SDL_CreateColorCursor(surface, 0, 0);

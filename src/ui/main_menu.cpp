@@ -49,10 +49,14 @@ void loadMainMenu(MainMenu& menu)
     loadTexture("data/img/bg_menu.png", menu.menuBackground);
     loadTexture("data/img/logo.png", menu.logo);
     loadTexture("data/img/button_hover.png", menu.highlight);
-    menu.newGameButton = buildButton(menu.highlight, "data/img/button_ng_n.png", newGameButtonY);
-    menu.loadButton = buildButton(menu.highlight, "data/img/button_load_n.png", loadButtonY);
-    menu.saveButton = buildButton(menu.highlight, "data/img/button_save_n.png", saveButtonY);
-    menu.exitButton = buildButton(menu.highlight, "data/img/button_exit_n.png", exitButtonY);
+    menu.newGameButton = buildButton(menu.highlight, "data/img/button_ng_n.png", newGameButtonY,
+                                     "\xCD\xEE\xE2\xE0\xFF \xE8\xE3\xF0\xE0");
+    menu.loadButton = buildButton(menu.highlight, "data/img/button_load_n.png", loadButtonY,
+                                  "\xC7\xE0\xE3\xF0\xF3\xE7\xE8\xF2\xFC");
+    menu.saveButton = buildButton(menu.highlight, "data/img/button_save_n.png", saveButtonY,
+                                  "\xD1\xEE\xF5\xF0\xE0\xED\xE8\xF2\xFC");
+    menu.exitButton = buildButton(menu.highlight, "data/img/button_exit_n.png", exitButtonY,
+                                  "\xC2\xFB\xF5\xEE\xE4");
     menu.menuBackground.x = 0;
     menu.menuBackground.y = 0;
     menu.logo.x = 400 - menu.logo.w / 2;

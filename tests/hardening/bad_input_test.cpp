@@ -3,6 +3,7 @@
 // without its pictures, font and sounds. Each case runs the real game on it for a while and
 // states what the game must have made of it; the sanitizer build runs the same table.
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -448,8 +449,9 @@ TEST_F(BadInput, EveryBadInputIsSurvivedWithItsExpectedResult)
              },
              [](BadInput& t, DataTree&) {
                  t.frame(30);
-                 // The buttons have no pictures and so no size: New game cannot be clicked.
-                 // Play is entered the way New game enters it.
+                 // The buttons have no pictures: their stand-ins are pressed instead.
+                 t.newGame();
+                 EXPECT_TRUE(t.game->state.playing);
                  t.game->state.playing = true;
                  t.game->state.inMenu = false;
                  t.playAround();
@@ -458,6 +460,12 @@ TEST_F(BadInput, EveryBadInputIsSurvivedWithItsExpectedResult)
                  t.frame(40);  // a blow, the game over, and Space held: a restart
              },
              [](BadInput& t, DataTree&) {
+                 // Every file that could not be read is named, once.
+                 for (const char* file : {"data/img/button_ng_n.png", "data/img/interface.png", "data/ttf/LC.ttf",
+                                          "data/audio/Sorvaline.mp3", "data/audio/sfx_button.wav",
+                                          "data/img/cursor.png", "data/img/icon.png"}) {
+                     EXPECT_EQ(t.warningsNaming({file}), 1) << file << "\n" << t.warnings;
+                 }
                  EXPECT_TRUE(t.game->state.playing || t.game->state.gameOver);
                  // The route overlay off again, so that grey is the clear colour too.
                  t.keyDown(SDLK_t);
@@ -468,6 +476,88 @@ TEST_F(BadInput, EveryBadInputIsSurvivedWithItsExpectedResult)
                      EXPECT_TRUE(colour.r == 128 && colour.g == 128 && colour.b == 128)
                          << point.first << ", " << point.second << ": " << describe(colour);
                  }
+             }},
+        // A button picture missing, another one empty: each named, each button still there.
+        Case{"missing and empty button pictures", DataTree::Maps::real,
+             [](BadInput&, DataTree& tree) {
+                 const fs::path pictures = tree.data() / "img";
+                 fs::remove(pictures);
+                 fs::create_directory(pictures);
+                 for (const auto& entry : fs::directory_iterator(fs::path(QUENDRATH_SOURCE_DIR) / "data" / "img")) {
+                     const std::string name = entry.path().filename().string();
+                     if (name != "button_ng_n.png" && name != "button_save_n.png") {
+                         fs::create_symlink(entry.path(), pictures / name);
+                     }
+                 }
+                 writeFile(pictures / "button_save_n.png", "");
+             },
+             [](BadInput& t, DataTree&) {
+                 for (const Button* button : {&t.game->menu.newGameButton, &t.game->menu.saveButton}) {
+                     // Where and as large as the real pictures put it.
+                     EXPECT_EQ(button->normal.x, 290);
+                     EXPECT_EQ(button->normal.w, buttonWidth);
+                     EXPECT_EQ(button->normal.h, buttonHeight);
+                     EXPECT_NE(button->normal.texture, nullptr);
+                 }
+                 t.frame(2);
+                 // The stand-in is drawn: its face colour at its left end, under no text.
+                 const SDL_Color face = t.pixel(296, newGameButtonY + 22);
+                 EXPECT_TRUE(face.r == 217 && face.g == 160 && face.b == 102) << describe(face);
+                 t.newGame();
+                 ASSERT_TRUE(t.game->state.playing);
+                 t.saveThroughPauseMenu();
+             },
+             [](BadInput& t, DataTree& tree) {
+                 EXPECT_TRUE(tree.saveExists());
+                 EXPECT_EQ(t.warningsNaming({"data/img/button_ng_n.png"}), 1) << t.warnings;
+                 EXPECT_EQ(t.warningsNaming({"data/img/button_save_n.png"}), 1) << t.warnings;
+             }},
+
+        // Files that are not regular files.
+        Case{"save slot that is a FIFO", DataTree::Maps::real,
+             [](BadInput&, DataTree& tree) {
+                 ASSERT_EQ(mkfifo((tree.data() / "save" / "save01.txt").c_str(), 0600), 0);
+             },
+             [](BadInput& t, DataTree&) {
+                 alarm(60);  // a hang here would hang the whole table
+                 t.load();
+                 alarm(0);
+                 EXPECT_TRUE(t.game->state.inMenu);  // nothing to load
+             },
+             [](BadInput& t, DataTree&) {
+                 EXPECT_GE(t.warningsNaming({"data/save/save01.txt", "FIFO"}), 1) << t.warnings;
+             }},
+        Case{"warp target map linked to /dev/zero", DataTree::Maps::own,
+             [](BadInput&, DataTree& tree) {
+                 tree.writeMap("01", plainMap());
+                 fs::create_symlink("/dev/zero", tree.data() / "map" / "map05.txt");
+             },
+             [](BadInput& t, DataTree&) {
+                 t.newGame();
+                 alarm(60);
+                 t.warpFrom(0, 0);
+                 alarm(0);
+             },
+             [](BadInput& t, DataTree&) {
+                 EXPECT_TRUE(t.game->world.code.is("01"));
+                 EXPECT_TRUE(t.mapIsPlain());
+                 EXPECT_EQ(t.warningsNaming({"data/map/map05.txt", "device"}), 1) << t.warnings;
+             }},
+        Case{"warp target map of 2 MiB", DataTree::Maps::own,
+             [](BadInput&, DataTree& tree) {
+                 tree.writeMap("01", plainMap());
+                 std::string big = plainMap();
+                 big.resize(2 << 20, ' ');
+                 tree.writeMap("05", big);
+             },
+             [](BadInput& t, DataTree&) {
+                 t.newGame();
+                 t.warpFrom(0, 0);
+             },
+             [](BadInput& t, DataTree&) {
+                 EXPECT_TRUE(t.game->world.code.is("01"));
+                 EXPECT_TRUE(t.mapIsPlain());
+                 EXPECT_EQ(t.warningsNaming({"data/map/map05.txt", "larger than"}), 1) << t.warnings;
              }},
     };
 
