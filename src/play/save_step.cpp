@@ -5,6 +5,7 @@
 #include "play/game.h"
 #include "gfx/warning.h"
 #include "save/save_file.h"
+#include "ui/texts.h"
 
 SaveData captureSave(const Game& game)
 {
@@ -76,7 +77,8 @@ bool loadGame(Game& game)
 void saveFromPauseMenu(Game& game)
 {
     const bool saved = saveGame(game);
-    game.notice.show(saved ? savedNoticeText : notSavedNoticeText, noticeFrames);
+    const Texts& texts = textsFor(game.hud.language);
+    game.notice.show(saved ? texts.savedNotice : texts.notSavedNotice, noticeFrames);
 }
 
 void drawNotice(Game& game)

@@ -21,9 +21,3 @@ struct Notice {
 inline constexpr int noticeFrames = 120;
 // The plate's bottom edge, a few pixels above the bottom panel.
 inline constexpr int noticeBottom = 536;
-
-// "Игра сохранена" and "Не удалось сохранить игру" in cp1251: the outcome of the pause
-// menu's Save.
-inline constexpr const char* savedNoticeText = "\xC8\xE3\xF0\xE0 \xF1\xEE\xF5\xF0\xE0\xED\xE5\xED\xE0";
-inline constexpr const char* notSavedNoticeText =
-    "\xCD\xE5 \xF3\xE4\xE0\xEB\xEE\xF1\xFC \xF1\xEE\xF5\xF0\xE0\xED\xE8\xF2\xFC \xE8\xE3\xF0\xF3";

@@ -38,6 +38,8 @@ constexpr Texts russianTexts{
     "\xC7\xE2\xF3\xEA \xE2\xFB\xEA\xEB\xFE\xF7\xE5\xED (M)",                // Звук выключен (M)
     "\xD3\xEF\xF0\xE0\xE2\xEB\xE5\xED\xE8\xE5",                             // Управление
     "F1 \xE8\xEB\xE8 Esc: \xE7\xE0\xEA\xF0\xFB\xF2\xFC",                    // F1 или Esc: закрыть
+    "\xC8\xE3\xF0\xE0 \xF1\xEE\xF5\xF0\xE0\xED\xE5\xED\xE0",                  // Игра сохранена
+    "\xCD\xE5 \xF3\xE4\xE0\xEB\xEE\xF1\xFC \xF1\xEE\xF5\xF0\xE0\xED\xE8\xF2\xFC \xE8\xE3\xF0\xF3",  // Не удалось сохранить игру
     russianHelp,
 };
 
@@ -76,6 +78,8 @@ constexpr Texts englishTexts{
     "Sound off (M)",
     "Controls",
     "F1 or Esc: close",
+    "Game saved",
+    "The game could not be saved",
     englishHelp,
 };
 

@@ -43,6 +43,9 @@ struct Texts {
     const char* mutedIndicator;
     const char* helpTitle;
     const char* helpFooter;
+    // The pause menu's Save: what the notice says afterwards.
+    const char* savedNotice;
+    const char* notSavedNotice;
     std::span<const HelpLine> helpLines;  // every control of the game, mouse and keys
 };
 

@@ -13,6 +13,7 @@
 
 #include "play/save_step.h"
 #include "save/save_file.h"
+#include "ui/texts.h"
 #include "support/game_fixture.h"
 
 namespace fs = std::filesystem;
@@ -440,8 +441,9 @@ TEST_F(SaveSlot, SaveShowsForTwoSecondsWhetherTheGameWasSaved)
         bool spoil;
         const char* text;
     };
-    for (const Case& c : {Case{"a save that works", false, savedNoticeText},
-                          Case{"a save that cannot replace the slot", true, notSavedNoticeText}}) {
+    const Texts& russian = textsFor(Language::russian);
+    for (const Case& c : {Case{"a save that works", false, russian.savedNotice},
+                          Case{"a save that cannot replace the slot", true, russian.notSavedNotice}}) {
         SCOPED_TRACE(c.name);
         DataTree tree;
         if (c.spoil) {

@@ -14,7 +14,7 @@ namespace {
 
 // Every text of a language. Adding a text to the table makes the size check fail until the
 // text is listed here too, so no text escapes the checks below.
-static_assert(sizeof(Texts) == 19 * sizeof(const char*) + sizeof(std::span<const HelpLine>),
+static_assert(sizeof(Texts) == 21 * sizeof(const char*) + sizeof(std::span<const HelpLine>),
               "list the new text in everyText");
 std::vector<std::string> everyText(Language language)
 {
@@ -23,7 +23,8 @@ std::vector<std::string> everyText(Language language)
         t.hitPointsPrefix, t.mapPrefix,       t.warpPrompt,      t.settingsTitle,   t.fullscreenRow,
         t.wholeScalingRow, t.musicRow,        t.soundRow,        t.languageRow,     t.silentRow,
         t.settingsFooter,  t.settingsFooter2, t.languageName,    t.helpHint,        t.musicIndicator,
-        t.soundIndicator,  t.mutedIndicator,  t.helpTitle,       t.helpFooter,
+        t.soundIndicator,  t.mutedIndicator,  t.helpTitle,       t.helpFooter,      t.savedNotice,
+        t.notSavedNotice,
     };
     for (const HelpLine& line : t.helpLines) {
         texts.push_back(line.keys);
@@ -56,6 +57,7 @@ TEST(Texts, RussianEntriesAreTheBytesTheGameAlwaysDrew)
     EXPECT_EQ(std::string(russian.mutedIndicator), "\xC7\xE2\xF3\xEA \xE2\xFB\xEA\xEB\xFE\xF7\xE5\xED (M)");
     EXPECT_EQ(std::string(russian.helpTitle), "\xD3\xEF\xF0\xE0\xE2\xEB\xE5\xED\xE8\xE5");
     EXPECT_EQ(std::string(russian.helpFooter), "F1 \xE8\xEB\xE8 Esc: \xE7\xE0\xEA\xF0\xFB\xF2\xFC");
+    EXPECT_EQ(std::string(russian.savedNotice), "\xC8\xE3\xF0\xE0 \xF1\xEE\xF5\xF0\xE0\xED\xE5\xED\xE0");
     const std::vector<std::pair<std::string, std::string>> help = {
         {"\xCB\xE5\xE2\xE0\xFF \xEA\xED\xEE\xEF\xEA\xE0 \xEC\xFB\xF8\xE8", "\xE8\xE4\xF2\xE8 \xEA \xEA\xEB\xE5\xF2\xEA\xE5; \xE2 \xEA\xEB\xE5\xF2\xEA\xE5 \xE3\xE5\xF0\xEE\xFF - \xEA \xF3\xEA\xE0\xE7\xE0\xF2\xE5\xEB\xFE"},
         {"\xCB\xE5\xE2\xE0\xFF \xEA\xED\xEE\xEF\xEA\xE0 \xEC\xFB\xF8\xE8", "\xED\xE0\xE6\xE0\xF2\xFC \xEA\xED\xEE\xEF\xEA\xF3 \xEC\xE5\xED\xFE (\xEC\xFB\xF8\xFC \xED\xE5\xEF\xEE\xE4\xE2\xE8\xE6\xED\xE0)"},
