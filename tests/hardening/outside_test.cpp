@@ -87,6 +87,10 @@ TEST(FromOutside, AHangUpEndsTheGameAsAWindowCloseDoes)
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+        // The game leaves the audio device, its music and its click to the end of the process
+        // on purpose (closing the device costs a tenth of a second), so in a sanitized build
+        // the leak check at exit would report them and turn a clean exit into a failure.
+        setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
         execl(QUENDRATH_EXECUTABLE, QUENDRATH_EXECUTABLE, static_cast<char*>(nullptr));
         _exit(98);
     }
