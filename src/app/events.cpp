@@ -1,6 +1,7 @@
 #include "app/events.h"
 
 #include "play/bindings_step.h"
+#include "play/display_step.h"
 #include "play/game.h"
 #include "play/gamepad_step.h"
 
@@ -89,7 +90,7 @@ void applyKeyDown(SDL_Keycode key, GameState& state, InputState& input)
 
 }  // namespace
 
-void applyEvent(const SDL_Event& event, GameState& state, InputState& input)
+void applyEvent(const SDL_Event& event, GameState& state, InputState& input, const PointerMap& pointer)
 {
     switch (event.type) {
     case SDL_QUIT:
@@ -107,21 +108,26 @@ void applyEvent(const SDL_Event& event, GameState& state, InputState& input)
     case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
             state.inBackground = true;
+            if (state.playing) {
+                state.paused = true;
+            }
         } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
             state.inBackground = false;
         }
         break;
-    case SDL_MOUSEMOTION:
-        input.mouseX = event.motion.x;
-        input.mouseY = event.motion.y;
+    case SDL_MOUSEMOTION: {
+        const PicturePoint point = toPicture(pointer, event.motion.x, event.motion.y);
+        input.mouseX = point.x;
+        input.mouseY = point.y;
         // In the menu a press counts only while the mouse rests: any motion cancels it.
         if (state.inMenu) {
             input.mouseDown = false;
             input.moveRequest = false;
         }
         break;
+    }
     case SDL_MOUSEBUTTONDOWN:
-        if (event.button.button == SDL_BUTTON_LEFT) {
+        if (event.button.button == SDL_BUTTON_LEFT && toPicture(pointer, event.button.x, event.button.y).inside) {
             input.mouseDown = true;
             input.moveRequest = true;
         }
@@ -137,22 +143,39 @@ void applyEvent(const SDL_Event& event, GameState& state, InputState& input)
     }
 }
 
+bool isFullscreenToggle(const SDL_Event& event)
+{
+    if (event.type != SDL_KEYDOWN || event.key.repeat != 0) {
+        return false;
+    }
+    const SDL_Keycode key = event.key.keysym.sym;
+    return key == SDLK_F11 || ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && (event.key.keysym.mod & KMOD_ALT) != 0);
+}
+
 void pollEvents(Game& game)
 {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            measureScreen(game.screen, game.window);
+        }
         if (event.type == SDL_MOUSEMOTION && isOwnPointerWarp(game, event)) {
             continue;
         }
         // A controller's buttons arrive as the mouse and key events they stand for, already
         // in the table's keys: the keyboard's bindings are not theirs.
         for (const SDL_Event& stood : gamepadEvents(game, event)) {
-            applyEvent(stood, game.state, game.input);
+            applyEvent(stood, game.state, game.input, game.screen.pointer);
         }
         if (takeBindingKey(game, event)) {
             continue;
         }
+        // Full screen is no action to bind: F11 and Alt+Enter always switch it.
+        if (isFullscreenToggle(event)) {
+            toggleFullscreen(game);
+            continue;
+        }
         translateKeyEvent(event, game.settings.keys);
-        applyEvent(event, game.state, game.input);
+        applyEvent(event, game.state, game.input, game.screen.pointer);
     }
 }

@@ -4,6 +4,7 @@
 
 #include "app/events.h"
 #include "gfx/renderer.h"
+#include "play/display_step.h"
 #include "play/elf_step.h"
 #include "app/lifecycle.h"
 #include "play/game_over.h"
@@ -63,6 +64,7 @@ void runFrame(Game& game)
 {
     pollEvents(game);
     stepGamepad(game);
+    beginPicture(game.screen);
     // In whatever colour the previous frame left: the menu's cycle, play's grey, or the white
     // of the route overlay.
     SDL_RenderClear(gRenderer);
@@ -77,6 +79,6 @@ void runFrame(Game& game)
         gameOverStep(game);
     }
     overlaysStep(game);
-    SDL_RenderPresent(gRenderer);
+    presentFrame(game);
     keepSettings(game);
 }

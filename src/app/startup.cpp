@@ -12,6 +12,7 @@
 #include "gfx/warning.h"
 #include "play/gamepad_step.h"
 #include "play/language_step.h"
+#include "play/display_step.h"
 #include "play/settings_step.h"
 #include "ui/texts.h"
 #include "world/warps.h"
@@ -52,7 +53,7 @@ bool landedWithoutScreen()
 
 void makeCursorsAndIcon(Game& game)
 {
-    game.cursors.defaultCursor = makeCursor("data/img/cursor.png");
+    game.cursors.defaultCursor = makeCursor("data/img/cursor.png", &game.cursors.defaultPicture);
     setCursor(game.cursors, CursorKind::standard);
     if (SDL_Surface* icon = IMG_Load("data/img/icon.png")) {
         SDL_SetWindowIcon(game.window, icon);
@@ -60,8 +61,8 @@ void makeCursorsAndIcon(Game& game)
     } else {
         warn(std::string("cannot read picture data/img/icon.png: ") + IMG_GetError());
     }
-    game.cursors.attackCursor = makeCursor("data/img/cursor_attack.png");
-    game.cursors.noWayCursor = makeCursor("data/img/cursor_noway.png");
+    game.cursors.attackCursor = makeCursor("data/img/cursor_attack.png", &game.cursors.attackPicture);
+    game.cursors.noWayCursor = makeCursor("data/img/cursor_noway.png", &game.cursors.noWayPicture);
 }
 
 void openAudio(Game& game)
@@ -165,7 +166,7 @@ bool startGame(Game& game, std::string& failure)
                       "no display to open the window on (" + why + "; SDL fell back to its " + driver + " driver)");
     }
     game.window = SDL_CreateWindow("Quendrath", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowWidth,
-                                   windowHeight, 0);
+                                   windowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (game.window == nullptr) {
         return giveUp(game, failure, "cannot open the 800 x 600 window");
     }
@@ -177,6 +178,12 @@ bool startGame(Game& game, std::string& failure)
     // plugged in already are announced as added by the first frame's events.
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
         warnLine(std::string("no game controllers: ") + SDL_GetError());
+    }
+    // Without target textures the game draws straight into the window, unscaled.
+    makeScreen(game.screen, game.window);
+    applyScaling(game);
+    if (game.settings.fullscreen) {
+        applyFullscreen(game);
     }
     makeCursorsAndIcon(game);
     game.input.mouseDown = false;
@@ -210,6 +217,8 @@ void shutdownGame(Game& game)
         Mix_HaltChannel(-1);
         Mix_HaltMusic();
     }
+    destroyScreen(game.screen);
+    freeCursorPictures(game.cursors);
     SDL_DestroyRenderer(gRenderer);
     gRenderer = nullptr;
     SDL_DestroyWindow(game.window);

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "gfx/animation.h"
+#include "gfx/screen.h"
 #include "gfx/sprite.h"
 #include "gfx/text_label.h"
 #include "hero/hero.h"
@@ -40,6 +41,7 @@ struct Game {
     GameState state;
     InputState input;
     SDL_Window* window = nullptr;
+    Screen screen;
     Cursors cursors;
     Audio audio;
     Settings settings;  // what the player chose; start-up reads it, every change writes it

@@ -13,9 +13,9 @@ constexpr int fieldWidth = 800;  // the game's picture, in game pixels
 constexpr int fieldHeight = 600;
 
 // Where a game pixel lies in the window's own coordinates: the picture fills the window.
-SDL_Point windowPointOf(const Game&, int x, int y)
+SDL_Point windowPointOf(const Game& game, int x, int y)
 {
-    return SDL_Point{x, y};
+    return fromPicture(game.screen.pointer, x, y);
 }
 
 OpenController* controllerOf(Game& game, SDL_JoystickID id)

@@ -31,7 +31,7 @@ SDL_Event button(Uint32 type, Uint8 which)
     SDL_Event e{};
     e.type = type;
     e.button.button = which;
-    e.button.x = 77;  // button events carry a position, which is not read
+    e.button.x = 77;  // a position only decides whether a press landed on the picture
     e.button.y = 88;
     return e;
 }
@@ -41,6 +41,13 @@ SDL_Event motion(int x, int y)
     e.type = SDL_MOUSEMOTION;
     e.motion.x = x;
     e.motion.y = y;
+    return e;
+}
+SDL_Event windowEvent(SDL_WindowEventID which)
+{
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = static_cast<Uint8>(which);
     return e;
 }
 SDL_Event quit()
@@ -120,6 +127,20 @@ std::vector<EventCase> cases()
         {"other keys are ignored", Mode::playing, {keyDownEvent(SDLK_a), keyDownEvent(SDLK_RETURN), keyUpEvent(SDLK_TAB)},
          play, {}},
         {"window close stops the loop", Mode::playing, {quit()}, with(play, &GameState::running, false), {}},
+        {"losing the focus in play opens the pause menu", Mode::playing, {windowEvent(SDL_WINDOWEVENT_FOCUS_LOST)},
+         with(play, &GameState::paused, true), {}},
+        {"losing it twice leaves the pause menu open", Mode::playing,
+         {windowEvent(SDL_WINDOWEVENT_FOCUS_LOST), windowEvent(SDL_WINDOWEVENT_FOCUS_LOST)},
+         with(play, &GameState::paused, true), {}},
+        {"the focus coming back leaves it open", Mode::playing,
+         {windowEvent(SDL_WINDOWEVENT_FOCUS_LOST), windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED)},
+         with(play, &GameState::paused, true), {}},
+        {"Esc then losing the focus leaves the pause menu open", Mode::playing,
+         {keyDownEvent(SDLK_ESCAPE), windowEvent(SDL_WINDOWEVENT_FOCUS_LOST)}, with(play, &GameState::paused, true), {}},
+        {"losing the focus in the menu changes nothing", Mode::menu, {windowEvent(SDL_WINDOWEVENT_FOCUS_LOST)},
+         stateFor(Mode::menu), {}},
+        {"losing the focus on the game-over screen changes nothing", Mode::gameOver,
+         {windowEvent(SDL_WINDOWEVENT_FOCUS_LOST)}, stateFor(Mode::gameOver), {}},
     };
 }
 
@@ -239,4 +260,38 @@ TEST_F(EventFrames, WindowCloseInThePauseMenuOrOnTheGameOverScreenEndsAfterThatF
         TearDown();
         SetUp();
     }
+}
+
+// Another window takes the focus during play: the next frame shows the pause menu over the
+// frozen world, exactly as after Esc, and it stays when the focus comes back.
+TEST_F(EventFrames, LosingTheFocusInPlayShowsThePauseMenuAndItStays)
+{
+    startGame();
+    startNewGame();
+    frame(5);
+    const Button& save = game->menu.saveButton;
+    const auto region = [&] {
+        std::vector<Uint32> pixels(static_cast<size_t>(save.normal.w * save.normal.h));
+        const SDL_Rect r{save.normal.x, save.normal.y, save.normal.w, save.normal.h};
+        SDL_RenderReadPixels(gRenderer, &r, SDL_PIXELFORMAT_RGBA8888, pixels.data(), save.normal.w * 4);
+        return pixels;
+    };
+    const auto playing = region();
+    SDL_Event lost = windowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+    SDL_PushEvent(&lost);
+    frame();
+    EXPECT_TRUE(game->state.paused);
+    const auto paused = region();
+    EXPECT_NE(paused, playing) << "the Save button is drawn";
+    const int heroX = game->hero.centreX();
+    SDL_Event gained = windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+    SDL_PushEvent(&gained);
+    frame(3);
+    EXPECT_TRUE(game->state.paused);
+    EXPECT_EQ(region(), paused);
+    EXPECT_EQ(game->hero.centreX(), heroX);
+    // Esc after it closes the menu, as after an Esc.
+    keyDown(SDLK_ESCAPE);
+    frame();
+    EXPECT_FALSE(game->state.paused);
 }

@@ -63,7 +63,7 @@ E2E_HANG_SECONDS=${E2E_HANG_SECONDS:-180}
 # test could end up on another run's server, among its windows.
 start_xvfb() {
   local deadline display=
-  Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$E2E_WORK/display" >"$E2E_WORK/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN:-800x600x24}" -nolisten tcp 3>"$E2E_WORK/display" >"$E2E_WORK/xvfb.log" 2>&1 &
   E2E_XVFB_PID=$!
   deadline=$(deadline_in "$E2E_HANG_SECONDS")
   # The number comes with a newline once the server takes connections.

@@ -1,0 +1,32 @@
+#include "play/display_step.h"
+
+#include <SDL.h>
+
+#include "play/game.h"
+
+void applyFullscreen(Game& game)
+{
+    SDL_SetWindowFullscreen(game.window, game.settings.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    measureScreen(game.screen, game.window);
+}
+
+void applyScaling(Game& game)
+{
+    game.screen.wholeNumberOnly = game.settings.wholeNumberScaling;
+    measureScreen(game.screen, game.window);
+}
+
+void toggleFullscreen(Game& game)
+{
+    game.settings.fullscreen = !game.settings.fullscreen;
+    applyFullscreen(game);
+}
+
+void presentFrame(Game& game)
+{
+    presentPicture(game.screen, game.window);
+    // A minimised window has no fit; the pointers keep their size for when it comes back.
+    if (game.screen.picture != nullptr && game.screen.fit.area.w > 0) {
+        scaleCursors(game.cursors, game.screen.fit.pointerFactor);
+    }
+}
