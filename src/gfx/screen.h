@@ -19,8 +19,6 @@ struct PictureFit {
     int wholeFactor = 1;    // > 0: the picture is this many times its size, nearest-pixel
     int upscaleFactor = 0;  // > 0: sharp scaling, nearest to this factor then smooth down
     int pointerFactor = 1;  // the whole factor closest to the picture's scale, at least 1
-
-    bool operator==(const PictureFit&) const = default;
 };
 
 // The largest 4:3 fit, centred. With wholeNumberOnly the factor is rounded down to a whole
