@@ -198,19 +198,8 @@ PageResult showBindingsPage(BindingsPage& page, KeyBindings& bindings, int mouse
 
 bool captureKey(BindingsPage& page, KeyBindings& bindings, const KeyChord& chord)
 {
-    switch (chord.key) {
-    case SDLK_LALT:
-    case SDLK_RALT:
-    case SDLK_LCTRL:
-    case SDLK_RCTRL:
-    case SDLK_LSHIFT:
-    case SDLK_RSHIFT:
-    case SDLK_LGUI:
-    case SDLK_RGUI:
-    case SDLK_MODE:
+    if (modifierKey(chord.key)) {
         return false;
-    default:
-        break;
     }
     if (page.capturingAction >= 0) {
         bindKey(bindings, static_cast<KeyAction>(page.capturingAction), page.capturingPlace, chord);

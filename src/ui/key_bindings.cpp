@@ -120,9 +120,9 @@ void translateKeyEvent(SDL_Event& event, const KeyBindings& bindings)
     }
 }
 
-bool keyReserved(const KeyChord& chord)
+bool modifierKey(SDL_Keycode key)
 {
-    switch (chord.key) {
+    switch (key) {
     case SDLK_LALT:
     case SDLK_RALT:
     case SDLK_LCTRL:
@@ -133,6 +133,17 @@ bool keyReserved(const KeyChord& chord)
     case SDLK_RGUI:
     case SDLK_MODE:
         return true;
+    default:
+        return false;
+    }
+}
+
+bool keyReserved(const KeyChord& chord)
+{
+    if (modifierKey(chord.key)) {
+        return true;
+    }
+    switch (chord.key) {
     case SDLK_UP:
     case SDLK_DOWN:
     case SDLK_LEFT:

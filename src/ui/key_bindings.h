@@ -66,6 +66,8 @@ std::optional<KeyAction> actionOfPress(const KeyBindings& bindings, SDL_Keycode 
 // follow the key alone, whatever modifiers are held when it comes up.
 void translateKeyEvent(SDL_Event& event, const KeyBindings& bindings);
 
+// Alt, Ctrl, Shift, the system keys and AltGr: never a key of their own, only part of a chord.
+bool modifierKey(SDL_Keycode key);
 // Keys that cannot be bound: the modifiers themselves (Alt makes chords) and the keys the
 // settings panel is worked with (arrows, Enter, F2), bare.
 bool keyReserved(const KeyChord& chord);
