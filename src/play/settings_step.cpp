@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "play/bindings_step.h"
+#include "play/display_step.h"
 #include "play/game.h"
 #include "play/language_step.h"
 
@@ -146,6 +147,8 @@ void menuSettingsStep(Game& game, bool mainMenu)
         input.panelKeys.clear();
         return;
     }
+    const bool wasFullscreen = game.settings.fullscreen;
+    const bool wasWholeNumber = game.settings.wholeNumberScaling;
     applyPanelKeys(game.settingsPanel, game.settings, input.panelKeys);
     input.panelKeys.clear();
     bool acted = false;
@@ -154,6 +157,14 @@ void menuSettingsStep(Game& game, bool mainMenu)
     if (acted) {
         usePress(game);
         playClick(game.audio);
+    }
+    // The window follows the two display rows at once, as it follows F11; the frame's picture
+    // is drawn at 800 x 600 whatever the window does, and the present shows it at the new fit.
+    if (game.settings.fullscreen != wasFullscreen) {
+        applyFullscreen(game);
+    }
+    if (game.settings.wholeNumberScaling != wasWholeNumber) {
+        applyScaling(game);
     }
     // A language picked in the panel shows from the next frame on, pictures and all.
     if (game.settings.language != game.hud.language) {

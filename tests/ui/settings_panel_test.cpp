@@ -12,15 +12,30 @@ namespace {
 
 class SettingsPanelFrames : public GameFixture {
 protected:
-    // Move, rest a frame, press, hold for `held` frames, release: as a player clicks.
+    // Move, rest a frame, press, hold for `held` frames, release: as a player clicks. (x, y)
+    // is a game pixel; the event carries the window point over it, which is another point
+    // once a row has put the window in full screen.
     void clickAndRelease(int x, int y, int held = 1)
     {
-        moveMouse(x, y);
+        const SDL_Point window = fromPicture(game->screen.pointer, x, y);
+        moveMouse(window.x, window.y);
         frame();
-        pressMouse();
+        pushButton(SDL_MOUSEBUTTONDOWN, window);
         frame(held);
-        releaseMouse();
+        pushButton(SDL_MOUSEBUTTONUP, window);
         frame();
+    }
+    // A button event where the pointer is, as SDL sends it: a press over the bars of a
+    // whole-number fit is not a press on the picture.
+    static void pushButton(Uint32 type, SDL_Point window)
+    {
+        SDL_Event event{};
+        event.type = type;
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        event.button.x = window.x;
+        event.button.y = window.y;
+        SDL_PushEvent(&event);
     }
     void openPanel()
     {
@@ -169,6 +184,78 @@ TEST_F(SettingsPanelFrames, APressOnARowActsOnceHoweverLongItIsHeld)
     clickRow(SettingsRow::wholeNumberScaling);
     EXPECT_TRUE(game->settings.wholeNumberScaling);
     EXPECT_TRUE(game->state.settingsOpen);
+}
+
+TEST_F(SettingsPanelFrames, TheDisplayRowsChangeTheWindowInTheFrameOfThePress)
+{
+    // Each step is read in the frame that made it: the window is in full screen (the
+    // desktop's own mode) or is not, and the picture's fit is sharp scaling to the whole
+    // screen or the largest whole factor, as the rows now say.
+    struct Step {
+        const char* name;
+        SettingsRow row;
+        bool byKey;  // Enter on the row instead of a press on it
+        bool fullscreen;
+        bool wholeNumber;
+    };
+    const std::vector<Step> steps = {
+        {"a press on full screen", SettingsRow::fullscreen, false, true, false},
+        {"a press on whole-number scaling", SettingsRow::wholeNumberScaling, false, true, true},
+        {"Enter on whole-number scaling", SettingsRow::wholeNumberScaling, true, true, false},
+        {"Enter on full screen", SettingsRow::fullscreen, true, false, false},
+        {"whole-number scaling in the window", SettingsRow::wholeNumberScaling, false, false, true},
+        {"full screen with whole numbers on", SettingsRow::fullscreen, false, true, true},
+    };
+    startGame();
+    openPanel();
+    SDL_DisplayMode desktop{};
+    ASSERT_EQ(SDL_GetDesktopDisplayMode(0, &desktop), 0) << SDL_GetError();
+    ASSERT_GT(desktop.w, pictureWidth);
+    ASSERT_LT(desktop.w, 2 * pictureWidth) << "the whole-number steps need a desktop of one whole factor";
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        if (step.byKey) {
+            game->settingsPanel.selected = static_cast<int>(step.row);
+            keyDown(SDLK_RETURN);
+            frame();
+        } else {
+            // The frame of the press, not the frames of the whole click.
+            const Sprite area = rowArea(game->settingsPanel, step.row);
+            const SDL_Point window = fromPicture(game->screen.pointer, area.x + 20, area.y + area.h / 2);
+            moveMouse(window.x, window.y);
+            frame();
+            pushButton(SDL_MOUSEBUTTONDOWN, window);
+            frame();
+            pushButton(SDL_MOUSEBUTTONUP, window);
+        }
+        ASSERT_EQ(game->settings.fullscreen, step.fullscreen);
+        ASSERT_EQ(game->settings.wholeNumberScaling, step.wholeNumber);
+        const Uint32 flags = SDL_GetWindowFlags(game->window);
+        EXPECT_EQ((flags & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP, step.fullscreen);
+        int width = 0;
+        int height = 0;
+        SDL_GetWindowSize(game->window, &width, &height);
+        if (step.fullscreen) {
+            EXPECT_EQ(width, desktop.w);
+            EXPECT_EQ(height, desktop.h);
+        }
+        // The dummy driver leaves the window at the desktop's size when full screen ends, so
+        // the windowed steps still have room for the two fits to differ.
+        ASSERT_NE(fitPicture(width, height, true).area.w, fitPicture(width, height, false).area.w);
+        const PictureFit expected = fitPicture(width, height, step.wholeNumber);
+        const PictureFit& fit = game->screen.fit;
+        EXPECT_EQ(fit.area.x, expected.area.x);
+        EXPECT_EQ(fit.area.y, expected.area.y);
+        EXPECT_EQ(fit.area.w, expected.area.w);
+        EXPECT_EQ(fit.area.h, expected.area.h);
+        EXPECT_EQ(fit.wholeFactor, expected.wholeFactor);
+        if (step.wholeNumber) {
+            EXPECT_EQ(fit.area.w, pictureWidth) << "one whole factor on this desktop";
+        }
+        frame();
+    }
+    // Both kept for the next start.
+    EXPECT_NE(settingsFileText().find("fullscreen = true\n"), std::string::npos) << settingsFileText();
 }
 
 TEST_F(SettingsPanelFrames, APressOnATrackSetsTheVolumeUnderThePointer)
