@@ -4,6 +4,7 @@
 #include "play/display_step.h"
 #include "play/game.h"
 #include "play/gamepad_step.h"
+#include "ui/key_bindings.h"
 
 namespace {
 
@@ -148,8 +149,7 @@ bool isFullscreenToggle(const SDL_Event& event)
     if (event.type != SDL_KEYDOWN || event.key.repeat != 0) {
         return false;
     }
-    const SDL_Keycode key = event.key.keysym.sym;
-    return key == SDLK_F11 || ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && (event.key.keysym.mod & KMOD_ALT) != 0);
+    return event.key.keysym.sym == tableKeyOf(KeyAction::fullscreen);
 }
 
 void pollEvents(Game& game)
@@ -170,12 +170,13 @@ void pollEvents(Game& game)
         if (takeBindingKey(game, event)) {
             continue;
         }
-        // Full screen is no action to bind: F11 and Alt+Enter always switch it.
+        translateKeyEvent(event, game.settings.keys);
+        // Full screen is bound like every other action: its keys reach here as F11, and F11 or
+        // Alt+Enter bound away does nothing.
         if (isFullscreenToggle(event)) {
             toggleFullscreen(game);
             continue;
         }
-        translateKeyEvent(event, game.settings.keys);
         applyEvent(event, game.state, game.input, game.screen.pointer);
     }
 }

@@ -18,7 +18,8 @@ struct Game;
 void applyEvent(const SDL_Event& event, GameState& state, InputState& input, const PointerMap& pointer = {});
 
 
-// Whether a key press switches full screen: F11 or Alt+Enter, not their repeats.
+// Whether a key press, already put through the bindings, switches full screen: the full screen
+// action's keys (F11 and Alt+Enter by default), not their repeats.
 bool isFullscreenToggle(const SDL_Event& event);
 
 // Drains the whole queue, in arrival order, at the top of a frame. Keys are first put through

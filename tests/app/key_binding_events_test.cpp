@@ -216,6 +216,45 @@ TEST_F(BoundKeyFrames, KeysReadFromTheSettingsFileDriveTheGame)
     EXPECT_TRUE(game->state.routeOverlay) << "the unreadable overlay key fell back to t";
 }
 
+TEST_F(BoundKeyFrames, FullScreenFollowsItsKeysAsTheyAreBound)
+{
+    writeFile("[keys]\nkey_fullscreen = F10\nkey_fullscreen_2 = Alt+F\nkey_mute = Alt+Return\n");
+    startGame();
+    frame();
+    struct Case {
+        const char* name;
+        SDL_Keycode key;
+        Uint16 mod;
+        bool repeat;
+        bool flips;
+    };
+    const std::vector<Case> cases = {
+        {"its first key", SDLK_F10, 0, false, true},
+        {"its first key held: a repeat", SDLK_F10, 0, true, false},
+        {"its Alt chord", SDLK_f, KMOD_LALT, false, true},
+        {"F alone is no chord", SDLK_f, 0, false, false},
+        {"F11, bound away", SDLK_F11, 0, false, false},
+        {"Alt+Enter, mute's now", SDLK_RETURN, KMOD_LALT, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const bool before = game->settings.fullscreen;
+        const bool wasMuted = game->state.muted;
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.state = SDL_PRESSED;
+        e.key.repeat = c.repeat ? 1 : 0;
+        e.key.keysym.sym = c.key;
+        e.key.keysym.mod = c.mod;
+        SDL_PushEvent(&e);
+        frame();
+        EXPECT_EQ(game->settings.fullscreen != before, c.flips);
+        const bool inFullScreen = (SDL_GetWindowFlags(game->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+        EXPECT_EQ(inFullScreen, game->settings.fullscreen) << "the window follows at once";
+        EXPECT_EQ(game->state.muted != wasMuted, c.key == SDLK_RETURN);
+    }
+}
+
 TEST_F(BoundKeyFrames, ARebindingIsWrittenAtOnceAndDefaultsRestoreTodaysKeys)
 {
     startGame();
