@@ -40,7 +40,7 @@ void applyLanguage(Game& game, Language language)
     // that moment.
     if (game.settingsPanel.loaded) {
         labelSettingsPanel(game.settingsPanel, texts);
-        labelHelpOverlay(game.help, texts);
+        labelHelpOverlay(game.help, texts, game.settings.keys);
         labelVolumeIndicator(game.volumeIndicator, texts);
     }
     game.hud.language = language;

@@ -18,7 +18,7 @@ void loadAdditions(Game& game)
     if (!game.settingsPanel.loaded) {
         const Texts& texts = textsFor(game.hud.language);
         loadSettingsPanel(game.settingsPanel, texts);
-        loadHelpOverlay(game.help, texts);
+        loadHelpOverlay(game.help, texts, game.settings.keys);
         loadVolumeIndicator(game.volumeIndicator, texts);
         game.volumeIndicator.lastMusic = game.settings.musicVolume;
         game.volumeIndicator.lastSound = game.settings.soundVolume;
@@ -191,6 +191,11 @@ void overlaysStep(Game& game)
         if (game.state.gameOver) {
             game.state.helpOpen = false;
         } else {
+            // Keys bound on the bindings page (or read from the file) show the next time the
+            // help is drawn.
+            if (game.help.shownKeys != game.settings.keys) {
+                labelHelpOverlay(game.help, textsFor(game.hud.language), game.settings.keys);
+            }
             drawHelpOverlay(game.help);
             usePress(game);
         }

@@ -1,5 +1,8 @@
 #include "ui/help_overlay.h"
 
+#include <SDL_keyboard.h>
+
+#include "ui/bindings_page.h"
 
 namespace {
 
@@ -10,7 +13,7 @@ constexpr int actionsColumn = 236;
 
 }  // namespace
 
-void loadHelpOverlay(HelpOverlay& help, const Texts& texts)
+void loadHelpOverlay(HelpOverlay& help, const Texts& texts, const KeyBindings& bindings)
 {
     loadTexture("data/img/ui/help_panel.png", help.panel);
     help.panel.x = 400 - help.panel.w / 2;
@@ -18,12 +21,49 @@ void loadHelpOverlay(HelpOverlay& help, const Texts& texts)
     loadTexture("data/img/ui/hint_plate.png", help.hintPlate);
     help.hintPlate.x = 8;
     help.hintPlate.y = 8;
-    labelHelpOverlay(help, texts);
+    labelHelpOverlay(help, texts, bindings);
     help.loaded = true;
 }
 
-void labelHelpOverlay(HelpOverlay& help, const Texts& texts)
+std::string helpKeyName(const KeyChord& chord, const Texts& texts)
 {
+    std::string name;
+    switch (chord.key) {
+    case SDLK_ESCAPE: name = "Esc"; break;
+    case SDLK_RETURN: name = "Enter"; break;
+    case SDLK_SPACE: name = texts.spaceKey; break;
+    default: name = keyNameForFont(SDL_GetKeyName(chord.key)); break;
+    }
+    return chord.alt ? "Alt+" + name : name;
+}
+
+std::string helpLineKeys(const HelpLine& line, const Texts& texts, const KeyBindings& bindings)
+{
+    if (!line.boundTo) {
+        return line.keys;
+    }
+    std::string text;
+    for (const KeyChord& chord : bindings.of(*line.boundTo)) {
+        if (chord.empty()) {
+            continue;
+        }
+        if (!text.empty()) {
+            text += texts.keysOr;
+        }
+        text += helpKeyName(chord, texts);
+    }
+    return text;
+}
+
+std::string helpFooterText(const Texts& texts, const KeyBindings& bindings)
+{
+    return helpKeyName(bindings.of(KeyAction::help)[0], texts) + texts.keysOr +
+           helpKeyName(bindings.of(KeyAction::pause)[0], texts) + texts.closeSuffix;
+}
+
+void labelHelpOverlay(HelpOverlay& help, const Texts& texts, const KeyBindings& bindings)
+{
+    help.shownKeys = bindings;
     help.title.setText(texts.helpTitle);
     help.title.sprite.x = 400 - help.title.sprite.w / 2;
     help.title.sprite.y = help.panel.y + 18;
@@ -33,13 +73,13 @@ void labelHelpOverlay(HelpOverlay& help, const Texts& texts)
     for (int n = 0; n < count; ++n) {
         TextLabel& keys = help.keys[static_cast<size_t>(n)];
         TextLabel& action = help.actions[static_cast<size_t>(n)];
-        keys.setText(texts.helpLines[static_cast<size_t>(n)].keys);
+        keys.setText(helpLineKeys(texts.helpLines[static_cast<size_t>(n)], texts, bindings));
         action.setText(texts.helpLines[static_cast<size_t>(n)].action);
         keys.sprite.x = help.panel.x + keysColumn;
         action.sprite.x = help.panel.x + actionsColumn;
         keys.sprite.y = action.sprite.y = help.panel.y + lineTop + n * linePitch;
     }
-    help.footer.setText(texts.helpFooter);
+    help.footer.setText(helpFooterText(texts, bindings));
     help.footer.sprite.x = 400 - help.footer.sprite.w / 2;
     help.footer.sprite.y = help.panel.y + help.panel.h - 40;
     help.hint.setText(texts.helpHint);

@@ -1,12 +1,15 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "gfx/sprite.h"
 #include "gfx/text_label.h"
+#include "ui/key_bindings.h"
 #include "ui/texts.h"
 
 // The controls overlay F1 opens, and the main menu's one-line hint that it exists. Its labels
-// are rendered once, when the pictures load, not every frame.
+// are rendered when the pictures load and again when the language or the key bindings change,
+// not every frame.
 struct HelpOverlay {
     bool loaded = false;
     Sprite panel;
@@ -16,11 +19,22 @@ struct HelpOverlay {
     TextLabel footer;
     Sprite hintPlate;
     TextLabel hint;
+    KeyBindings shownKeys;  // the bindings the labels were written for
 };
 
-void loadHelpOverlay(HelpOverlay& help, const Texts& texts);
-// The labels alone, rendered again in these texts and placed for their new widths.
-void labelHelpOverlay(HelpOverlay& help, const Texts& texts);
+void loadHelpOverlay(HelpOverlay& help, const Texts& texts, const KeyBindings& bindings);
+// The labels alone, rendered again in these texts for these keys and placed for their new
+// widths.
+void labelHelpOverlay(HelpOverlay& help, const Texts& texts, const KeyBindings& bindings);
+
+// How the overlay writes a key: Esc, Enter and the Space bar by the names the game has always
+// shown, any other by SDL's name in the font's bytes; "Alt+" before a chord.
+std::string helpKeyName(const KeyChord& chord, const Texts& texts);
+// What a line says for its keys: an action's keys as they are bound ("Tab or I"), or the
+// table's own words for a line of no action.
+std::string helpLineKeys(const HelpLine& line, const Texts& texts, const KeyBindings& bindings);
+// The bottom line: the help's and the pause's first keys, then what they do.
+std::string helpFooterText(const Texts& texts, const KeyBindings& bindings);
 void drawHelpOverlay(const HelpOverlay& help);
 // The hint plate in the main menu's top left corner, where the menu draws nothing.
 void drawHelpHint(const HelpOverlay& help);

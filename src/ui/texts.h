@@ -4,14 +4,19 @@
 #include <string>
 #include <string_view>
 
+#include "ui/key_bindings.h"
+
 // The languages the game speaks. Russian is the game as it always was: its texts and pictures
 // are the defaults, byte for byte.
 enum class Language { russian, english };
 
-// One line of the controls overlay: the keys, and what they do.
+// One line of the controls overlay: the keys, and what they do. A line of a keyboard action
+// shows the keys the action is bound to; `keys` is how today's keys read, and what the line
+// shows when it is not an action's (the mouse, F2, the panel's arrows).
 struct HelpLine {
     const char* keys;
     const char* action;
+    std::optional<KeyAction> boundTo;
 };
 
 // Every text the game draws, in one language. Texts are single-byte strings handed unchanged
@@ -42,7 +47,11 @@ struct Texts {
     const char* soundIndicator;
     const char* mutedIndicator;
     const char* helpTitle;
-    const char* helpFooter;
+    // How the overlay writes keys it is given: between two keys of one line, the Space bar's
+    // name, and what follows the help's and the pause's keys at the bottom ("F1 or Esc: close").
+    const char* keysOr;
+    const char* spaceKey;
+    const char* closeSuffix;
     // The pause menu's Save: what the notice says afterwards.
     const char* savedNotice;
     const char* notSavedNotice;

@@ -14,7 +14,7 @@ namespace {
 
 // Every text of a language. Adding a text to the table makes the size check fail until the
 // text is listed here too, so no text escapes the checks below.
-static_assert(sizeof(Texts) == 21 * sizeof(const char*) + sizeof(std::span<const HelpLine>),
+static_assert(sizeof(Texts) == 23 * sizeof(const char*) + sizeof(std::span<const HelpLine>),
               "list the new text in everyText");
 std::vector<std::string> everyText(Language language)
 {
@@ -23,8 +23,8 @@ std::vector<std::string> everyText(Language language)
         t.hitPointsPrefix, t.mapPrefix,       t.warpPrompt,      t.settingsTitle,   t.fullscreenRow,
         t.wholeScalingRow, t.musicRow,        t.soundRow,        t.languageRow,     t.silentRow,
         t.settingsFooter,  t.settingsFooter2, t.languageName,    t.helpHint,        t.musicIndicator,
-        t.soundIndicator,  t.mutedIndicator,  t.helpTitle,       t.helpFooter,      t.savedNotice,
-        t.notSavedNotice,
+        t.soundIndicator,  t.mutedIndicator,  t.helpTitle,       t.keysOr,          t.spaceKey,
+        t.closeSuffix,     t.savedNotice,     t.notSavedNotice,
     };
     for (const HelpLine& line : t.helpLines) {
         texts.push_back(line.keys);
@@ -56,7 +56,11 @@ TEST(Texts, RussianEntriesAreTheBytesTheGameAlwaysDrew)
     EXPECT_EQ(std::string(russian.soundIndicator), "\xC7\xE2\xF3\xEA\xE8");
     EXPECT_EQ(std::string(russian.mutedIndicator), "\xC7\xE2\xF3\xEA \xE2\xFB\xEA\xEB\xFE\xF7\xE5\xED (M)");
     EXPECT_EQ(std::string(russian.helpTitle), "\xD3\xEF\xF0\xE0\xE2\xEB\xE5\xED\xE8\xE5");
-    EXPECT_EQ(std::string(russian.helpFooter), "F1 \xE8\xEB\xE8 Esc: \xE7\xE0\xEA\xF0\xFB\xF2\xFC");
+    // The help's keys are written from the bindings with these three; today's keys give the
+    // lines and the footer as they were first written (the help overlay's tests hold that).
+    EXPECT_EQ(std::string(russian.keysOr), " \xE8\xEB\xE8 ");                    // " или "
+    EXPECT_EQ(std::string(russian.spaceKey), "\xCF\xF0\xEE\xE1\xE5\xEB");       // "Пробел"
+    EXPECT_EQ(std::string(russian.closeSuffix), ": \xE7\xE0\xEA\xF0\xFB\xF2\xFC");  // ": закрыть"
     EXPECT_EQ(std::string(russian.savedNotice), "\xC8\xE3\xF0\xE0 \xF1\xEE\xF5\xF0\xE0\xED\xE5\xED\xE0");
     const std::vector<std::pair<std::string, std::string>> help = {
         {"\xCB\xE5\xE2\xE0\xFF \xEA\xED\xEE\xEF\xEA\xE0 \xEC\xFB\xF8\xE8", "\xE8\xE4\xF2\xE8 \xEA \xEA\xEB\xE5\xF2\xEA\xE5; \xE2 \xEA\xEB\xE5\xF2\xEA\xE5 \xE3\xE5\xF0\xEE\xFF - \xEA \xF3\xEA\xE0\xE7\xE0\xF2\xE5\xEB\xFE"},
