@@ -217,7 +217,15 @@ bool keyChordFromName(const std::string& name, KeyChord& chord)
 
 std::string bindingSettingName(KeyAction action, int place)
 {
-    return std::string("key_") + settingWord(action) + (place == 0 ? "" : "_" + std::to_string(place + 1));
+    // Appended piece by piece: g++ 12 at -O2 takes `"_" + std::to_string(...)` for an overlapping
+    // copy and warns (-Wrestrict), although nothing overlaps.
+    std::string name = "key_";
+    name += settingWord(action);
+    if (place != 0) {
+        name += '_';
+        name += std::to_string(place + 1);
+    }
+    return name;
 }
 
 bool bindingSettingOf(const std::string& name, KeyAction& action, int& place)
