@@ -9,6 +9,7 @@
 
 #include "app/lifecycle.h"
 #include "gfx/renderer.h"
+#include "gfx/text_label.h"
 #include "gfx/warning.h"
 #include "play/gamepad_step.h"
 #include "play/language_step.h"
@@ -224,6 +225,7 @@ void shutdownGame(Game& game)
     SDL_DestroyWindow(game.window);
     game.window = nullptr;
     TTF_Quit();
+    forgetGameFont();
     // Everything but the audio. SDL closes an audio device by letting its thread play two more
     // buffers first (2 x 2048 samples, 93 ms at 44.1 kHz) and waiting for it, which was most
     // of the time between a window close and the end of the process. The device is left open

@@ -3,8 +3,51 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include "gfx/regular_file.h"
 #include "gfx/renderer.h"
 #include "gfx/warning.h"
+
+namespace {
+
+// A TrueType font is a few hundred kilobytes; this is well above any we would ship.
+constexpr size_t maxFontBytes = size_t{16} << 20;
+
+// The font file, read once. Every update still opens and closes the font, but from these
+// bytes: opened from the file, the font library reads each glyph with a seek and a read of
+// its own, and the forty-odd labels of the menu's first frame made half of start-up that way.
+std::string& gameFontBytes()
+{
+    static std::string bytes;
+    return bytes;
+}
+
+// The game font at its size, or nullptr (named once on standard error) when the file cannot
+// be read or is not a font. A file that could not be read is tried again on the next update.
+TTF_Font* openGameFont()
+{
+    std::string& bytes = gameFontBytes();
+    if (bytes.empty()) {
+        std::string why;
+        if (readRegularFile(gameFontPath, maxFontBytes, bytes, why) != FileRefusal::none || bytes.empty()) {
+            warnOnce(std::string("cannot read font ") + gameFontPath + ": " + (why.empty() ? "the file is empty" : why));
+            bytes.clear();
+            return nullptr;
+        }
+    }
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    TTF_Font* font = source != nullptr ? TTF_OpenFontRW(source, 1, gameFontSize) : nullptr;
+    if (font == nullptr) {
+        warnOnce(std::string("cannot read font ") + gameFontPath + ": " + TTF_GetError());
+    }
+    return font;
+}
+
+}  // namespace
+
+void forgetGameFont()
+{
+    std::string().swap(gameFontBytes());
+}
 
 void TextLabel::setText(const std::string& text)
 {
@@ -21,10 +64,8 @@ void TextLabel::setText(const std::string& text)
     renderedText = text;
     renderedWith = gRenderer;
 
-    TTF_Font* font = TTF_OpenFont(gameFontPath, gameFontSize);
+    TTF_Font* font = openGameFont();
     if (font == nullptr) {
-        // Every label tries again on its next update; the font is named once.
-        warnOnce(std::string("cannot read font ") + gameFontPath + ": " + TTF_GetError());
         return;
     }
     // Alpha 0: the blended rendering takes its transparency from the glyph edges alone, and

@@ -19,6 +19,10 @@ struct TextLabel {
     void draw() const { sprite.draw(); }
 };
 
+// Forgets the font file read by the first label update, so that a game started afterwards
+// (a test's next data folder) reads it again. Called at shutdown.
+void forgetGameFont();
+
 // The font file and size every label uses.
 inline constexpr const char* gameFontPath = "data/ttf/LC.ttf";
 inline constexpr int gameFontSize = 16;

@@ -8,8 +8,9 @@
 #include <filesystem>
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
+
+#include "gfx/regular_file.h"
 
 namespace {
 
@@ -248,47 +249,21 @@ SettingsRead readSettingsFile(const std::string& path)
         read.warnings.push_back(path + ": " + why + ", the defaults are used");
         return read;
     };
-    // Opened without blocking, then checked: a FIFO or a device put in the file's place would
-    // otherwise hold start-up forever or feed it without end.
-    const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (descriptor < 0) {
-        if (errno == ENOENT) {
-            return read;
-        }
-        return fail(std::string("cannot open: ") + std::strerror(errno));
-    }
-    struct stat status {};
-    if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
-        close(descriptor);
-        return fail("not a regular file");
-    }
-    if (status.st_size > settingsFileLimit) {
-        close(descriptor);
-        return fail("larger than " + std::to_string(settingsFileLimit) + " bytes");
-    }
+    // A FIFO or a device put in the file's place would otherwise hold start-up forever or feed
+    // it without end.
     std::string text;
-    char buffer[4096];
-    for (;;) {
-        const ssize_t got = ::read(descriptor, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR) {
-            continue;
-        }
-        if (got < 0) {
-            const int error = errno;
-            close(descriptor);
-            return fail(std::string("cannot read: ") + std::strerror(error));
-        }
-        if (got == 0) {
-            break;
-        }
-        text.append(buffer, static_cast<size_t>(got));
-        // The size was checked, but the file may grow while it is read.
-        if (static_cast<long long>(text.size()) > settingsFileLimit) {
-            close(descriptor);
-            return fail("larger than " + std::to_string(settingsFileLimit) + " bytes");
-        }
+    std::string why;
+    switch (readRegularFile(path, settingsFileLimit, text, why)) {
+    case FileRefusal::none:
+        break;
+    case FileRefusal::missing:
+        return read;
+    case FileRefusal::notRegular:
+    case FileRefusal::tooLarge:
+        return fail(why);
+    case FileRefusal::failed:
+        return fail("cannot read: " + why);
     }
-    close(descriptor);
     return parseSettings(text, path);
 }
 

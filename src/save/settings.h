@@ -60,7 +60,7 @@ SettingsRead readSettingsFile(const std::string& path);
 bool writeSettingsFile(const std::string& path, const std::string& text, std::string& failure);
 
 // Larger than this is no settings text of ours: it is not read.
-inline constexpr long long settingsFileLimit = 64 * 1024;
+inline constexpr size_t settingsFileLimit = 64 * 1024;
 
 // The file behind the live settings: where it is, what it holds, and the full screen and
 // language choices the command line made for this run only.

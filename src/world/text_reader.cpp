@@ -1,15 +1,9 @@
 #include "world/text_reader.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <algorithm>
 #include <cctype>
-#include <cerrno>
 #include <climits>
-#include <cstring>
 
+#include "gfx/regular_file.h"
 #include "gfx/warning.h"
 
 void TextReader::skipWhitespace()
@@ -63,90 +57,13 @@ bool TextReader::readWord(std::string& word, size_t maxLength)
     return true;
 }
 
-namespace {
-
-const char* kindOf(mode_t mode)
-{
-    if (S_ISDIR(mode)) {
-        return "a directory";
-    }
-    if (S_ISFIFO(mode)) {
-        return "a FIFO";
-    }
-    if (S_ISCHR(mode) || S_ISBLK(mode)) {
-        return "a device";
-    }
-    if (S_ISSOCK(mode)) {
-        return "a socket";
-    }
-    return "not a regular file";
-}
-
-bool refuse(const std::string& path, const std::string& reason)
-{
-    warn("cannot read " + path + ": " + reason);
-    return false;
-}
-
-}  // namespace
-
 bool readTextFile(const std::string& path, std::string& contents)
 {
-    // Non-blocking, so that a FIFO without a writer opens at once instead of hanging the game
-    // inside open(); the type is then taken from the open file itself, not from a name that
-    // could be swapped between a check and the open.
-    const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (descriptor < 0) {
-        const int error = errno;
-        struct stat status {};
-        if (error == ENXIO && stat(path.c_str(), &status) == 0) {
-            return refuse(path, std::string("it is ") + kindOf(status.st_mode));  // a socket
-        }
-        return refuse(path, std::strerror(error));
+    std::string why;
+    const FileRefusal refusal = readRegularFile(path, maxTextFileBytes, contents, why);
+    if (refusal == FileRefusal::none) {
+        return true;
     }
-    struct stat status {};
-    if (fstat(descriptor, &status) != 0) {
-        const int error = errno;
-        close(descriptor);
-        return refuse(path, std::strerror(error));
-    }
-    if (!S_ISREG(status.st_mode)) {
-        close(descriptor);
-        return refuse(path, std::string("it is ") + kindOf(status.st_mode) + ", not a regular file");
-    }
-    const std::string tooLarge = "larger than " + std::to_string(maxTextFileBytes / 1024) + " KiB, not a game file";
-    if (static_cast<unsigned long long>(status.st_size) > maxTextFileBytes) {
-        close(descriptor);
-        return refuse(path, tooLarge);
-    }
-    // The size is only a hint (the file may grow while it is read): the read itself stops one
-    // byte past the cap.
-    std::string text(static_cast<size_t>(status.st_size), '\0');
-    size_t filled = 0;
-    for (;;) {
-        if (filled == text.size()) {
-            if (text.size() > maxTextFileBytes) {
-                close(descriptor);
-                return refuse(path, tooLarge);
-            }
-            text.resize(std::min(std::max<size_t>(text.size() * 2, 4096), maxTextFileBytes + 1));
-        }
-        const ssize_t count = read(descriptor, text.data() + filled, text.size() - filled);
-        if (count == 0) {
-            break;
-        }
-        if (count < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            const int error = errno;
-            close(descriptor);
-            return refuse(path, std::strerror(error));
-        }
-        filled += static_cast<size_t>(count);
-    }
-    close(descriptor);
-    text.resize(filled);
-    contents = std::move(text);
-    return true;
+    warn("cannot read " + path + ": " + why + (refusal == FileRefusal::tooLarge ? ", not a game file" : ""));
+    return false;
 }

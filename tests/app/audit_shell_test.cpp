@@ -106,15 +106,17 @@ TEST_F(StartupOpenOrder, ReadsEveryFileInTheOrderOfItsStartupStepAndBlock)
     addNumbered(expected, "data/img/player_anim/up/player_up_", 8);
     addNumbered(expected, "data/img/player_anim/left/player_left_", 10);
     addNumbered(expected, "data/img/player_anim/right/player_right_", 10);
+    // The font file is read once, by the first label (the warp prompt); the HUD labels after
+    // it open the font from those bytes.
     for (const char* name :
          {"data/img/sign.png", "data/ttf/LC.ttf", "data/img/bg_menu.png", "data/img/logo.png",
           "data/img/button_hover.png", "data/img/button_ng_n.png", "data/img/button_load_n.png",
-          "data/img/button_save_n.png", "data/img/button_exit_n.png", "data/ttf/LC.ttf"}) {
+          "data/img/button_save_n.png", "data/img/button_exit_n.png"}) {
         expected.push_back(name);
     }
     addNumbered(expected, "data/img/dark_elf_anim/dark_elf_", 8);
     for (const char* name :
-         {"data/ttf/LC.ttf", "data/img/game_over.png", "data/img/warp_anim/01.png", "data/img/warp_anim/02.png",
+         {"data/img/game_over.png", "data/img/warp_anim/01.png", "data/img/warp_anim/02.png",
           "data/img/warp_anim/03.png", "data/img/warp_anim/04.png", "data/img/warp_anim/05.png",
           "data/img/warp_anim/06.png", "data/img/interface.png", "data/img/lifebar_bg.png", "data/img/lifebar.png",
           "data/img/inv.png", "data/img/cell.png"}) {

@@ -527,6 +527,24 @@ TEST_F(BadInput, EveryBadInputIsSurvivedWithItsExpectedResult)
              [](BadInput& t, DataTree&) {
                  EXPECT_GE(t.warningsNaming({"data/save/save01.txt", "FIFO"}), 1) << t.warnings;
              }},
+        Case{"font that is a FIFO", DataTree::Maps::real,
+             [](BadInput&, DataTree& tree) {
+                 fs::remove(tree.data() / "ttf");
+                 fs::create_directory(tree.data() / "ttf");
+                 ASSERT_EQ(mkfifo((tree.data() / "ttf" / "LC.ttf").c_str(), 0600), 0);
+                 alarm(60);  // the first label is made during start-up: a hang there hangs the table
+             },
+             [](BadInput& t, DataTree&) {
+                 t.frame(2);
+                 alarm(0);
+                 t.newGame();
+                 EXPECT_TRUE(t.game->state.playing);
+                 t.frame(2);
+             },
+             [](BadInput& t, DataTree&) {
+                 EXPECT_EQ(t.warningsNaming({"data/ttf/LC.ttf", "FIFO"}), 1) << t.warnings;
+                 EXPECT_EQ(t.game->hud.hpLabel.sprite.texture, nullptr);
+             }},
         Case{"warp target map linked to /dev/zero", DataTree::Maps::own,
              [](BadInput&, DataTree& tree) {
                  tree.writeMap("01", plainMap());
