@@ -176,9 +176,14 @@ void destroyScreen(Screen& screen)
     screen.picture = nullptr;
 }
 
-void beginPicture(const Screen& screen)
+void beginPicture(Screen& screen)
 {
-    if (screen.picture != nullptr) {
+    const PointerMap& map = screen.pointer;
+    const SDL_Rect whole{0, 0, pictureWidth, pictureHeight};
+    screen.drawingDirect = screen.picture == nullptr ||
+                           (map.drawableWidth == pictureWidth && map.drawableHeight == pictureHeight &&
+                            SDL_RectEquals(&screen.fit.area, &whole));
+    if (!screen.drawingDirect) {
         SDL_SetRenderTarget(gRenderer, screen.picture);
     }
 }
@@ -205,7 +210,10 @@ void measureScreen(Screen& screen, SDL_Window* window)
 
 void presentPicture(Screen& screen, SDL_Window* window)
 {
-    if (screen.picture == nullptr) {
+    if (screen.drawingDirect) {
+        // A window resized during the frame shows this one frame as drawn; the next one
+        // measures the new size and goes through the picture.
+        measureScreen(screen, window);
         SDL_RenderPresent(gRenderer);
         return;
     }

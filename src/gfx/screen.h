@@ -60,6 +60,10 @@ struct Screen {
     bool wholeNumberOnly = false;
     PictureFit fit;                    // as the last present placed the picture
     PointerMap pointer;                // as the last present, or a window event, left it
+    // This frame draws straight into the window: an 800 x 600 drawable shows the picture one
+    // to one at its corner, where the copy through `picture` would change no pixel and cost a
+    // whole-screen copy each frame (on a software GL driver, as much as the game's own drawing).
+    bool drawingDirect = false;
 };
 
 // Makes the picture texture in the window's own pixel format, so that drawing into it blends
@@ -67,8 +71,9 @@ struct Screen {
 bool makeScreen(Screen& screen, SDL_Window* window);
 void destroyScreen(Screen& screen);
 
-// Where the frame draws: the picture. Called before the frame's first drawing call.
-void beginPicture(const Screen& screen);
+// Where the frame draws: the picture, or the window itself when the picture would be shown one
+// to one (drawingDirect). Called before the frame's first drawing call.
+void beginPicture(Screen& screen);
 
 // Shows the picture: bars in black, the picture scaled into its fit, then the present. The
 // renderer's draw colour is left as the frame left it (the next frame clears in it), and the

@@ -151,19 +151,38 @@ protected:
 
 constexpr Uint32 black = 0x000000FF;
 
-// At 800 x 600 the window shows the game's picture as it is, pixel for pixel.
-TEST_F(ScreenFrames, AtItsOwnSizeTheWindowIsThePicture)
+// At 800 x 600 the frame is drawn straight into the window, with the pixels it has when drawn
+// into the picture at another size; back at 800 x 600 it is drawn straight again. The pause
+// menu holds the world still, so that the frames compared show the same moment.
+TEST_F(ScreenFrames, AtItsOwnSizeTheFrameIsDrawnStraightIntoTheWindowWithTheSamePixels)
 {
     startGame();
+    startNewGame();
+    keyDown(SDLK_ESCAPE);
+    frame();
+    keyUp(SDLK_ESCAPE);
     frame(3);
+    ASSERT_TRUE(game->state.paused);
     ASSERT_NE(game->screen.picture, nullptr);
-    const auto window = read(nullptr, 800, 600);
-    const auto picture = read(game->screen.picture, 800, 600);
-    size_t differing = 0;
-    for (size_t i = 0; i < window.size(); ++i) {
-        differing += (window[i] | 0xFF) != (picture[i] | 0xFF) ? 1 : 0;
-    }
-    EXPECT_EQ(differing, 0u);
+    EXPECT_TRUE(game->screen.drawingDirect);
+    const auto direct = read(nullptr, 800, 600);
+    const auto differences = [](const std::vector<Uint32>& a, const std::vector<Uint32>& b) {
+        size_t differing = 0;
+        for (size_t i = 0; i < a.size(); ++i) {
+            differing += (a[i] | 0xFF) != (b[i] | 0xFF) ? 1 : 0;
+        }
+        return differing;
+    };
+
+    resize(1600, 1200);
+    frame();
+    EXPECT_FALSE(game->screen.drawingDirect);
+    EXPECT_EQ(differences(direct, read(game->screen.picture, 800, 600)), 0u);
+
+    resize(800, 600);
+    frame();
+    EXPECT_TRUE(game->screen.drawingDirect);
+    EXPECT_EQ(differences(direct, read(nullptr, 800, 600)), 0u);
     EXPECT_EQ(game->cursors.scale, 1);
 }
 
