@@ -1,6 +1,7 @@
 #include "hero/route_search.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
 
 namespace {
@@ -78,9 +79,13 @@ void popNode(std::vector<SearchNode>& heap)
     heap.pop_back();
 }
 
-void OpenHeap::push(uint32_t key)
+namespace {
+
+// The heap steps, inlined into the search and its pours, where they run thousands of times.
+[[gnu::always_inline]] inline void pushKey(OpenHeap& heap, uint32_t key)
 {
-    size_t hole = static_cast<size_t>(count++);
+    uint32_t* const keys = heap.keys.data();
+    size_t hole = static_cast<size_t>(heap.count++);
     while (hole != 0) {
         const size_t parent = (hole - 1) / 2;
         if (!higherPriority(keys[parent], key)) {
@@ -94,26 +99,37 @@ void OpenHeap::push(uint32_t key)
 
 // popNode's steps exactly: the hole goes down to the bottom along the lesser child (the right
 // one on a tie), the last node is lifted from there. The former top is not stored anywhere.
-void OpenHeap::pop()
+[[gnu::always_inline]] inline void popKey(OpenHeap& heap)
 {
-    const size_t n = static_cast<size_t>(count);
+    const size_t n = static_cast<size_t>(heap.count);
+    uint32_t* const k = heap.keys.data();
     if (n <= 1) {
-        count = 0;
+        heap.count = 0;
         return;
     }
-    uint32_t* const k = keys.data();
     const uint32_t last = k[n - 1];
     const size_t bottom = n - 1;
     // The last node's place holds a priority above every other while the hole goes down, so
     // a lone left child at the bottom is taken as popNode takes it, without a test of its own.
     k[bottom] = ~0u;
     size_t hole = 0;
-    size_t child = 2;
-    while (child <= bottom) {
-        child -= higherPriority(k[child], k[child - 1]) ? 1 : 0;
+    // Every level above the lowest one that holds a node is full, so the hole goes down a
+    // number of levels known from the count alone, without a test per level whose outcome the
+    // processor would have to guess.
+    for (int level = static_cast<int>(std::bit_width(bottom)) - 1; level > 1; --level) {
+        const size_t right = 2 * hole + 2;
+        const size_t child = right - (higherPriority(k[right], k[right - 1]) ? 1 : 0);
         k[hole] = k[child];
         hole = child;
-        child = 2 * hole + 2;
+    }
+    if (bottom > 1) {
+        // One level more where the hole has a child there. Without one, what is read past the
+        // heap (left there earlier) is written only into the hole itself, where the lifted
+        // node lands, since the hole stays.
+        const size_t right = 2 * hole + 2;
+        const size_t child = right - (higherPriority(k[right], k[right - 1]) ? 1 : 0);
+        k[hole] = k[child];
+        hole = right - 1 < bottom ? child : hole;
     }
     while (hole != 0) {
         const size_t parent = (hole - 1) / 2;
@@ -124,7 +140,19 @@ void OpenHeap::pop()
         hole = parent;
     }
     k[hole] = last;
-    count = static_cast<int>(n - 1);
+    heap.count = static_cast<int>(n - 1);
+}
+
+}  // namespace
+
+void OpenHeap::push(uint32_t key)
+{
+    pushKey(*this, key);
+}
+
+void OpenHeap::pop()
+{
+    popKey(*this);
 }
 
 void RouteSearch::replaceQueuedNode(uint32_t key)
@@ -141,14 +169,14 @@ void RouteSearch::replaceQueuedNode(uint32_t key)
     OpenHeap& heapB = openQueues[b];
     while (!heapA.empty() && (heapA.top() & OpenHeap::cellMask) != cell) {
         heapB.keys[static_cast<size_t>(heapB.count++)] = heapA.top();
-        heapA.pop();
+        popKey(heapA);
     }
-    heapA.pop();
+    popKey(heapA);
     if (heapA.count > heapB.count) {
         // The nodes taken out go back into the larger heap, where they do move.
         while (!heapB.empty()) {
-            heapA.push(heapB.top());
-            heapB.pop();
+            pushKey(heapA, heapB.top());
+            popKey(heapB);
         }
         activeQueue = a;
     } else {
@@ -156,11 +184,11 @@ void RouteSearch::replaceQueuedNode(uint32_t key)
         // priority than they have: these pushes are appends too.
         while (!heapA.empty()) {
             heapB.keys[static_cast<size_t>(heapB.count++)] = heapA.top();
-            heapA.pop();
+            popKey(heapA);
         }
         activeQueue = b;
     }
-    openQueues[activeQueue].push(key);
+    pushKey(openQueues[activeQueue], key);
 }
 
 std::string RouteSearch::findRoute(const NavGrid& grid, int startColumn, int startRow, int goalColumn,
@@ -194,13 +222,13 @@ std::string RouteSearch::findRoute(const NavGrid& grid, int startColumn, int sta
     const int startCell = paddedIndex(startColumn, startRow);
     const int goalCell = paddedIndex(goalColumn, goalRow);
     const int startPriority = estimate(startColumn, startRow, goalColumn, goalRow);
-    openQueues[0].push(static_cast<uint32_t>(startPriority) << OpenHeap::cellBits | static_cast<uint32_t>(startCell));
+    pushKey(openQueues[0], static_cast<uint32_t>(startPriority) << OpenHeap::cellBits | static_cast<uint32_t>(startCell));
     openPriority[static_cast<size_t>(startCell)] = static_cast<uint16_t>(startPriority);
     openCost[static_cast<size_t>(startCell)] = 0;
 
     while (!openQueues[activeQueue].empty()) {
         const uint32_t current = openQueues[activeQueue].top();
-        openQueues[activeQueue].pop();
+        popKey(openQueues[activeQueue]);
         const int cell = static_cast<int>(current & OpenHeap::cellMask);
         openPriority[static_cast<size_t>(cell)] = 0;
         closedCells[static_cast<size_t>(cell)] = 1;
@@ -238,7 +266,7 @@ std::string RouteSearch::findRoute(const NavGrid& grid, int startColumn, int sta
             backDirection[static_cast<size_t>(next)] = static_cast<uint8_t>((d + 4) % 8);
             const uint32_t key = static_cast<uint32_t>(priority) << OpenHeap::cellBits | static_cast<uint32_t>(next);
             if (queued == 0) {
-                openQueues[activeQueue].push(key);
+                pushKey(openQueues[activeQueue], key);
             } else {
                 replaceQueuedNode(key);
             }

@@ -47,7 +47,10 @@ struct OpenHeap {
     static constexpr uint32_t cellMask = (1u << cellBits) - 1;
     static_assert(paddedCells <= int(cellMask) + 1);
 
-    std::array<uint32_t, paddedCells> keys{};
+    // The last step down of a pop reads both children of the hole, whether or not they are
+    // in the heap; they lie below twice the count, hence the room.
+    static constexpr int capacity = gridColumns * gridRows;  // a cell is queued at most once
+    std::array<uint32_t, 2 * capacity + 2> keys{};
     int count = 0;
 
     bool empty() const { return count == 0; }

@@ -3,6 +3,7 @@
 
 #include <climits>
 #include <cstring>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -178,6 +179,46 @@ TEST(RouteHeap, LeastPriorityComesOutFirst)
     EXPECT_EQ(priorities, (std::vector<int>{10, 30, 30, 50, 70, 80, 90}));
     popNode(heap);  // popping an empty heap is harmless
     EXPECT_TRUE(heap.empty());
+}
+
+// The game's heap of four-byte keys against pushNode and popNode, place by place after every
+// step: it must keep the same layout, since the layout decides every later tie. Sizes run up
+// to a heap of every cell, through each depth, and down to empty again, with few priorities
+// (ties everywhere) and with many.
+TEST(RouteHeap, FourByteHeapKeepsTheLayoutOfPushNodeAndPopNode)
+{
+    std::mt19937 random(1612);
+    for (const int priorities : {2, 5, 40, 1000}) {
+        std::uniform_int_distribution<int> priority(1, priorities);
+        std::uniform_int_distribution<int> percent(0, 99);
+        auto heap = std::make_unique<OpenHeap>();
+        std::vector<SearchNode> expected;
+        int cell = 0;
+        for (int round = 0; round < 3; ++round) {
+            // Mostly pushes until the heap is full, then mostly pops until it is empty.
+            for (const int pushPercent : {80, 20}) {
+                while (pushPercent == 80 ? heap->count < OpenHeap::capacity : heap->count > 0) {
+                    if (percent(random) < pushPercent && heap->count < OpenHeap::capacity) {
+                        const int p = priority(random);
+                        cell = (cell + 1) % (1 << OpenHeap::cellBits);
+                        heap->push(static_cast<uint32_t>(p) << OpenHeap::cellBits | static_cast<uint32_t>(cell));
+                        pushNode(expected, SearchNode{cell, 0, 0, p});
+                    } else {
+                        heap->pop();
+                        popNode(expected);
+                    }
+                    ASSERT_EQ(heap->count, static_cast<int>(expected.size()));
+                    for (size_t i = 0; i < expected.size(); ++i) {
+                        const uint32_t key = heap->keys[i];
+                        ASSERT_EQ(static_cast<int>(key >> OpenHeap::cellBits), expected[i].priority)
+                            << priorities << " priorities, place " << i << " of " << expected.size();
+                        ASSERT_EQ(static_cast<int>(key & OpenHeap::cellMask), expected[i].column)
+                            << priorities << " priorities, place " << i << " of " << expected.size();
+                    }
+                }
+            }
+        }
+    }
 }
 
 // One search object serves every press: whatever the previous searches left in its grids and
