@@ -3,9 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <array>
 #include <chrono>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -14,28 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include "support/program_run.h"
+
 namespace {
-
-struct Outcome {
-    int status = -1;
-    std::string output;
-};
-
-Outcome run(const std::string& command)
-{
-    Outcome outcome;
-    std::FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-    if (pipe == nullptr) {
-        return outcome;
-    }
-    std::array<char, 512> buffer{};
-    while (std::fgets(buffer.data(), buffer.size(), pipe) != nullptr) {
-        outcome.output += buffer.data();
-    }
-    const int raw = pclose(pipe);
-    outcome.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return outcome;
-}
 
 int linesStartingWith(const std::string& text, const std::string& start)
 {
@@ -65,10 +44,12 @@ bool catches(pid_t pid, int signal)
 TEST(FromOutside, WithoutADisplayTheGameSaysSoInOneLineAndExitsWithOne)
 {
     // No display and no driver asked for: SDL would fall back to a driver that shows nothing.
-    const std::string config = (std::filesystem::temp_directory_path() / "quendrath-no-display").string();
-    const Outcome outcome = run(std::string("cd '") + QUENDRATH_SOURCE_DIR +
-                                "' && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_CONFIG_HOME='" +
-                                config + "' SDL_AUDIODRIVER=dummy timeout 20 '" + QUENDRATH_EXECUTABLE + "'");
+    const std::string config = ownTemporaryFolder("quendrath-no-display");
+    ASSERT_FALSE(config.empty());
+    const CommandOutcome outcome =
+        runCommand(std::string("cd '") + QUENDRATH_SOURCE_DIR +
+                   "' && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_CONFIG_HOME='" + config +
+                   "' SDL_AUDIODRIVER=dummy timeout 20 '" + QUENDRATH_EXECUTABLE + "'");
     EXPECT_EQ(outcome.status, 1) << outcome.output;
     EXPECT_EQ(linesStartingWith(outcome.output, "quendrath: "), 1) << outcome.output;
     EXPECT_NE(outcome.output.find("quendrath: no display"), std::string::npos) << outcome.output;
@@ -77,7 +58,8 @@ TEST(FromOutside, WithoutADisplayTheGameSaysSoInOneLineAndExitsWithOne)
 
 TEST(FromOutside, AHangUpEndsTheGameAsAWindowCloseDoes)
 {
-    const std::string config = (std::filesystem::temp_directory_path() / "quendrath-hang-up").string();
+    const std::string config = ownTemporaryFolder("quendrath-hang-up");
+    ASSERT_FALSE(config.empty());
     const pid_t game = fork();
     ASSERT_GE(game, 0);
     if (game == 0) {
