@@ -3,6 +3,7 @@
 #include "support/game_fixture.h"
 
 #include "app/events.h"
+#include "support/state_checks.h"
 
 namespace {
 
@@ -144,27 +145,6 @@ std::vector<EventCase> cases()
     };
 }
 
-void expectSame(const GameState& a, const GameState& b, const char* name)
-{
-    EXPECT_EQ(a.running, b.running) << name;
-    EXPECT_EQ(a.inMenu, b.inMenu) << name;
-    EXPECT_EQ(a.playing, b.playing) << name;
-    EXPECT_EQ(a.paused, b.paused) << name;
-    EXPECT_EQ(a.inventoryOpen, b.inventoryOpen) << name;
-    EXPECT_EQ(a.routeOverlay, b.routeOverlay) << name;
-    EXPECT_EQ(a.gameOver, b.gameOver) << name;
-}
-
-void expectSame(const InputState& a, const InputState& b, const char* name)
-{
-    EXPECT_EQ(a.mouseX, b.mouseX) << name;
-    EXPECT_EQ(a.mouseY, b.mouseY) << name;
-    EXPECT_EQ(a.mouseDown, b.mouseDown) << name;
-    EXPECT_EQ(a.moveRequest, b.moveRequest) << name;
-    EXPECT_EQ(a.spaceDown, b.spaceDown) << name;
-    EXPECT_EQ(a.spaceLatch, b.spaceLatch) << name;
-}
-
 }  // namespace
 
 TEST(EventTable, EachCaseLeavesItsFlags)
@@ -177,6 +157,9 @@ TEST(EventTable, EachCaseLeavesItsFlags)
         }
         expectSame(state, c.expectState, c.name);
         expectSame(input, c.expectInput, c.name);
+        // Only motion moves the pointer; the other events must leave where it stands alone.
+        EXPECT_EQ(input.mouseX, c.expectInput.mouseX) << c.name;
+        EXPECT_EQ(input.mouseY, c.expectInput.mouseY) << c.name;
     }
 }
 

@@ -4,9 +4,10 @@
 #include <fstream>
 #include <map>
 
-#include "support/game_fixture.h"
+#include "support/settings_fixture.h"
 
 #include "app/events.h"
+#include "support/state_checks.h"
 
 namespace fs = std::filesystem;
 
@@ -64,25 +65,6 @@ void run(const std::vector<Step>& script, const KeyBindings& bindings, bool useM
         translateKeyEvent(event, bindings);
         applyEvent(event, state, input);
     }
-}
-
-void expectSame(const GameState& a, const GameState& b, const std::string& name)
-{
-    EXPECT_EQ(a.running, b.running) << name;
-    EXPECT_EQ(a.inMenu, b.inMenu) << name;
-    EXPECT_EQ(a.playing, b.playing) << name;
-    EXPECT_EQ(a.paused, b.paused) << name;
-    EXPECT_EQ(a.inventoryOpen, b.inventoryOpen) << name;
-    EXPECT_EQ(a.routeOverlay, b.routeOverlay) << name;
-    EXPECT_EQ(a.gameOver, b.gameOver) << name;
-}
-
-void expectSame(const InputState& a, const InputState& b, const std::string& name)
-{
-    EXPECT_EQ(a.mouseDown, b.mouseDown) << name;
-    EXPECT_EQ(a.moveRequest, b.moveRequest) << name;
-    EXPECT_EQ(a.spaceDown, b.spaceDown) << name;
-    EXPECT_EQ(a.spaceLatch, b.spaceLatch) << name;
 }
 
 struct Script {
@@ -177,15 +159,7 @@ TEST(BoundKeys, DefaultBindingsLeaveTodaysTableAsItWas)
 
 // Through the real start-up and frames: the bindings settings.ini keeps are the ones the keys
 // follow, and a name that does not read gives its action today's keys with one warning.
-class BoundKeyFrames : public GameFixture {
-protected:
-    fs::path file() const { return configHome / "quendrath" / "settings.ini"; }
-    void writeFile(const std::string& text) const
-    {
-        fs::create_directories(file().parent_path());
-        std::ofstream(file(), std::ios::binary) << text;
-    }
-};
+using BoundKeyFrames = GameWithSettingsFile;
 
 TEST_F(BoundKeyFrames, KeysReadFromTheSettingsFileDriveTheGame)
 {
@@ -240,13 +214,7 @@ TEST_F(BoundKeyFrames, FullScreenFollowsItsKeysAsTheyAreBound)
         SCOPED_TRACE(c.name);
         const bool before = game->settings.fullscreen;
         const bool wasMuted = game->state.muted;
-        SDL_Event e{};
-        e.type = SDL_KEYDOWN;
-        e.key.state = SDL_PRESSED;
-        e.key.repeat = c.repeat ? 1 : 0;
-        e.key.keysym.sym = c.key;
-        e.key.keysym.mod = c.mod;
-        SDL_PushEvent(&e);
+        keyDown(c.key, c.repeat, c.mod);
         frame();
         EXPECT_EQ(game->settings.fullscreen != before, c.flips);
         const bool inFullScreen = (SDL_GetWindowFlags(game->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;

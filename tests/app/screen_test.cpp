@@ -290,13 +290,7 @@ TEST_F(ScreenFrames, FullScreenKeysFlipTheSettingOncePerPress)
                          Case{SDLK_F11, 0, true, false}, Case{SDLK_F10, 0, false, false}}) {
         SCOPED_TRACE(::testing::Message() << SDL_GetKeyName(c.key) << " mod " << c.mod << " repeat " << c.repeat);
         const bool before = game->settings.fullscreen;
-        SDL_Event e{};
-        e.type = SDL_KEYDOWN;
-        e.key.state = SDL_PRESSED;
-        e.key.repeat = c.repeat ? 1 : 0;
-        e.key.keysym.sym = c.key;
-        e.key.keysym.mod = c.mod;
-        push(e);
+        keyDown(c.key, c.repeat, c.mod);
         frame();
         EXPECT_EQ(game->settings.fullscreen != before, c.flips);
     }

@@ -3,30 +3,14 @@
 #include <SDL_mixer.h>
 
 #include <fstream>
-#include <sstream>
 
-#include "support/game_fixture.h"
+#include "support/settings_fixture.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-class SettingsKept : public GameFixture {
-protected:
-    fs::path file() const { return configHome / "quendrath" / "settings.ini"; }
-    void writeFile(const std::string& text) const
-    {
-        fs::create_directories(file().parent_path());
-        std::ofstream(file(), std::ios::binary) << text;
-    }
-    std::string readFile() const
-    {
-        std::ifstream in(file(), std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
-};
+using SettingsKept = GameWithSettingsFile;
 
 TEST_F(SettingsKept, WithoutAFileTheGameStartsWithTodaysLevelsAndWritesNothing)
 {

@@ -1,31 +1,15 @@
 // The language chosen in settings.ini or on the command line, as the running game shows it.
 #include <SDL_image.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "play/language_step.h"
-#include "support/game_fixture.h"
+#include "support/settings_fixture.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-class LanguageSetting : public GameFixture {
+class LanguageSetting : public GameWithSettingsFile {
 protected:
-    fs::path file() const { return configHome / "quendrath" / "settings.ini"; }
-    void writeFile(const std::string& text) const
-    {
-        fs::create_directories(file().parent_path());
-        std::ofstream(file(), std::ios::binary) << text;
-    }
-    std::string readFile() const
-    {
-        std::ifstream in(file(), std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
 
     // Whether the window shows the New game picture of this language where the button stands.
     bool newGameShows(Language language)

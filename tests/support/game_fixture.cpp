@@ -149,13 +149,14 @@ void GameFixture::releaseMouse(Uint8 button)
     pushMouseButton(SDL_MOUSEBUTTONUP, button);
 }
 
-void GameFixture::keyDown(SDL_Keycode key, bool repeat)
+void GameFixture::keyDown(SDL_Keycode key, bool repeat, Uint16 modifiers)
 {
     SDL_Event event{};
     event.type = SDL_KEYDOWN;
     event.key.state = SDL_PRESSED;
     event.key.repeat = repeat ? 1 : 0;
     event.key.keysym.sym = key;
+    event.key.keysym.mod = modifiers;
     SDL_PushEvent(&event);
 }
 

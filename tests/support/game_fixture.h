@@ -50,7 +50,7 @@ protected:
     void moveMouse(int x, int y);
     void pressMouse(Uint8 button = SDL_BUTTON_LEFT);
     void releaseMouse(Uint8 button = SDL_BUTTON_LEFT);
-    void keyDown(SDL_Keycode key, bool repeat = false);
+    void keyDown(SDL_Keycode key, bool repeat = false, Uint16 modifiers = 0);
     void keyUp(SDL_Keycode key);
     void click(int x, int y);  // move, then press in the same frame's queue
 
