@@ -11,9 +11,7 @@ protected:
     void SetUp() override
     {
         GameFixture::SetUp();
-        startGame();
-        startNewGame();
-        frame();
+        startPlaying();
     }
 
     // The hero's centre on the elf's corner: the rectangles overlap whatever the pictures' sizes.
@@ -210,18 +208,8 @@ TEST_F(GameOver, RestartWritesEveryValueOfANewGameAndLeavesTheRestAlone)
         EXPECT_EQ(elf->hitPoints, 5);
         EXPECT_EQ(elf->hitTimer, 0);
     }
-    EXPECT_EQ(game->elfA.x, 75);
-    EXPECT_EQ(game->elfA.y, 440);
-    EXPECT_EQ(game->elfB.x, 200);
-    EXPECT_EQ(game->elfB.y, 200);
-    for (const Sprite& f : game->elfA.animation.frames) {
-        EXPECT_EQ(f.x, 75);
-        EXPECT_EQ(f.y, 440);
-    }
-    for (const Sprite& f : game->elfB.animation.frames) {
-        EXPECT_EQ(f.x, 200);
-        EXPECT_EQ(f.y, 200);
-    }
+    expectElfAt(game->elfA, 75, 440);
+    expectElfAt(game->elfB, 200, 200);
     EXPECT_TRUE(game->state.playing);
     EXPECT_FALSE(game->state.gameOver);
     EXPECT_FALSE(game->input.spaceDown);

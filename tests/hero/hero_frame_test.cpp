@@ -44,22 +44,14 @@ std::string fieldWith(int baseTile, std::initializer_list<Spot> spots)
 constexpr int blockedColumn = 12, blockedRow = 9;
 constexpr int warpColumn = 11, warpRow = 7;
 
-class HeroFrames : public GameFixture {
+class HeroFrames : public GameOnOwnMaps {
 protected:
     void SetUp() override
     {
-        GameFixture::SetUp();
-        tree = std::make_unique<DataTree>(DataTree::Maps::own);
+        GameOnOwnMaps::SetUp();
         tree->writeMap("01", fieldWith(0, {{blockedColumn, blockedRow, 1}, {warpColumn, warpRow, 3}}));
         tree->writeMap("02", fieldWith(1, {{3, 3, 1}, {warpColumn, warpRow, 2}}));
-        startGame();
-        startNewGame();
-        frame();
-    }
-    void TearDown() override
-    {
-        GameFixture::TearDown();
-        tree.reset();
+        startPlaying();
     }
 
     // A press at (x, y), released a frame later as a player's click is; then frames until the
@@ -78,8 +70,6 @@ protected:
     }
 
     bool isWhite(const SDL_Color& c) { return c.r == 255 && c.g == 255 && c.b == 255; }
-
-    std::unique_ptr<DataTree> tree;
 };
 
 }  // namespace

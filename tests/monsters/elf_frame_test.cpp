@@ -34,25 +34,16 @@ std::string bareField(int column = -1, int row = -1, int logic = 0)
 
 constexpr SDL_Color grey{128, 128, 128, 255};
 
-class ElfFrames : public GameFixture {
+class ElfFrames : public GameOnOwnMaps {
 protected:
     void SetUp() override
     {
-        GameFixture::SetUp();
-        tree = std::make_unique<DataTree>(DataTree::Maps::own);
+        GameOnOwnMaps::SetUp();
         for (const char* code : {"01", "02", "03", "11"}) {
             tree->writeMap(code, openField());
         }
-        startGame();
-        startNewGame();
-        frame();
+        startPlaying();
     }
-    void TearDown() override
-    {
-        GameFixture::TearDown();
-        tree.reset();
-    }
-    std::unique_ptr<DataTree> tree;
 };
 
 }  // namespace

@@ -246,15 +246,6 @@ std::vector<Uint8> labelPixels(const TextLabel& label)
 
 class LanguageRow : public LanguageFrames {
 protected:
-    void clickAndRelease(int x, int y)
-    {
-        moveMouse(x, y);
-        frame();
-        pressMouse();
-        frame();
-        releaseMouse();
-        frame();
-    }
     void openPanel()
     {
         frame();
@@ -295,7 +286,7 @@ TEST_F(LanguageRow, APressOnTheLanguageRowSwitchesTheGameAtOnceAndIsKept)
     const Sprite row = rowArea(game->settingsPanel, SettingsRow::language);
     const Sprite title = game->settingsPanel.title.sprite;
 
-    clickAndRelease(row.x + 20, row.y + row.h / 2);
+    clickFrameByFrame(row.x + 20, row.y + row.h / 2);
     EXPECT_EQ(game->settings.language, Language::english);
     EXPECT_TRUE(game->state.settingsOpen) << "the panel stays open for the next change";
     moveMouse(5, 5);
@@ -325,7 +316,7 @@ TEST_F(LanguageRow, TheKeysEntryStandsClearUnderThePanelTheLanguageRowMadeTaller
     EXPECT_GE(entry.y, panel.y + panel.h);
     EXPECT_LE(entry.y + entry.h, 544);
     // A press on it opens the key bindings page.
-    clickAndRelease(entry.x + entry.w / 2, entry.y + entry.h / 2);
+    clickFrameByFrame(entry.x + entry.w / 2, entry.y + entry.h / 2);
     EXPECT_TRUE(game->bindingsPage.open);
 }
 

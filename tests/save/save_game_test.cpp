@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <tuple>
 #include <vector>
 
 #include "play/save_step.h"
@@ -173,14 +172,8 @@ TEST_F(SaveSlot, SaveThenLoadInALaterGameRestoresHeroMapAndBothElves)
     EXPECT_EQ(game->hero.hitPoints, 6);
     EXPECT_EQ(game->elfA.hitPoints, 3);
     EXPECT_EQ(game->elfB.hitPoints, 2);
-    for (const auto& [elf, x, y] : {std::tuple{&game->elfA, 123, 234}, std::tuple{&game->elfB, 345, 156}}) {
-        EXPECT_EQ(elf->x, x);
-        EXPECT_EQ(elf->y, y);
-        for (const Sprite& f : elf->animation.frames) {
-            EXPECT_EQ(f.x, x);
-            EXPECT_EQ(f.y, y);
-        }
-    }
+    expectElfAt(game->elfA, 123, 234);
+    expectElfAt(game->elfB, 345, 156);
 }
 
 TEST_F(SaveSlot, LoadWithoutASaveDoesNothingHoweverOftenItIsClicked)
@@ -357,14 +350,9 @@ TEST_F(EditedSave, TheElfOfAnotherMapIsRestoredAndStaysFrozen)
     ASSERT_TRUE(game->state.playing);
     releaseMouse();
     frame(120);
-    EXPECT_EQ(game->elfB.x, 350);
-    EXPECT_EQ(game->elfB.y, 200);
+    expectElfAt(game->elfB, 350, 200);
     EXPECT_EQ(game->elfB.hitPoints, 2);
     EXPECT_EQ(game->elfB.hitTimer, 0);
-    for (const Sprite& f : game->elfB.animation.frames) {
-        EXPECT_EQ(f.x, 350);
-        EXPECT_EQ(f.y, 200);
-    }
     EXPECT_EQ(game->hero.hitPoints, 10);
 }
 

@@ -186,6 +186,45 @@ void GameFixture::startNewGame()
     ASSERT_TRUE(game->state.playing);
 }
 
+void GameFixture::startPlaying()
+{
+    startGame();
+    startNewGame();
+    frame();
+}
+
+void GameFixture::clickFrameByFrame(int x, int y)
+{
+    moveMouse(x, y);
+    frame();
+    pressMouse();
+    frame();
+    releaseMouse();
+    frame();
+}
+
+void GameOnOwnMaps::SetUp()
+{
+    GameFixture::SetUp();
+    tree = std::make_unique<DataTree>(DataTree::Maps::own);
+}
+
+void GameOnOwnMaps::TearDown()
+{
+    GameFixture::TearDown();
+    tree.reset();
+}
+
+void expectElfAt(const Monster& elf, int x, int y)
+{
+    EXPECT_EQ(elf.x, x);
+    EXPECT_EQ(elf.y, y);
+    for (const Sprite& f : elf.animation.frames) {
+        EXPECT_EQ(f.x, x);
+        EXPECT_EQ(f.y, y);
+    }
+}
+
 SDL_Color GameFixture::pixel(int x, int y)
 {
     SDL_Color colour{};

@@ -54,8 +54,13 @@ protected:
     void keyUp(SDL_Keycode key);
     void click(int x, int y);  // move, then press in the same frame's queue
 
+    // A slower click, a frame apart each: the pointer moves onto (x, y), presses, lets go.
+    void clickFrameByFrame(int x, int y);
+
     // Leaves the menu through New game, as a player does.
     void startNewGame();
+    // Starts the game and leaves the menu through New game; one frame of play has run.
+    void startPlaying();
 
     // The rendered window, read back after the frame's present.
     SDL_Color pixel(int x, int y);
@@ -72,5 +77,18 @@ protected:
     std::filesystem::path configHome;
 };
 
+// The real game on maps of the test's own: the test's SetUp writes them into the tree, then
+// starts the game. The tree goes only once the game has closed.
+class GameOnOwnMaps : public GameFixture {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    std::unique_ptr<DataTree> tree;
+};
+
 // The pixel at (x, y) of an RGBA dump of the whole window.
 std::string describe(const SDL_Color& colour);
+
+// The elf stands at (x, y), every picture of its walk with it.
+void expectElfAt(const Monster& elf, int x, int y);

@@ -44,12 +44,11 @@ constexpr int elfY = blockedRow * 32;
 constexpr int elfW = 32;
 constexpr int elfH = 48;
 
-class PointerChoice : public GameFixture {
+class PointerChoice : public GameOnOwnMaps {
 protected:
     void SetUp() override
     {
-        GameFixture::SetUp();
-        tree = std::make_unique<DataTree>(DataTree::Maps::own);
+        GameOnOwnMaps::SetUp();
         // Nineteen rows: the two under the panel are the ones the pointer test reads there.
         tree->writeMap("01", mapText(25, 19,
                                      {{blockedColumn, blockedRow, 1},
@@ -59,9 +58,7 @@ protected:
                                       {14, 5, 9},
                                       {6, 17, 1}}));
         tree->writeMap("02", mapText(25, 17, {}));
-        startGame();
-        startNewGame();
-        frame();
+        startPlaying();
         // The elves' size is fixed here so that their edges are known whatever the pictures.
         for (Monster* elf : {&game->elfA, &game->elfB}) {
             for (Sprite& f : elf->animation.frames) {
@@ -70,12 +67,6 @@ protected:
             }
         }
     }
-    void TearDown() override
-    {
-        GameFixture::TearDown();
-        tree.reset();
-    }
-    std::unique_ptr<DataTree> tree;
 };
 
 }  // namespace

@@ -21,15 +21,6 @@ protected:
         const Sprite& plate = game->help.hintPlate;
         return pictureShows(plate, "data/img/ui/hint_plate.png", {{4, 4}, {plate.w - 5, plate.h / 2}, {6, plate.h - 5}});
     }
-    void click(int x, int y)
-    {
-        moveMouse(x, y);
-        frame();
-        pressMouse();
-        frame();
-        releaseMouse();
-        frame();
-    }
 };
 
 TEST_F(HelpFrames, F1OrEscClosesWhatF1Opened)
@@ -70,7 +61,7 @@ TEST_F(HelpFrames, InPlayTheWorldIsFrozenAndAPressUnderTheHelpIsLost)
     frame();
     // Start a walk, then open the help while the hero is under way.
     const int startX = game->hero.centreX();
-    click(startX + 5 * 32, game->hero.centreY());
+    clickFrameByFrame(startX + 5 * 32, game->hero.centreY());
     frame(3);
     ASSERT_NE(game->hero.facing, facingIdle);
     keyDown(SDLK_F1);
@@ -81,7 +72,7 @@ TEST_F(HelpFrames, InPlayTheWorldIsFrozenAndAPressUnderTheHelpIsLost)
     const int hitPoints = game->hero.hitPoints;
     // A click and play keys under the help: no new route, no inventory, no route overlay.
     const std::string route = game->route;
-    click(50, 50);
+    clickFrameByFrame(50, 50);
     keyDown(SDLK_TAB);
     keyDown(SDLK_t);
     frame(30);
@@ -112,8 +103,8 @@ TEST_F(HelpFrames, UnderTheHelpTheMenuButtonsAndTheGearCannotBePressed)
     keyDown(SDLK_F1);
     frame();
     const Button& newGame = game->menu.newGameButton;
-    click(newGame.normal.x + 3, newGame.normal.y + 3);
-    click(gearX + 3, gearY + 3);
+    clickFrameByFrame(newGame.normal.x + 3, newGame.normal.y + 3);
+    clickFrameByFrame(gearX + 3, gearY + 3);
     EXPECT_TRUE(game->state.inMenu);
     EXPECT_FALSE(game->state.settingsOpen);
     keyDown(SDLK_F2);

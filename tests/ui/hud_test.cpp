@@ -35,9 +35,7 @@ protected:
     void SetUp() override
     {
         GameFixture::SetUp();
-        startGame();
-        startNewGame();
-        frame();
+        startPlaying();
     }
 
     // The HUD alone, drawn over a cleared screen, read along a row through the life bar.
