@@ -12,7 +12,7 @@ from PIL import Image
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 UI = os.path.join(ROOT, "data", "img", "ui")
 sys.path.insert(0, os.path.join(ROOT, "tools"))
-import db32  # noqa: E402
+from picture_checks import assert_palette_and_alpha  # noqa: E402
 
 FILES = ["gear_n.png", "gear_hover.png", "settings_panel.png", "help_panel.png", "check_off.png",
          "check_on.png", "slider_track.png", "slider_fill.png", "slider_knob.png", "row_highlight.png", "row_highlight_tall.png",
@@ -31,15 +31,7 @@ def load(name):
 
 class SettingsPictures(unittest.TestCase):
     def test_palette_and_transparency(self):
-        palette = {tuple(c) for c in db32.COLOURS}
-        for name in FILES:
-            with self.subTest(name=name):
-                a = load(name)
-                alpha = a[..., 3]
-                seen = {tuple(int(v) for v in c) for c in np.unique(a[alpha > 0][:, :3], axis=0)}
-                self.assertLessEqual(seen, palette)
-                if name not in TRANSLUCENT_OK:
-                    self.assertFalse(((alpha > 0) & (alpha < 255)).any(), "partial alpha")
+        assert_palette_and_alpha(self, load, FILES, TRANSLUCENT_OK)
 
     def test_sizes_the_layout_relies_on(self):
         size = lambda n: (load(n).shape[1], load(n).shape[0])  # noqa: E731

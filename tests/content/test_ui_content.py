@@ -17,6 +17,7 @@ IMG = os.path.join(ROOT, "data", "img")
 sys.path.insert(0, os.path.join(ROOT, "tools"))
 import db32  # noqa: E402
 import gen_ui  # noqa: E402
+from picture_checks import assert_palette_and_alpha  # noqa: E402
 
 BUTTONS = ["button_ng_n.png", "button_load_n.png", "button_save_n.png", "button_exit_n.png"]
 # Pictures that carry words; every language but Russian has its own forms in a folder of its own.
@@ -41,16 +42,7 @@ def luminance(a):
 
 class UiPictures(unittest.TestCase):
     def test_every_picture_decodes_and_uses_only_the_palette(self):
-        palette = {tuple(c) for c in db32.COLOURS}
-        for name in FILES:
-            with self.subTest(name=name):
-                a = load(name)
-                alpha = a[..., 3]
-                seen = {tuple(int(v) for v in c) for c in np.unique(a[alpha > 0][:, :3], axis=0)}
-                self.assertLessEqual(seen, palette, "colours outside the palette")
-                partial = ((alpha > 0) & (alpha < 255)).any()
-                if os.path.basename(name) not in TRANSLUCENT_OK:
-                    self.assertFalse(partial, "partial alpha outside a glow or veil")
+        assert_palette_and_alpha(self, load, FILES, TRANSLUCENT_OK)
 
     def test_sizes_the_layout_relies_on(self):
         exact = {"interface.png": (800, 56), "cell.png": (50, 50),
