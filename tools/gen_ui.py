@@ -55,6 +55,41 @@ def rect(a, x0, y0, x1, y1, colour, alpha=255):
         a[y0:y1, x0:x1] = rgba(colour, alpha)
 
 
+def top_left(a, x0, y0, x1, y1, colour, t=1):
+    """The top and left edges, t pixels deep, of the box [x0, x1) x [y0, y1): where the light
+    from the top left falls, or the shadow of a frame above and left of it."""
+    rect(a, x0, y0, x1, y0 + t, colour)
+    rect(a, x0, y0, x0 + t, y1, colour)
+
+
+def bottom_right(a, x0, y0, x1, y1, colour, t=1):
+    """The bottom and right edges, t pixels deep, of the box: the side away from the light."""
+    rect(a, x0, y1 - t, x1, y1, colour)
+    rect(a, x1 - t, y0, x1, y1, colour)
+
+
+def outline(a, x0, y0, x1, y1, colour):
+    top_left(a, x0, y0, x1, y1, colour)
+    bottom_right(a, x0, y0, x1, y1, colour)
+
+
+def round_corners(a):
+    """Clears the four corner pixels, so a box reads as rounded."""
+    h, w = a.shape[:2]
+    for (x, y) in ((0, 0), (w - 1, 0), (0, h - 1), (w - 1, h - 1)):
+        a[y, x] = CLEAR
+
+
+def glow(a, alphas, centre):
+    """Yellow rings fading inward, one pixel each, over a faint centre: laid over a control,
+    it leaves what is under it readable."""
+    h, w = a.shape[:2]
+    for i, al in enumerate(alphas):
+        rect(a, i, i, w - i, h - i, YELLOW, al)
+    n = len(alphas)
+    rect(a, n, n, w - n, h - n, YELLOW, centre)
+
+
 def blit(dst, src, x, y):
     """Paste src over dst at (x, y); fully transparent source pixels are
     skipped, partial ones replace (we never stack two translucent layers)."""
@@ -306,6 +341,16 @@ CLOUD_NEAR = [
 # The curtain wall: one merlon to a tile, each with an arrow slit, over a
 # coping and courses of bricks offset from row to row, on a plinth of big
 # blocks with moss where it meets the water.
+BRICKS = [
+    "llgdollgdo",
+    "lggdolggdo",
+    "gggdogggdo",
+    "dddddddddd",
+    "dollgdollg",
+    "dolggdolgg",
+    "dogggdoggg",
+    "dddddddddd",
+]
 WALL = [
     "lllllo....",
     "lggggo....",
@@ -316,38 +361,7 @@ WALL = [
     "llllllllll",
     "gggggggggg",
     "oooooooooo",
-    "llgdollgdo",
-    "lggdolggdo",
-    "gggdogggdo",
-    "dddddddddd",
-    "dollgdollg",
-    "dolggdolgg",
-    "dogggdoggg",
-    "dddddddddd",
-    "llgdollgdo",
-    "lggdolggdo",
-    "gggdogggdo",
-    "dddddddddd",
-    "dollgdollg",
-    "dolggdolgg",
-    "dogggdoggg",
-    "dddddddddd",
-    "llgdollgdo",
-    "lggdolggdo",
-    "gggdogggdo",
-    "dddddddddd",
-    "dollgdollg",
-    "dolggdolgg",
-    "dogggdoggg",
-    "dddddddddd",
-    "llgdollgdo",
-    "lggdolggdo",
-    "gggdogggdo",
-    "dddddddddd",
-    "dollgdollg",
-    "dolggdolgg",
-    "dogggdoggg",
-    "dddddddddd",
+] + BRICKS * 4 + [
     "lllllllllo",
     "lggggggggo",
     "lggggggggo",
@@ -560,16 +574,13 @@ def button(label):
                 rect(a, x, y, min(BW - 4, x + run), y + 1, BARK)
                 x += run + gap
     # bevel: lit top and left, shaded bottom and right
-    rect(a, 1, 1, BW - 1, 3, TAN)
-    rect(a, 1, 1, 3, BH - 1, TAN)
+    top_left(a, 1, 1, BW - 1, BH - 1, TAN, 2)
     rect(a, 1, 1, BW - 1, 2, SKIN)
-    rect(a, 1, BH - 3, BW - 1, BH - 1, BARK)
-    rect(a, BW - 3, 1, BW - 1, BH - 1, BARK)
+    bottom_right(a, 1, 1, BW - 1, BH - 1, BARK, 2)
     a[BH - 3:BH - 1, 1:3] = rgba(WOOD)
     a[1:3, BW - 3:BW - 1] = rgba(WOOD)
     # rounded corners
-    for (x, y) in ((0, 0), (BW - 1, 0), (0, BH - 1), (BW - 1, BH - 1)):
-        a[y, x] = CLEAR
+    round_corners(a)
     a[1, 1] = rgba(NIGHT)
     a[1, BW - 2] = rgba(NIGHT)
     a[BH - 2, 1] = rgba(NIGHT)
@@ -588,12 +599,8 @@ def button_hover():
     """A warm glow frame laid over any button; the centre stays almost clear
     so the label below reads through."""
     a = canvas(BW, BH)
-    rings = [(YELLOW, 230), (YELLOW, 160), (YELLOW, 90), (YELLOW, 50)]
-    for i, (c, al) in enumerate(rings):
-        rect(a, i, i, BW - i, BH - i, c, al)
-    rect(a, len(rings), len(rings), BW - len(rings), BH - len(rings), YELLOW, 28)
-    for (x, y) in ((0, 0), (BW - 1, 0), (0, BH - 1), (BW - 1, BH - 1)):
-        a[y, x] = CLEAR
+    glow(a, (230, 160, 90, 50), 28)
+    round_corners(a)
     return a
 
 
@@ -630,19 +637,11 @@ def wood_frame(a, x0, y0, x1, y1, t, rng):
                 a[y, x:x + run][seg] = rgba(BARK)
                 x += run + rng.randint(3, 12)
     # light from the top left: outer top/left edges lit, inner ones shaded
-    rect(a, x0 + 1, y0 + 1, x1 - 1, y0 + 2, TAN)
-    rect(a, x0 + 1, y0 + 1, x0 + 2, y1 - 1, TAN)
-    rect(a, x0 + 1, y1 - 2, x1 - 1, y1 - 1, BARK)
-    rect(a, x1 - 2, y0 + 1, x1 - 1, y1 - 1, BARK)
-    rect(a, x0 + t - 1, y0 + t - 1, x1 - t + 1, y0 + t, BARK)
-    rect(a, x0 + t - 1, y0 + t - 1, x0 + t, y1 - t + 1, BARK)
-    rect(a, x0 + t - 1, y1 - t, x1 - t + 1, y1 - t + 1, TAN)
-    rect(a, x1 - t, y0 + t - 1, x1 - t + 1, y1 - t + 1, TAN)
-    # outline
-    rect(a, x0, y0, x1, y0 + 1, NIGHT)
-    rect(a, x0, y1 - 1, x1, y1, NIGHT)
-    rect(a, x0, y0, x0 + 1, y1, NIGHT)
-    rect(a, x1 - 1, y0, x1, y1, NIGHT)
+    top_left(a, x0 + 1, y0 + 1, x1 - 1, y1 - 1, TAN)
+    bottom_right(a, x0 + 1, y0 + 1, x1 - 1, y1 - 1, BARK)
+    top_left(a, x0 + t - 1, y0 + t - 1, x1 - t + 1, y1 - t + 1, BARK)
+    bottom_right(a, x0 + t - 1, y0 + t - 1, x1 - t + 1, y1 - t + 1, TAN)
+    outline(a, x0, y0, x1, y1, NIGHT)
 
 
 RIVET = [".yb.", "yyob", "boob", ".bb."]
@@ -650,6 +649,41 @@ RIVET = [".yb.", "yyob", "boob", ".bb."]
 
 def rivet(a, x, y):
     blit(a, pixmap(RIVET, {"y": YELLOW, "o": BRASS, "b": OLIVE}), x, y)
+
+
+def corner_rivets(a, x0, y0, x1, y1, inset):
+    """A rivet in each corner of the box, inset pixels in from its edges."""
+    for (x, y) in ((x0 + inset, y0 + inset), (x1 - inset - 4, y0 + inset),
+                   (x0 + inset, y1 - inset - 4), (x1 - inset - 4, y1 - inset - 4)):
+        rivet(a, x, y)
+
+
+def aged_rim(a, near, far, ragged):
+    """Age at the edges: a dithered darker band from near to far pixels in from the border,
+    whose inner edge wanders between ragged and ragged + 3."""
+    h, w = a.shape[:2]
+    for y in range(h):
+        for x in range(w):
+            d = min(x, y, w - 1 - x, h - 1 - y)
+            if near <= d < far and (x + y) % 2 == 0 and d < ragged + (x * 7 + y * 3) % 4:
+                a[y, x] = rgba(TAN)
+
+
+def knotted_rule(a, y, margin, size, red_above, red_below):
+    """A rule under a title, margin pixels in from either side, with a knot at its middle:
+    size rows above the rule, one fewer below, red for the first red_above and red_below
+    rows and plum after."""
+    w = a.shape[1]
+    for x in range(margin, w - margin):
+        a[y, x] = rgba(BARK)
+        a[y + 1, x] = rgba(TAN)
+    top = y - size // 2
+    for k in range(size):
+        rect(a, w // 2 - k, top + k, w // 2 + k + 1, top + k + 1, RED if k < red_above else PLUM)
+    below = y + size // 2
+    for k in range(size - 1):
+        rect(a, w // 2 - size + 1 + k, below + k, w // 2 + size - k, below + k + 1,
+             RED if k < red_below else PLUM)
 
 
 def interface():
@@ -660,8 +694,7 @@ def interface():
     parchment(a, 0, 0, w, h, rng, calm=calm)
     wood_frame(a, 0, 0, w, h, 4, rng)
     # the frame's shadow falls on the parchment's top and left inner edge
-    rect(a, 4, 4, w - 4, 5, TAN)
-    rect(a, 4, 4, 5, h - 4, TAN)
+    top_left(a, 4, 4, w - 4, h - 4, TAN)
     # posts that split the panel into status, middle and map sections
     for px in (142, 652):
         rect(a, px, 4, px + 8, h - 4, WOOD)
@@ -675,10 +708,8 @@ def interface():
     # middle section: an inlaid band with a repeating diamond knot and a gem
     bx0, bx1, by0, by1 = 160, 642, 18, 38
     rect(a, bx0, by0, bx1, by1, TAN)
-    rect(a, bx0, by0, bx1, by0 + 1, WOOD)
-    rect(a, bx0, by0, bx0 + 1, by1, WOOD)
-    rect(a, bx0, by1 - 1, bx1, by1, SKIN)
-    rect(a, bx1 - 1, by0, bx1, by1, SKIN)
+    top_left(a, bx0, by0, bx1, by1, WOOD)
+    bottom_right(a, bx0, by0, bx1, by1, SKIN)
     cy = (by0 + by1) // 2
     for x in range(bx0 + 4, bx1 - 4):
         k = (x - bx0 - 4) % 16
@@ -719,16 +750,13 @@ def lifebar_bg():
     a = canvas(w, h)
     rect(a, 0, 0, w, h, NIGHT)
     rect(a, 1, 1, w - 1, h - 1, BRASS)
-    rect(a, 1, 1, w - 1, 2, YELLOW)
-    rect(a, 1, 1, 2, h - 1, YELLOW)
-    rect(a, 1, h - 2, w - 1, h - 1, OLIVE)
-    rect(a, w - 2, 1, w - 1, h - 1, OLIVE)
+    top_left(a, 1, 1, w - 1, h - 1, YELLOW)
+    bottom_right(a, 1, 1, w - 1, h - 1, OLIVE)
     # the empty well the bar fills, one pixel deeper than the bar itself
     rect(a, 2, 2, w - 2, h - 2, NIGHT)
     rect(a, 3, 3, w - 3, h - 3, PLUM)
     rect(a, 3, 3, w - 3, 4, NIGHT)
-    for (x, y) in ((0, 0), (w - 1, 0), (0, h - 1), (w - 1, h - 1)):
-        a[y, x] = CLEAR
+    round_corners(a)
     return a
 
 
@@ -774,24 +802,7 @@ BAG = [
 SWORD = [
     "......yo......",
     ".....yyo......",
-    ".....ywso.....",
-    ".....ywso.....",
-    ".....ywso.....",
-    ".....ywso.....",
-    ".....ywso.....",
-    ".....ywso.....",
-    ".....ywso.....",
-    ".....ywso.....",
-    ".....ywso.....",
-    ".....ywso.....",
-    ".....ywso.....",
-    ".....ywso.....",
-    ".....ywso.....",
-    ".....ywso.....",
-    ".....ywso.....",
-    ".....ywso.....",
-    ".....ywso.....",
-    ".....ywso.....",
+] + [".....ywso....."] * 18 + [
     "oooooywsoooooo",
     "oyyyyyyybbbbbo",
     "ooooobbbbooooo",
@@ -810,29 +821,16 @@ def inventory(heading="Инвентарь"):
     w, h = 700, 480
     a = canvas(w, h)
     parchment(a, 0, 0, w, h, rng, speckle=0.015)
-    # age at the edges: a dithered darker rim inside the frame
-    for y in range(h):
-        for x in range(w):
-            d = min(x, y, w - 1 - x, h - 1 - y)
-            if 10 <= d < 18 and (x + y) % 2 == 0 and d < 14 + (x * 7 + y * 3) % 4:
-                a[y, x] = rgba(TAN)
+    aged_rim(a, 10, 18, 14)
     wood_frame(a, 0, 0, w, h, 10, rng)
-    for (x, y) in ((3, 3), (w - 7, 3), (3, h - 7), (w - 7, h - 7)):
-        rivet(a, x, y)
+    corner_rivets(a, 0, 0, w, h, 3)
 
     # title
     tm, xh, base = text_mask(heading, SERIF_BOLD, 40, metrics=True)
     title = lettering(tm, [WOOD, BARK], NIGHT, glint=TAN, shadow=TAN, pad=2, bands=(xh, base))
     tw = title.shape[1]
     blit(a, title, (w - tw) // 2, 22)
-    ty = 22 + title.shape[0] + 4
-    for x in range(60, w - 60):
-        a[ty, x] = rgba(BARK)
-        a[ty + 1, x] = rgba(TAN)
-    for k in range(6):
-        rect(a, w // 2 - k, ty - 3 + k, w // 2 + k + 1, ty - 2 + k, RED if k < 4 else PLUM)
-    for k in range(5):
-        rect(a, w // 2 - 5 + k, ty + 3 + k, w // 2 + 6 - k, ty + 4 + k, RED if k < 2 else PLUM)
+    knotted_rule(a, 22 + title.shape[0] + 4, 60, 6, 4, 2)
 
     # the backpack above the grid, set in a recessed oval-ish niche
     bag = pixmap(BAG, {"o": NIGHT, "t": BARK, "l": TAN, "m": WOOD, "d": BARK,
@@ -848,10 +846,8 @@ def inventory(heading="Инвентарь"):
     nx0, ny0, nx1, ny1 = 566, 100, 684, 457
     wood_frame(a, nx0, ny0, nx1, ny1, 5, rng)
     rect(a, nx0 + 5, ny0 + 5, nx1 - 5, ny1 - 5, TAN)
-    rect(a, nx0 + 5, ny0 + 5, nx1 - 5, ny0 + 7, WOOD)
-    rect(a, nx0 + 5, ny0 + 5, nx0 + 7, ny1 - 5, WOOD)
-    for (x, y) in ((nx0 + 1, ny0 + 1), (nx1 - 5, ny0 + 1), (nx0 + 1, ny1 - 5), (nx1 - 5, ny1 - 5)):
-        rivet(a, x, y)
+    top_left(a, nx0 + 5, ny0 + 5, nx1 - 5, ny1 - 5, WOOD, 2)
+    corner_rivets(a, nx0, ny0, nx1, ny1, 1)
     sword = pixmap(SWORD, {"o": NIGHT, "y": YELLOW, "w": WHITE, "s": STEEL, "b": BRASS})
     sword = upscale(sword, 4)
     sx = (nx0 + nx1) // 2 - sword.shape[1] // 2 + 2
@@ -866,12 +862,8 @@ def inventory(heading="Инвентарь"):
     # a dark rim the cell grid sits in: window (100, 300) is panel (50, 253)
     gx0, gy0, gx1, gy1 = 50, 253, 550, 453
     rect(a, gx0 - 4, gy0 - 4, gx1 + 4, gy1 + 4, WOOD)
-    rect(a, gx0 - 4, gy0 - 4, gx1 + 4, gy0 - 3, NIGHT)
-    rect(a, gx0 - 4, gy1 + 3, gx1 + 4, gy1 + 4, NIGHT)
-    rect(a, gx0 - 4, gy0 - 4, gx0 - 3, gy1 + 4, NIGHT)
-    rect(a, gx1 + 3, gy0 - 4, gx1 + 4, gy1 + 4, NIGHT)
-    rect(a, gx0 - 3, gy0 - 3, gx1 + 3, gy0 - 2, TAN)
-    rect(a, gx0 - 3, gy0 - 3, gx0 - 2, gy1 + 3, TAN)
+    outline(a, gx0 - 4, gy0 - 4, gx1 + 4, gy1 + 4, NIGHT)
+    top_left(a, gx0 - 3, gy0 - 3, gx1 + 3, gy1 + 3, TAN)
     rect(a, gx0 - 1, gy0 - 1, gx1 + 1, gy1 + 1, BARK)
     rect(a, gx0, gy0, gx1, gy1, TAN)
     return a
@@ -883,12 +875,9 @@ def cell():
     rect(a, 0, 0, s, s, BARK)
     rect(a, 1, 1, s - 1, s - 1, TAN)
     # recessed: the top and left inner walls lie in shadow
-    rect(a, 1, 1, s - 1, 4, WOOD)
-    rect(a, 1, 1, 4, s - 1, WOOD)
-    rect(a, 1, 1, s - 1, 2, BARK)
-    rect(a, 1, 1, 2, s - 1, BARK)
-    rect(a, 2, s - 2, s - 1, s - 1, SKIN)
-    rect(a, s - 2, 2, s - 1, s - 1, SKIN)
+    top_left(a, 1, 1, s - 1, s - 1, WOOD, 3)
+    top_left(a, 1, 1, s - 1, s - 1, BARK)
+    bottom_right(a, 2, 2, s - 1, s - 1, SKIN)
     for (x, y) in ((6, 6), (s - 8, 6), (6, s - 8), (s - 8, s - 8)):
         rect(a, x, y, x + 2, y + 2, WOOD)
     return a
@@ -997,25 +986,27 @@ GEAR = [
 def gear_picture(hover=False):
     a = canvas(32, 32)
     if hover:
-        for i, al in enumerate((200, 140, 80, 40)):
-            rect(a, i, i, 32 - i, 32 - i, YELLOW, al)
-        rect(a, 4, 4, 28, 28, YELLOW, 24)
-        for (x, y) in ((0, 0), (31, 0), (0, 31), (31, 31)):
-            a[y, x] = CLEAR
+        glow(a, (200, 140, 80, 40), 24)
+        round_corners(a)
         return a
     # a small wooden plate like the buttons, with a brass gear on it
-    rect(a, 0, 0, 32, 32, NIGHT)
-    rect(a, 1, 1, 31, 31, WOOD)
-    rect(a, 1, 1, 31, 2, SKIN)
-    rect(a, 1, 1, 2, 31, TAN)
-    rect(a, 1, 30, 31, 31, BARK)
-    rect(a, 30, 1, 31, 31, BARK)
-    for (x, y) in ((0, 0), (31, 0), (0, 31), (31, 31)):
-        a[y, x] = CLEAR
+    wooden_plate(a)
+    round_corners(a)
     rows = [r.replace(" ", ".") for r in GEAR]
     gear = pixmap(rows, {"n": NIGHT, "y": YELLOW, "o": BRASS, "b": OLIVE})
     blit(a, gear, 8, 8)
     return a
+
+
+def wooden_plate(a):
+    """The whole picture a small wooden plate like the buttons, outlined and lit from the top
+    left, for a control drawn on it."""
+    h, w = a.shape[:2]
+    rect(a, 0, 0, w, h, NIGHT)
+    rect(a, 1, 1, w - 1, h - 1, WOOD)
+    rect(a, 1, 1, w - 1, 2, SKIN)
+    rect(a, 1, 1, 2, h - 1, TAN)
+    bottom_right(a, 1, 1, w - 1, h - 1, BARK)
 
 
 def plate(w, h, seed, frame=4):
@@ -1024,8 +1015,7 @@ def plate(w, h, seed, frame=4):
     a = canvas(w, h)
     parchment(a, 0, 0, w, h, rng, speckle=0.01)
     wood_frame(a, 0, 0, w, h, frame, rng)
-    rect(a, frame, frame, w - frame, frame + 1, TAN)
-    rect(a, frame, frame, frame + 1, h - frame, TAN)
+    top_left(a, frame, frame, w - frame, h - frame, TAN)
     return a
 
 
@@ -1033,22 +1023,11 @@ def framed_panel(w, h, seed, rule_y):
     rng = random.Random(seed)
     a = canvas(w, h)
     parchment(a, 0, 0, w, h, rng, speckle=0.012)
-    for y in range(h):
-        for x in range(w):
-            d = min(x, y, w - 1 - x, h - 1 - y)
-            if 8 <= d < 14 and (x + y) % 2 == 0 and d < 11 + (x * 7 + y * 3) % 4:
-                a[y, x] = rgba(TAN)
+    aged_rim(a, 8, 14, 11)
     wood_frame(a, 0, 0, w, h, 8, rng)
-    for (x, y) in ((2, 2), (w - 6, 2), (2, h - 6), (w - 6, h - 6)):
-        rivet(a, x, y)
-    # a rule under the title the game writes, with the inventory's red knot
-    for x in range(40, w - 40):
-        a[rule_y, x] = rgba(BARK)
-        a[rule_y + 1, x] = rgba(TAN)
-    for k in range(4):
-        rect(a, w // 2 - k, rule_y - 2 + k, w // 2 + k + 1, rule_y - 1 + k, RED if k < 3 else PLUM)
-    for k in range(3):
-        rect(a, w // 2 - 3 + k, rule_y + 2 + k, w // 2 + 4 - k, rule_y + 3 + k, RED if k < 1 else PLUM)
+    corner_rivets(a, 0, 0, w, h, 2)
+    # a rule under the title the game writes, with a smaller form of the inventory's red knot
+    knotted_rule(a, rule_y, 40, 4, 3, 1)
     return a
 
 
@@ -1069,8 +1048,7 @@ def check_box(on):
     rect(a, 0, 0, 20, 20, NIGHT)
     rect(a, 1, 1, 19, 19, BARK)
     rect(a, 2, 2, 18, 18, TAN)
-    rect(a, 2, 2, 18, 4, WOOD)
-    rect(a, 2, 2, 4, 18, WOOD)
+    top_left(a, 2, 2, 18, 18, WOOD, 2)
     if on:
         tick = pixmap([
             "...........gg",
@@ -1098,8 +1076,7 @@ def slider_track():
     rect(a, 1, h - 2, w - 1, h - 1, OLIVE)
     rect(a, 3, 3, w - 3, h - 3, NIGHT)
     rect(a, 4, 4, w - 4, h - 4, PLUM)
-    for (x, y) in ((0, 0), (w - 1, 0), (0, h - 1), (w - 1, h - 1)):
-        a[y, x] = CLEAR
+    round_corners(a)
     return a
 
 
@@ -1116,20 +1093,7 @@ def slider_knob():
     return pixmap([
         ".nnnnnnnn.",
         "nyyyyyyyon",
-        "nyoooooobn",
-        "nyoyyyyobn",
-        "nyoooooobn",
-        "nyoyyyyobn",
-        "nyoooooobn",
-        "nyoyyyyobn",
-        "nyoooooobn",
-        "nyoyyyyobn",
-        "nyoooooobn",
-        "nyoyyyyobn",
-        "nyoooooobn",
-        "nyoyyyyobn",
-        "nyoooooobn",
-        "nyoyyyyobn",
+    ] + ["nyoooooobn", "nyoyyyyobn"] * 7 + [
         "nyoooooobn",
         "nyooooooon",
         "nobbbbbbbn",
@@ -1140,27 +1104,17 @@ def slider_knob():
 def row_highlight(h=30):
     w = SETTINGS_W - 24
     a = canvas(w, h)
-    for i, al in enumerate((170, 90, 40)):
-        rect(a, i, i, w - i, h - i, YELLOW, al)
-    rect(a, 3, 3, w - 3, h - 3, YELLOW, 22)
-    for (x, y) in ((0, 0), (w - 1, 0), (0, h - 1), (w - 1, h - 1)):
-        a[y, x] = CLEAR
+    glow(a, (170, 90, 40), 22)
+    round_corners(a)
     return a
 
 
 def close_button(hover=False):
     a = canvas(24, 24)
     if hover:
-        for i, al in enumerate((200, 130, 60)):
-            rect(a, i, i, 24 - i, 24 - i, YELLOW, al)
-        rect(a, 3, 3, 21, 21, YELLOW, 24)
+        glow(a, (200, 130, 60), 24)
         return a
-    rect(a, 0, 0, 24, 24, NIGHT)
-    rect(a, 1, 1, 23, 23, WOOD)
-    rect(a, 1, 1, 23, 2, SKIN)
-    rect(a, 1, 1, 2, 23, TAN)
-    rect(a, 1, 22, 23, 23, BARK)
-    rect(a, 22, 1, 23, 23, BARK)
+    wooden_plate(a)
     cross = pixmap([
         "nn......nn",
         "nrn....nrn",
