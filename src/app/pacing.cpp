@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <ctime>
 
 namespace {
 
@@ -110,11 +111,15 @@ void Pacer::afterFrame()
     const double deadline = frameEnded(secondsNow());
     // One reading of the clock per pass: read twice, the deadline can fall between the two
     // readings and the time left comes out negative.
+    // Slept to the nanosecond rather than by SDL_Delay's whole milliseconds and a spin for the
+    // rest: the spin cost a millisecond or two of a core every frame. A sleep that ends a little
+    // late delays this frame only, since the deadlines keep their own schedule.
     for (double now = secondsNow(); now < deadline; now = secondsNow()) {
-        const auto milliseconds = static_cast<Uint32>((deadline - now) * 1000.0);
-        if (milliseconds > 1) {
-            SDL_Delay(milliseconds - 1);
-        }
+        const double left = deadline - now;
+        timespec pause{};
+        pause.tv_sec = static_cast<time_t>(left);
+        pause.tv_nsec = static_cast<long>((left - static_cast<double>(pause.tv_sec)) * 1e9);
+        nanosleep(&pause, nullptr);
     }
     waitEnded(secondsNow());
 }

@@ -19,6 +19,43 @@ bool pointInside(const Sprite& r, int px, int py)
     return r.x <= px && px < r.x + r.w && r.y <= py && py < r.y + r.h;
 }
 
+namespace {
+
+// Every pixel of the picture has full alpha (a picture with an alpha channel that it does not
+// use: the HUD panel, the inventory). Blending such a pixel gives the pixel itself, so the
+// picture can be copied without blending: the same pixels, without reading what lies under it.
+bool everyPixelOpaque(SDL_Surface* surface)
+{
+    const SDL_PixelFormat* format = surface->format;
+    if (format->Amask == 0) {
+        return false;  // no alpha channel: the texture already copies without blending
+    }
+    if (format->BytesPerPixel != 4) {
+        return false;  // what PNG pictures with alpha decode to is four bytes a pixel
+    }
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) {
+        return false;
+    }
+    bool opaque = true;
+    for (int y = 0; y < surface->h && opaque; ++y) {
+        const auto* row = static_cast<const Uint8*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch;
+        for (int x = 0; x < surface->w; ++x) {
+            Uint32 pixel = 0;
+            SDL_memcpy(&pixel, row + static_cast<ptrdiff_t>(x) * 4, 4);
+            if ((pixel & format->Amask) != format->Amask) {
+                opaque = false;
+                break;
+            }
+        }
+    }
+    if (SDL_MUSTLOCK(surface)) {
+        SDL_UnlockSurface(surface);
+    }
+    return opaque;
+}
+
+}  // namespace
+
 void loadTexture(const std::string& path, Sprite& sprite)
 {
     SDL_Surface* surface = IMG_Load(path.c_str());
@@ -27,6 +64,9 @@ void loadTexture(const std::string& path, Sprite& sprite)
         return;
     }
     sprite.texture = SDL_CreateTextureFromSurface(gRenderer, surface);
+    if (sprite.texture != nullptr && everyPixelOpaque(surface)) {
+        SDL_SetTextureBlendMode(sprite.texture, SDL_BLENDMODE_NONE);
+    }
     SDL_FreeSurface(surface);
     SDL_QueryTexture(sprite.texture, nullptr, nullptr, &sprite.w, &sprite.h);
 }
