@@ -3,18 +3,21 @@
 # runs each from its committed seed corpus. Any crash, sanitizer report, timeout or failed
 # check fails the run; the input that caused it is kept in build-fuzz/findings/<target>/.
 # Each target reports its executions and executions per second.
-#   tools/fuzz.sh          FUZZ_SECONDS per target, one after the other (what CI runs)
-#   tools/fuzz.sh --long   every target to 10 million executions, all at once (not for CI: on
-#                          this machine the route search alone takes an hour or more)
+#   tools/fuzz.sh          FUZZ_SECONDS per target, the targets side by side (what CI runs)
+#   tools/fuzz.sh --long   every target to 10 million executions (not for CI: on this machine
+#                          the route search alone takes an hour or more)
+#   tools/fuzz.sh --build-only   builds the targets and stops
 #   FUZZ_SECONDS  seconds per target (default 45)
 #   FUZZ_RUNS     executions per target in --long (default 10000000)
 #   FUZZ_TARGETS  targets to run (default: all three)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 long=0
-if [ "${1:-}" = --long ]; then
-  long=1
-fi
+build_only=0
+case ${1:-} in
+  --long) long=1 ;;
+  --build-only) build_only=1 ;;
+esac
 seconds=${FUZZ_SECONDS:-45}
 runs=${FUZZ_RUNS:-10000000}
 targets=(${FUZZ_TARGETS:-map_reader save_reader route_search})
@@ -22,6 +25,9 @@ jobs=$(nproc)
 
 CXX=clang++-14 cmake -S fuzz -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build-fuzz -j "$jobs" >/dev/null
+if [ "$build_only" = 1 ]; then
+  exit 0
+fi
 
 # One target: its log in build-fuzz/<target>.log, its verdict on standard output.
 fuzz_one() {
@@ -59,21 +65,16 @@ fuzz_one() {
 }
 
 findings=0
-if [ "$long" = 1 ]; then
-  # Each target is one thread: side by side, the three finish in the time of the slowest.
-  pids=()
-  for target in "${targets[@]}"; do
-    fuzz_one "$target" >"build-fuzz/$target.verdict" &
-    pids+=($!)
-  done
-  for n in "${!pids[@]}"; do
-    wait "${pids[$n]}" || findings=$((findings + 1))
-    cat "build-fuzz/${targets[$n]}.verdict"
-  done
-else
-  for target in "${targets[@]}"; do
-    fuzz_one "$target" || findings=$((findings + 1))
-  done
-fi
+# Each target is one thread: side by side, the three finish in the time of the slowest. On
+# fewer cores than targets each gets a share of a core for the same time.
+pids=()
+for target in "${targets[@]}"; do
+  fuzz_one "$target" >"build-fuzz/$target.verdict" &
+  pids+=($!)
+done
+for n in "${!pids[@]}"; do
+  wait "${pids[$n]}" || findings=$((findings + 1))
+  cat "build-fuzz/${targets[$n]}.verdict"
+done
 echo "fuzz findings: $findings  (load average $(cut -d' ' -f1-3 /proc/loadavg), $(nproc) cores)"
 [ "$findings" -eq 0 ]
