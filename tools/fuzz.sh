@@ -23,7 +23,8 @@ runs=${FUZZ_RUNS:-10000000}
 targets=(${FUZZ_TARGETS:-map_reader save_reader route_search})
 jobs=$(nproc)
 
-CXX=clang++-14 cmake -S fuzz -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+CXX=clang++-14 cmake -S fuzz -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" >/dev/null
 cmake --build build-fuzz -j "$jobs" >/dev/null
 if [ "$build_only" = 1 ]; then
   exit 0

@@ -10,38 +10,47 @@ echo "== layers"
 tools/check_layers.sh
 
 echo "== build and test"
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUENDRATH_WERROR=ON -DQUENDRATH_TESTS=ON >/dev/null
+# Line tables (-g1) are all a failing test's backtrace and a sanitizer's report need; with full
+# debug information a large test file took half as long again to compile (17.3 s against 11.5 s).
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
+  -DQUENDRATH_WERROR=ON -DQUENDRATH_TESTS=ON >/dev/null
 cmake --build build -j "$jobs" >/dev/null
 
 # The sanitizer build (-O1, as AddressSanitizer recommends: its tests run about twice as fast
 # as at -O0 and it finds the same faults) and the fuzz build need nothing of the tests below.
 # They are built beside them at the lowest priority: the end-to-end runs take one at a time
 # and leave cores idle, and the tests keep the cores they need.
-cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DQUENDRATH_WERROR=ON \
+cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g1 -O1" -DQUENDRATH_WERROR=ON \
   -DQUENDRATH_TESTS=ON -DQUENDRATH_BENCH=OFF -DQUENDRATH_SANITIZE=address,undefined >/dev/null
 side_log=$PWD/build-sanitize/side-builds.log
+sanitizer_built=$PWD/build-sanitize/side-builds.sanitizer-built
+rm -f "$sanitizer_built"
 (
   nice -n 19 cmake --build build-sanitize -j "$jobs" --target quendrath_tests quendrath
+  touch "$sanitizer_built"
   if [ -x tools/fuzz.sh ]; then nice -n 19 tools/fuzz.sh --build-only; fi
 ) >"$side_log" 2>&1 &
 side_builds=$!
-side_builds_ended() {
-  wait "$side_builds" && return 0
+side_builds_failed() {
   echo "the sanitizer or fuzz build failed; the end of $side_log:" >&2
   tail -n 40 "$side_log" >&2
-  return 1
+  exit 1
 }
 
-ctest --test-dir build --output-on-failure -j "$jobs" || { side_builds_ended || true; exit 1; }
+ctest --test-dir build --output-on-failure -j "$jobs" || { wait "$side_builds" || true; exit 1; }
 grep -hE '^(soak shard|bad inputs tried|interrupted saves)' build/Testing/Temporary/LastTest.log || true
 
 echo "== sanitizer build and test"
-side_builds_ended
+# The fuzz build goes on beside these tests.
+while [ ! -e "$sanitizer_built" ] && kill -0 "$side_builds" 2>/dev/null; do sleep 1; done
+[ -e "$sanitizer_built" ] || { wait "$side_builds" || true; side_builds_failed; }
 # The soak runs a shorter stretch here: sanitized frames are slower.
 QUENDRATH_SOAK_FRAMES=40000 LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" \
-  ctest --test-dir build-sanitize --output-on-failure -j "$jobs" -LE e2e -E '^content\.'
+  ctest --test-dir build-sanitize --output-on-failure -j "$jobs" -LE e2e -E '^content\.' \
+  || { wait "$side_builds" || true; exit 1; }
 grep -hE '^(soak shard|bad inputs tried|interrupted saves)' build-sanitize/Testing/Temporary/LastTest.log || true
 
+wait "$side_builds" || side_builds_failed
 if [ -x tools/fuzz.sh ]; then
   echo "== fuzzing"
   tools/fuzz.sh
