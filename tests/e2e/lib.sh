@@ -61,8 +61,26 @@ E2E_HANG_SECONDS=${E2E_HANG_SECONDS:-180}
 # A private X server. Xvfb picks a free display itself and names it on a pipe (-displayfd):
 # picking a number by the lock files raced with other runs starting at the same time, and a
 # test could end up on another run's server, among its windows.
+#
+# Twice in full runs of the test command a server answered xdpyinfo and then, within half a
+# second, neither the game nor openbox could connect to it ("display :0 does not open"), while
+# the same tests passed at once when run again. The server is asked again after half a second,
+# and one that no longer answers is replaced by a new one, at most twice.
 start_xvfb() {
+  local attempt
+  for attempt in 1 2 3; do
+    start_one_xvfb
+    sleep 0.5
+    xdpyinfo >/dev/null 2>&1 && return 0
+    note "Xvfb on $DISPLAY answered once and then no longer (attempt $attempt): $(tr '\n' ' ' <"$E2E_WORK/xvfb.log")"
+    stop_process "$E2E_XVFB_PID"
+    E2E_XVFB_PID=
+  done
+  fail "no Xvfb kept answering after three starts"
+}
+start_one_xvfb() {
   local deadline display=
+  : >"$E2E_WORK/display"
   Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN:-800x600x24}" -nolisten tcp 3>"$E2E_WORK/display" >"$E2E_WORK/xvfb.log" 2>&1 &
   E2E_XVFB_PID=$!
   deadline=$(deadline_in "$E2E_HANG_SECONDS")
