@@ -4,6 +4,8 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <iterator>
+#include <string>
 
 #include "conventional_astar.h"
 #include "hero/route_search.h"
@@ -101,6 +103,12 @@ std::vector<RouteCase> madeRouteCases()
     }
     cases.push_back(walled);
 
+    // The same ring with one gap on its far side: the search has to go all the way round.
+    RouteCase gap = walled;
+    gap.name = "ring_gap_far_side";
+    gap.grid.cells[21][8] = 0;
+    cases.push_back(gap);
+
     cases.push_back({"maze", maze(7), 1, 1, gridColumns - 2, gridRows - 2});
 
     // Among scattered-rock fields from fixed seeds, the one whose search from one corner to a
@@ -153,6 +161,7 @@ std::vector<RouteCase> realMapRouteCases(const std::string& mapFolder)
         // picks the worst.
         struct Candidate {
             int work, sc, sr, gc, gr;
+            bool found;
         };
         std::vector<Candidate> candidates;
         ConventionalAStar counter;
@@ -163,27 +172,40 @@ std::vector<RouteCase> realMapRouteCases(const std::string& mapFolder)
                 }
                 for (int gc = 0; gc < gridColumns; ++gc) {
                     for (int gr = 0; gr < gridRows; ++gr) {
-                        counter.findRoute(grid, sc, sr, gc, gr);
-                        candidates.push_back({counter.improvements * 4 + counter.closedCount, sc, sr, gc, gr});
+                        const bool found = !counter.findRoute(grid, sc, sr, gc, gr).empty();
+                        candidates.push_back({counter.improvements * 4 + counter.closedCount, sc, sr, gc, gr, found});
                     }
                 }
             }
         }
-        const size_t keep = std::min<size_t>(candidates.size(), 100);
-        std::partial_sort(candidates.begin(), candidates.begin() + static_cast<long>(keep), candidates.end(),
-                          [](const Candidate& a, const Candidate& b) { return a.work > b.work; });
-        Candidate worst = candidates.front();
-        double worstSeconds = 0;
-        for (size_t i = 0; i < keep; ++i) {
-            const Candidate& t = candidates[i];
-            const double seconds = secondsOf(search, grid, t.sc, t.sr, t.gc, t.gr, 20);
-            if (seconds > worstSeconds) {
-                worstSeconds = seconds;
-                worst = t;
+        // The dearest pairs overall are goals no walk reaches (rock, or cut off), which the
+        // game answers without a search; the dearest pairs with a route are what a search pays.
+        const auto worstOf = [&](std::vector<Candidate> pool) {
+            const size_t keep = std::min<size_t>(pool.size(), 100);
+            std::partial_sort(pool.begin(), pool.begin() + static_cast<long>(keep), pool.end(),
+                              [](const Candidate& a, const Candidate& b) { return a.work > b.work; });
+            Candidate worst = pool.front();
+            double worstSeconds = 0;
+            for (size_t i = 0; i < keep; ++i) {
+                const Candidate& t = pool[i];
+                const double seconds = secondsOf(search, grid, t.sc, t.sr, t.gc, t.gr, 20);
+                if (seconds > worstSeconds) {
+                    worstSeconds = seconds;
+                    worst = t;
+                }
             }
+            return worst;
+        };
+        const std::string name = "map_" + file.stem().string().substr(3);
+        const Candidate worst = worstOf(candidates);
+        cases.push_back({name + "_worst", grid, worst.sc, worst.sr, worst.gc, worst.gr});
+        std::vector<Candidate> withRoute;
+        std::copy_if(candidates.begin(), candidates.end(), std::back_inserter(withRoute),
+                     [](const Candidate& c) { return c.found; });
+        if (!withRoute.empty()) {
+            const Candidate worstRoute = worstOf(std::move(withRoute));
+            cases.push_back({name + "_worst_route", grid, worstRoute.sc, worstRoute.sr, worstRoute.gc, worstRoute.gr});
         }
-        cases.push_back({"map_" + file.stem().string().substr(3) + "_worst", grid, worst.sc, worst.sr, worst.gc,
-                         worst.gr});
     }
     return cases;
 }

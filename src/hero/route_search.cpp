@@ -143,6 +143,13 @@ namespace {
     heap.count = static_cast<int>(n - 1);
 }
 
+// A step in direction d is one addition in the padded grid.
+constexpr std::array<int, 8> offset{
+    columnDelta[0] * paddedRows + rowDelta[0], columnDelta[1] * paddedRows + rowDelta[1],
+    columnDelta[2] * paddedRows + rowDelta[2], columnDelta[3] * paddedRows + rowDelta[3],
+    columnDelta[4] * paddedRows + rowDelta[4], columnDelta[5] * paddedRows + rowDelta[5],
+    columnDelta[6] * paddedRows + rowDelta[6], columnDelta[7] * paddedRows + rowDelta[7]};
+
 }  // namespace
 
 void OpenHeap::push(uint32_t key)
@@ -191,6 +198,37 @@ void RouteSearch::replaceQueuedNode(uint32_t key)
     pushKey(openQueues[activeQueue], key);
 }
 
+bool RouteSearch::goalReachable(int startCell, int goalCell)
+{
+    if (startCell == goalCell) {
+        return true;
+    }
+    if (closedCells[static_cast<size_t>(goalCell)] != 0) {
+        return false;
+    }
+    // Blocked cells and the border count as seen, so the walk never steps on them; the start
+    // is left whatever it holds, as the search leaves it.
+    reachedCells = closedCells;
+    reachedCells[static_cast<size_t>(startCell)] = 1;
+    int count = 0;
+    fillStack[static_cast<size_t>(count++)] = static_cast<uint16_t>(startCell);
+    while (count != 0) {
+        const int cell = fillStack[static_cast<size_t>(--count)];
+        for (int d = 0; d < 8; ++d) {
+            const int next = cell + offset[static_cast<size_t>(d)];
+            if (reachedCells[static_cast<size_t>(next)] != 0) {
+                continue;
+            }
+            if (next == goalCell) {
+                return true;
+            }
+            reachedCells[static_cast<size_t>(next)] = 1;
+            fillStack[static_cast<size_t>(count++)] = static_cast<uint16_t>(next);
+        }
+    }
+    return false;
+}
+
 std::string RouteSearch::findRoute(const NavGrid& grid, int startColumn, int startRow, int goalColumn,
                                    int goalRow)
 {
@@ -213,14 +251,11 @@ std::string RouteSearch::findRoute(const NavGrid& grid, int startColumn, int sta
     }
     openPriority.fill(0);
 
-    static constexpr std::array<int, 8> offset{
-        columnDelta[0] * paddedRows + rowDelta[0], columnDelta[1] * paddedRows + rowDelta[1],
-        columnDelta[2] * paddedRows + rowDelta[2], columnDelta[3] * paddedRows + rowDelta[3],
-        columnDelta[4] * paddedRows + rowDelta[4], columnDelta[5] * paddedRows + rowDelta[5],
-        columnDelta[6] * paddedRows + rowDelta[6], columnDelta[7] * paddedRows + rowDelta[7]};
-
     const int startCell = paddedIndex(startColumn, startRow);
     const int goalCell = paddedIndex(goalColumn, goalRow);
+    if (!goalReachable(startCell, goalCell)) {
+        return {};
+    }
     const int startPriority = estimate(startColumn, startRow, goalColumn, goalRow);
     pushKey(openQueues[0], static_cast<uint32_t>(startPriority) << OpenHeap::cellBits | static_cast<uint32_t>(startCell));
     openPriority[static_cast<size_t>(startCell)] = static_cast<uint16_t>(startPriority);

@@ -78,5 +78,13 @@ private:
     std::array<uint16_t, paddedCells> openCost{};
     std::array<uint8_t, paddedCells> backDirection{};
 
+    // For the fill that tells whether any walk joins start and goal.
+    std::array<uint8_t, paddedCells> reachedCells{};
+    std::array<uint16_t, paddedCells> fillStack{};
+
     void replaceQueuedNode(uint32_t key);
+    // Whether a walk of the search's steps (eight ways, over free cells) leads from the start to
+    // the goal. Without one the search would close every cell the start reaches, its dearest
+    // case, only to give the empty route; a fill over the same cells tells it for a fraction.
+    bool goalReachable(int startCell, int goalCell);
 };
