@@ -1,6 +1,11 @@
 #include "ui/hud.h"
 
+#include <SDL.h>
+
 #include <algorithm>
+
+#include "gfx/renderer.h"
+#include "gfx/screen.h"
 
 void InventoryGrid::draw()
 {
@@ -50,16 +55,124 @@ void loadHudPictures(Hud& hud)
     hud.inventoryGrid.cell.y = 0;
 }
 
+namespace {
+
+bool sameSprite(const Sprite& a, const Sprite& b)
+{
+    return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h && a.texture == b.texture;
+}
+
+// The panel's picture stands for the panel only where the panel hides all that lies under it
+// (every pixel opaque) and every other piece falls on the panel, or off the screen.
+bool panelHoldsEverything(const Hud& hud)
+{
+    const Sprite& panel = hud.hudPanel;
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    if (panel.texture == nullptr || SDL_GetTextureBlendMode(panel.texture, &mode) != 0 || mode != SDL_BLENDMODE_NONE ||
+        !SDL_RenderTargetSupported(gRenderer)) {
+        return false;
+    }
+    const SDL_Rect screen{0, 0, pictureWidth, pictureHeight};
+    const SDL_Rect panelRect{panel.x, panel.y, panel.w, panel.h};
+    for (const Sprite* piece : {&hud.lifeBarBack, &hud.lifeBar, &hud.hpLabel.sprite, &hud.mapLabel.sprite}) {
+        const SDL_Rect rect{piece->x, piece->y, piece->w, piece->h};
+        SDL_Rect shown{};
+        SDL_Rect onPanel{};
+        if (piece->texture != nullptr && SDL_IntersectRect(&rect, &screen, &shown) &&
+            !(SDL_IntersectRect(&shown, &panelRect, &onPanel) && SDL_RectEquals(&shown, &onPanel))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool pictureCurrent(const Hud& hud)
+{
+    const HudPicture& p = hud.picture;
+    return p.drawn && p.renderer == gRenderer && p.renderResets == renderResetCount() &&
+           sameSprite(p.panel, hud.hudPanel) && sameSprite(p.lifeBarBack, hud.lifeBarBack) &&
+           sameSprite(p.lifeBar, hud.lifeBar) && sameSprite(p.hpLabel, hud.hpLabel.sprite) &&
+           sameSprite(p.mapLabel, hud.mapLabel.sprite) && p.hpText == hud.hpLabel.renderedText &&
+           p.mapText == hud.mapLabel.renderedText;
+}
+
+void drawPieces(const Hud& hud, int dx, int dy)
+{
+    for (const Sprite* piece : {&hud.hudPanel, &hud.lifeBarBack, &hud.lifeBar, &hud.hpLabel.sprite, &hud.mapLabel.sprite}) {
+        Sprite moved = *piece;
+        moved.x += dx;
+        moved.y += dy;
+        moved.draw();
+    }
+}
+
+// Draws the pieces into the picture at their places on the panel. The renderer's target and
+// draw colour are put back as they were.
+bool drawPicture(Hud& hud)
+{
+    HudPicture& p = hud.picture;
+    const Sprite& panel = hud.hudPanel;
+    if (p.texture != nullptr && p.renderer == gRenderer) {
+        int w = 0;
+        int h = 0;
+        if (SDL_QueryTexture(p.texture, nullptr, nullptr, &w, &h) != 0 || w != panel.w || h != panel.h ||
+            p.renderResets != renderResetCount()) {
+            SDL_DestroyTexture(p.texture);
+            p.texture = nullptr;
+        }
+    }
+    if (p.renderer != gRenderer) {
+        p.texture = nullptr;  // it went with the renderer it was made on
+    }
+    p.drawn = false;
+    p.renderer = gRenderer;
+    if (p.texture == nullptr) {
+        p.texture = SDL_CreateTexture(gRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, panel.w, panel.h);
+        if (p.texture == nullptr) {
+            return false;
+        }
+        SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(p.texture, SDL_ScaleModeNearest);
+    }
+    watchRenderResets();
+    SDL_Texture* const target = SDL_GetRenderTarget(gRenderer);
+    Uint8 r = 0, g = 0, b = 0, a = 0;
+    SDL_GetRenderDrawColor(gRenderer, &r, &g, &b, &a);
+    if (SDL_SetRenderTarget(gRenderer, p.texture) != 0) {
+        return false;
+    }
+    SDL_SetRenderDrawColor(gRenderer, 0, 0, 0, 0);
+    SDL_RenderClear(gRenderer);
+    drawPieces(hud, -panel.x, -panel.y);
+    SDL_SetRenderTarget(gRenderer, target);
+    SDL_SetRenderDrawColor(gRenderer, r, g, b, a);
+
+    p.renderResets = renderResetCount();
+    p.panel = hud.hudPanel;
+    p.lifeBarBack = hud.lifeBarBack;
+    p.lifeBar = hud.lifeBar;
+    p.hpLabel = hud.hpLabel.sprite;
+    p.mapLabel = hud.mapLabel.sprite;
+    p.hpText = hud.hpLabel.renderedText;
+    p.mapText = hud.mapLabel.renderedText;
+    p.drawn = true;
+    return true;
+}
+
+}  // namespace
+
 void drawPanel(Hud& hud, int hitPoints, const std::string& mapCode)
 {
-    hud.hudPanel.draw();
-    hud.lifeBarBack.draw();
     hud.lifeBar.w = lifeBarWidth(hitPoints);
-    hud.lifeBar.draw();
     hud.hpLabel.setText(hpText(hitPoints, hud.language));
-    hud.hpLabel.draw();
     hud.mapLabel.setText(mapLabelText(mapCode, hud.language));
-    hud.mapLabel.draw();
+    if (!hud.usePicture || gRenderer == nullptr || !panelHoldsEverything(hud) ||
+        (!pictureCurrent(hud) && !drawPicture(hud))) {
+        drawPieces(hud, 0, 0);
+        return;
+    }
+    const SDL_Rect panel{hud.hudPanel.x, hud.hudPanel.y, hud.hudPanel.w, hud.hudPanel.h};
+    SDL_RenderCopy(gRenderer, hud.picture.texture, nullptr, &panel);
 }
 
 void drawInventory(Hud& hud)

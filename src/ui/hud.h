@@ -16,6 +16,22 @@ struct InventoryGrid {
     void draw();
 };
 
+struct SDL_Renderer;
+
+// The bottom panel as last drawn, with its life bar and labels, kept in a texture of the
+// panel's size and copied each frame without blending: one copy of opaque pixels instead of
+// five, three of them blended. It is drawn again when anything drawn in it changes (a
+// sprite's picture, place or size, a label's text), on another renderer, or after the
+// renderer reported lost targets.
+struct HudPicture {
+    SDL_Texture* texture = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    unsigned renderResets = 0;
+    bool drawn = false;
+    Sprite panel, lifeBarBack, lifeBar, hpLabel, mapLabel;
+    std::string hpText, mapText;
+};
+
 // The bottom panel and the inventory overlay's panel.
 struct Hud {
     Sprite hudPanel;
@@ -26,6 +42,8 @@ struct Hud {
     TextLabel mapLabel;
     InventoryGrid inventoryGrid;
     Language language = Language::russian;  // of both labels' texts
+    HudPicture picture;
+    bool usePicture = true;  // false draws the five pieces each frame, as the tests compare
 };
 
 inline constexpr int lifeBarPixelsPerHitPoint = 10;
@@ -38,6 +56,6 @@ std::string mapLabelText(const std::string& code, Language language = Language::
 // Start-up block of the panel and inventory pictures.
 void loadHudPictures(Hud& hud);
 // The panel, the life bar and both labels for these hit points and this map code; a label is
-// rendered again only when its text changes.
+// rendered again only when its text changes, the panel's picture only when any of it does.
 void drawPanel(Hud& hud, int hitPoints, const std::string& mapCode);
 void drawInventory(Hud& hud);

@@ -51,20 +51,6 @@ void TileMap::renderCellByCell()
 
 namespace {
 
-// Counts the renderer's reports that targets or the whole device lost their contents; a
-// picture drawn before the latest report is drawn again. One watch, put in again whenever a
-// picture is drawn: shutting SDL's events down drops every watch, and a renderer made after
-// that may have the address of the one before.
-unsigned renderResets = 0;
-
-int countRenderResets(void*, SDL_Event* event)
-{
-    if (event->type == SDL_RENDER_TARGETS_RESET || event->type == SDL_RENDER_DEVICE_RESET) {
-        ++renderResets;
-    }
-    return 1;
-}
-
 bool sameSprites(const std::vector<Sprite>& a, const std::vector<Sprite>& b)
 {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const Sprite& p, const Sprite& q) {
@@ -75,7 +61,7 @@ bool sameSprites(const std::vector<Sprite>& a, const std::vector<Sprite>& b)
 bool pictureCurrent(const MapPicture& picture, const TileMap& map, int width, int height)
 {
     return picture.drawn && picture.renderer == gRenderer && picture.width == width && picture.height == height &&
-           picture.renderResets == renderResets && picture.columnCount == map.columnCount &&
+           picture.renderResets == renderResetCount() && picture.columnCount == map.columnCount &&
            picture.rowCount == map.rowCount && picture.base == map.base && picture.detail == map.detail &&
            sameSprites(picture.tileset, map.tileset);
 }
@@ -114,7 +100,7 @@ bool drawPicture(TileMap& map, int width, int height)
     MapPicture& picture = map.picture;
     if (picture.texture != nullptr && picture.renderer == gRenderer &&
         (picture.width != width || picture.height != height ||
-         picture.renderResets != renderResets)) {
+         picture.renderResets != renderResetCount())) {
         // A texture of an earlier renderer went with it and is not touched.
         SDL_DestroyTexture(picture.texture);
         picture.texture = nullptr;
@@ -132,8 +118,7 @@ bool drawPicture(TileMap& map, int width, int height)
         SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(picture.texture, SDL_ScaleModeNearest);
     }
-    SDL_DelEventWatch(countRenderResets, nullptr);
-    SDL_AddEventWatch(countRenderResets, nullptr);
+    watchRenderResets();
     picture.renderer = gRenderer;
     picture.width = width;
     picture.height = height;
@@ -151,7 +136,7 @@ bool drawPicture(TileMap& map, int width, int height)
     SDL_SetRenderTarget(gRenderer, target);
     SDL_SetRenderDrawColor(gRenderer, r, g, b, a);
 
-    picture.renderResets = renderResets;
+    picture.renderResets = renderResetCount();
     picture.columnCount = map.columnCount;
     picture.rowCount = map.rowCount;
     picture.base = map.base;

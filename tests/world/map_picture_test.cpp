@@ -1,11 +1,14 @@
-// The map drawn once into a picture and copied each frame must give the frames that drawing
-// every cell gives. Each comparison runs the same frames of the real game twice from one saved
-// state: once as the game runs, once with the map drawn cell by cell, and compares every pixel
-// of every frame (several frames in a row, so a colour or target left behind shows in the next).
+// The map drawn once into a picture and copied each frame, and the bottom panel kept the same
+// way, must give the frames that drawing every cell and every piece of the panel gives. Each
+// comparison runs the same frames of the real game twice from one saved state: once as the
+// game runs, once with the map drawn cell by cell and the panel piece by piece, and compares
+// every pixel of every frame (several frames in a row, so a colour or target left behind
+// shows in the next).
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include <cstdlib>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -103,12 +106,17 @@ protected:
             fast.push_back(readWindow());
         }
         ASSERT_NE(game->world.map.picture.texture, nullptr) << what << ": the frames did not use a picture";
+        if (expectPanelPicture) {
+            ASSERT_TRUE(game->hud.picture.drawn) << what << ": the frames did not use the panel's picture";
+        }
         const MapPicture picture = game->world.map.picture;
+        const HudPicture panelPicture = game->hud.picture;
         dropLabelTextures();
 
         *game = before;
         SDL_SetRenderDrawColor(gRenderer, r, g, b, a);
         game->world.map.usePicture = false;
+        game->hud.usePicture = false;
         for (int i = 0; i < count; ++i) {
             frame();
             ASSERT_EQ(firstDifference(fast[static_cast<size_t>(i)], readWindow()), "")
@@ -116,7 +124,11 @@ protected:
         }
         game->world.map.usePicture = true;
         game->world.map.picture = picture;
+        game->hud.usePicture = true;
+        game->hud.picture = panelPicture;
     }
+
+    bool expectPanelPicture = true;
 
     // The textures stay with the renderer, which frees them when it goes.
     void dropLabelTextures()
@@ -201,6 +213,82 @@ TEST_F(MapPictureFrames, AFightGivesTheFramesOfDrawingEveryCell)
     EXPECT_LT(game->hero.hitPoints, 10) << "no blow was exchanged in these frames";
 }
 
+// The panel's picture follows every change of what is drawn in it: hit points (the bar and
+// its label), the map's code, the language of the labels.
+TEST_F(MapPictureFrames, ThePanelFollowsHitPointsMapAndLanguage)
+{
+    startPlaying();
+    for (int hitPoints : {10, 7, 1, 0, 12}) {
+        game->hero.hitPoints = hitPoints;
+        expectSameFrames(2, "hit points " + std::to_string(hitPoints));
+    }
+    changeMap(game->world, "03");
+    expectSameFrames(2, "map 03");
+    game->hud.language = game->hud.language == Language::english ? Language::russian : Language::english;
+    expectSameFrames(2, "the other language");
+}
+
+// A panel without its picture hides nothing under it: the pieces are drawn straight on the
+// frame, over the map, as before.
+TEST_F(MapPictureFrames, APanelWithoutItsPictureIsDrawnPieceByPiece)
+{
+    startPlaying();
+    game->hud.hudPanel.texture = nullptr;
+    game->hud.picture.drawn = false;
+    expectPanelPicture = false;
+    expectSameFrames(3, "no panel picture");
+    EXPECT_FALSE(game->hud.picture.drawn);
+}
+
+// What does not change is not drawn again: a panel picture painted over stays so until
+// something drawn in it changes, or the renderer reports that targets lost their contents.
+TEST_F(MapPictureFrames, AnUnchangedPanelIsCopiedFromItsPicture)
+{
+    startPlaying();
+    frame();
+    ASSERT_TRUE(game->hud.picture.drawn);
+    const size_t onPanel = 590 * windowWidth + 400;
+    const Uint32 panelPixel = readWindow()[onPanel];
+    const Uint32 red = 0xFF0000FFu;
+    ASSERT_NE(panelPixel, red);
+    const auto paintRed = [&] {
+        SDL_SetRenderTarget(gRenderer, game->hud.picture.texture);
+        SDL_SetRenderDrawColor(gRenderer, 255, 0, 0, 255);
+        SDL_RenderClear(gRenderer);
+        SDL_SetRenderTarget(gRenderer, nullptr);
+        SDL_SetRenderDrawColor(gRenderer, 128, 128, 128, 0);
+    };
+    paintRed();
+    frame();
+    EXPECT_EQ(readWindow()[onPanel], red);
+    for (Uint32 type : {SDL_RENDER_TARGETS_RESET, SDL_RENDER_DEVICE_RESET}) {
+        SDL_Event event{};
+        event.type = type;
+        SDL_PushEvent(&event);
+        frame();
+        EXPECT_EQ(readWindow()[onPanel], panelPixel) << (type == SDL_RENDER_TARGETS_RESET ? "targets" : "device");
+        paintRed();
+    }
+    // Each change of what the panel shows draws the picture again at once.
+    struct Change {
+        const char* what;
+        std::function<void(Game&)> apply;
+    };
+    const Change changes[] = {
+        {"hit points", [](Game& g) { g.hero.hitPoints = 6; }},
+        {"one hit point more, past the bar's end", [](Game& g) { g.hero.hitPoints = 11; }},
+        {"map code", [](Game& g) { changeMap(g.world, "02"); }},
+        {"language", [](Game& g) { g.hud.language = g.hud.language == Language::english ? Language::russian : Language::english; }},
+    };
+    for (const Change& change : changes) {
+        frame();
+        paintRed();
+        change.apply(*game);
+        frame();
+        EXPECT_NE(readWindow()[onPanel], red) << change.what;
+    }
+}
+
 // A change of the layers without a change of map (a cell edited in place, the map growing)
 // must reach the picture on the very next frame.
 TEST_F(MapPictureFrames, ALayerChangedInPlaceIsDrawnOnTheNextFrame)
@@ -246,30 +334,31 @@ TEST_F(MapPictureFrames, DrawsOnTheRenderersTargetAndLeavesItAndTheColourAsTheyW
     SDL_DestroyTexture(frameTexture);
 }
 
-// When the renderer reports that targets lost their contents, the picture is drawn again.
+// When the renderer reports that targets lost their contents, both pictures are drawn again.
 TEST_F(MapPictureFrames, ATargetsResetDrawsThePictureAgain)
 {
     startPlaying();
     frame();
     TileMap& map = game->world.map;
     ASSERT_NE(map.picture.texture, nullptr);
+    ASSERT_TRUE(game->hud.picture.drawn);
     // What a reset leaves behind: the contents gone, here painted over in red.
-    SDL_SetRenderTarget(gRenderer, map.picture.texture);
-    SDL_SetRenderDrawColor(gRenderer, 255, 0, 0, 255);
-    SDL_RenderClear(gRenderer);
-    SDL_SetRenderTarget(gRenderer, nullptr);
-    SDL_SetRenderDrawColor(gRenderer, 128, 128, 128, 0);
-
+    const auto paintRed = [&] {
+        for (SDL_Texture* texture : {map.picture.texture, game->hud.picture.texture}) {
+            SDL_SetRenderTarget(gRenderer, texture);
+            SDL_SetRenderDrawColor(gRenderer, 255, 0, 0, 255);
+            SDL_RenderClear(gRenderer);
+        }
+        SDL_SetRenderTarget(gRenderer, nullptr);
+        SDL_SetRenderDrawColor(gRenderer, 128, 128, 128, 0);
+    };
+    paintRed();
     for (Uint32 type : {SDL_RENDER_TARGETS_RESET, SDL_RENDER_DEVICE_RESET}) {
         SDL_Event event{};
         event.type = type;
         SDL_PushEvent(&event);
         expectSameFrames(2, type == SDL_RENDER_TARGETS_RESET ? "after a targets reset" : "after a device reset");
-        SDL_SetRenderTarget(gRenderer, map.picture.texture);
-        SDL_SetRenderDrawColor(gRenderer, 255, 0, 0, 255);
-        SDL_RenderClear(gRenderer);
-        SDL_SetRenderTarget(gRenderer, nullptr);
-        SDL_SetRenderDrawColor(gRenderer, 128, 128, 128, 0);
+        paintRed();
     }
 }
 
