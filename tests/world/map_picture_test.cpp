@@ -141,6 +141,12 @@ protected:
     void startPlaying()
     {
         startGame();
+        // Run for a renderer by name, the comparisons must not pass on another one.
+        if (const char* wanted = std::getenv("QUENDRATH_TEST_RENDERER")) {
+            SDL_RendererInfo info{};
+            ASSERT_EQ(SDL_GetRendererInfo(gRenderer, &info), 0);
+            ASSERT_STREQ(info.name, wanted);
+        }
         startNewGame();
         moveMouse(100, 500);
         frame();
