@@ -54,16 +54,9 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-for display in $(seq 200 240); do
-  if [ ! -e "/tmp/.X11-unix/X$display" ] && [ ! -e "/tmp/.X$display-lock" ]; then
-    Xvfb ":$display" -screen 0 800x600x24 -nolisten tcp >/dev/null 2>&1 &
-    xvfb_pid=$!
-    export DISPLAY=":$display"
-    for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-    break
-  fi
-done
-xdpyinfo >/dev/null 2>&1 || { echo "bench_cpu: no X server" >&2; exit 1; }
+source "$root/tools/xvfb.sh"
+start_private_xvfb "$work"
+xvfb_pid=$XVFB_PID
 # The game's settings and saves go to a folder of this run.
 export XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$work/config XDG_STATE_HOME=$work/state
 export SDL_AUDIODRIVER=dummy

@@ -21,16 +21,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-for display in $(seq 150 199); do
-  if [ ! -e "/tmp/.X11-unix/X$display" ] && [ ! -e "/tmp/.X$display-lock" ]; then
-    Xvfb ":$display" -screen 0 800x600x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-    xvfb=$!
-    export DISPLAY=":$display"
-    for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-    break
-  fi
-done
-xdpyinfo >/dev/null 2>&1 || { echo "no X server" >&2; exit 1; }
+source "$root/tools/xvfb.sh"
+start_private_xvfb "$work"
+xvfb=$XVFB_PID
 
 mkdir -p "$work/run/data/save" "$work/config"
 for folder in img ttf audio map; do ln -s "$root/data/$folder" "$work/run/data/$folder"; done
@@ -51,17 +44,15 @@ for run in $(seq "$runs"); do
   sleep 1.5
   # The close is sent and the end watched from one Python process, so that neither Python's
   # start nor a shell's polling is counted.
-  ms=$(/usr/bin/python3 - "$window" "$game" <<'PY'
+  ms=$(/usr/bin/python3 - "$window" "$game" "$root/tests/e2e" <<'PY'
 import sys, time
-from Xlib import X, display, protocol
-screen = display.Display()
-window = screen.create_resource_object("window", int(sys.argv[1]))
-protocols = screen.intern_atom("WM_PROTOCOLS")
-delete = screen.intern_atom("WM_DELETE_WINDOW")
-message = protocol.event.ClientMessage(window=window, client_type=protocols, data=(32, [delete, X.CurrentTime, 0, 0, 0]))
+from Xlib import display
+sys.path.insert(0, sys.argv[3])
+from close_window import ask_to_close
 start = time.monotonic()
-window.send_event(message, event_mask=X.NoEventMask)
-screen.flush()
+refusal = ask_to_close(display.Display(), int(sys.argv[1]))
+if refusal:
+    sys.exit(f"the close was refused: {refusal}")
 def running():
     try:
         with open("/proc/%s/stat" % sys.argv[2]) as stat:
