@@ -12,3 +12,30 @@ extern SDL_Renderer* gRenderer;
 // drawn.
 unsigned renderResetCount();
 void watchRenderResets();
+
+// A texture of the renderer's to draw into, in ARGB8888, copied with `mode` and by nearest
+// pixel; null when the renderer cannot make one.
+struct SDL_Texture;
+SDL_Texture* makeTargetTexture(int width, int height, int mode);
+
+// Makes `texture` the renderer's target, cleared to transparent black, for `draw`; then puts
+// back the target and the draw colour the renderer had, so a frame drawn into a texture of its
+// own goes on there. False, with nothing drawn, when the texture cannot be a target.
+template <typename Draw>
+bool drawIntoTexture(SDL_Texture* texture, Draw&& draw);
+
+bool beginDrawingInto(SDL_Texture* texture, SDL_Texture*& target, unsigned char colour[4]);
+void endDrawingInto(SDL_Texture* target, const unsigned char colour[4]);
+
+template <typename Draw>
+bool drawIntoTexture(SDL_Texture* texture, Draw&& draw)
+{
+    SDL_Texture* target = nullptr;
+    unsigned char colour[4] = {};
+    if (!beginDrawingInto(texture, target, colour)) {
+        return false;
+    }
+    draw();
+    endDrawingInto(target, colour);
+    return true;
+}

@@ -106,8 +106,7 @@ void drawPieces(const Hud& hud, int dx, int dy)
     }
 }
 
-// Draws the pieces into the picture at their places on the panel. The renderer's target and
-// draw colour are put back as they were.
+// Draws the pieces into the picture at their places on the panel.
 bool drawPicture(Hud& hud)
 {
     HudPicture& p = hud.picture;
@@ -127,25 +126,15 @@ bool drawPicture(Hud& hud)
     p.drawn = false;
     p.renderer = gRenderer;
     if (p.texture == nullptr) {
-        p.texture = SDL_CreateTexture(gRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, panel.w, panel.h);
+        p.texture = makeTargetTexture(panel.w, panel.h, SDL_BLENDMODE_NONE);
         if (p.texture == nullptr) {
             return false;
         }
-        SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_NONE);
-        SDL_SetTextureScaleMode(p.texture, SDL_ScaleModeNearest);
     }
     watchRenderResets();
-    SDL_Texture* const target = SDL_GetRenderTarget(gRenderer);
-    Uint8 r = 0, g = 0, b = 0, a = 0;
-    SDL_GetRenderDrawColor(gRenderer, &r, &g, &b, &a);
-    if (SDL_SetRenderTarget(gRenderer, p.texture) != 0) {
+    if (!drawIntoTexture(p.texture, [&] { drawPieces(hud, -panel.x, -panel.y); })) {
         return false;
     }
-    SDL_SetRenderDrawColor(gRenderer, 0, 0, 0, 0);
-    SDL_RenderClear(gRenderer);
-    drawPieces(hud, -panel.x, -panel.y);
-    SDL_SetRenderTarget(gRenderer, target);
-    SDL_SetRenderDrawColor(gRenderer, r, g, b, a);
 
     p.renderResets = renderResetCount();
     p.panel = hud.hudPanel;

@@ -110,31 +110,22 @@ bool drawPicture(TileMap& map, int width, int height)
     }
     picture.drawn = false;
     if (picture.texture == nullptr) {
-        picture.texture =
-            SDL_CreateTexture(gRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+        picture.texture = makeTargetTexture(width, height, SDL_BLENDMODE_BLEND);
         if (picture.texture == nullptr) {
             return false;
         }
-        SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(picture.texture, SDL_ScaleModeNearest);
     }
     watchRenderResets();
     picture.renderer = gRenderer;
     picture.width = width;
     picture.height = height;
 
-    SDL_Texture* const target = SDL_GetRenderTarget(gRenderer);
-    Uint8 r = 0, g = 0, b = 0, a = 0;
-    SDL_GetRenderDrawColor(gRenderer, &r, &g, &b, &a);
-    if (SDL_SetRenderTarget(gRenderer, picture.texture) != 0) {
+    if (!drawIntoTexture(picture.texture, [&] {
+            map.renderCellByCell();
+            measureCoverage(picture);
+        })) {
         return false;
     }
-    SDL_SetRenderDrawColor(gRenderer, 0, 0, 0, 0);
-    SDL_RenderClear(gRenderer);
-    map.renderCellByCell();
-    measureCoverage(picture);
-    SDL_SetRenderTarget(gRenderer, target);
-    SDL_SetRenderDrawColor(gRenderer, r, g, b, a);
 
     picture.renderResets = renderResetCount();
     picture.columnCount = map.columnCount;
