@@ -58,22 +58,19 @@ memory_script=menu
 memory_log=$results/memory.txt
 : >"$memory_log"
 xvfb_pid=
-cleanup() { [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true; }
+xvfb_folder=$(mktemp -d /tmp/quendrath-bench.XXXXXX)
+cleanup() {
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$xvfb_folder"
+}
 trap cleanup EXIT
 if command -v Xvfb >/dev/null && command -v xdotool >/dev/null && command -v xdpyinfo >/dev/null; then
-  for display in $(seq 150 190); do
-    if [ ! -e "/tmp/.X11-unix/X$display" ] && [ ! -e "/tmp/.X$display-lock" ]; then
-      Xvfb ":$display" -screen 0 800x600x24 -nolisten tcp >/dev/null 2>&1 &
-      xvfb_pid=$!
-      for _ in $(seq 100); do xdpyinfo -display ":$display" >/dev/null 2>&1 && break; sleep 0.1; done
-      if xdpyinfo -display ":$display" >/dev/null 2>&1; then
-        memory_script=play
-        export DISPLAY=":$display"
-        unset SDL_VIDEODRIVER
-      fi
-      break
-    fi
-  done
+  source "$root/tools/xvfb.sh"
+  if start_private_xvfb "$xvfb_folder"; then
+    memory_script=play
+    unset SDL_VIDEODRIVER
+  fi
+  xvfb_pid=$XVFB_PID
 fi
 echo "running the game for memory ($memory_script) ..." >&2
 /usr/bin/time -v -o "$memory_log" "$build/quendrath" >/dev/null 2>&1 &

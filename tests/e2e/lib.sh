@@ -62,26 +62,16 @@ E2E_HANG_SECONDS=${E2E_HANG_SECONDS:-180}
 # picking a number by the lock files raced with other runs starting at the same time, and a
 # test could end up on another run's server, among its windows.
 #
-# Twice in full runs of the test command a server answered xdpyinfo and then, within half a
-# second, neither the game nor openbox could connect to it ("display :0 does not open"), while
-# the same tests passed at once when run again. The server is asked again after half a second,
-# and one that no longer answers is replaced by a new one, at most twice.
+# -noreset: by default an X server resets itself whenever its last client disconnects, and a
+# client that connects during the reset is turned away. The check that the server answers
+# (xdpyinfo) is such a last client, so the game or openbox started right after it could meet
+# the reset: three times in full runs of the test command one failed with "display :0 does not
+# open" or "Failed to open the display", while the same tests passed when run again. On a
+# loaded core 19 of 160 connections made that way failed, none with -noreset.
 start_xvfb() {
-  local attempt
-  for attempt in 1 2 3; do
-    start_one_xvfb
-    sleep 0.5
-    xdpyinfo >/dev/null 2>&1 && return 0
-    note "Xvfb on $DISPLAY answered once and then no longer (attempt $attempt): $(tr '\n' ' ' <"$E2E_WORK/xvfb.log")"
-    stop_process "$E2E_XVFB_PID"
-    E2E_XVFB_PID=
-  done
-  fail "no Xvfb kept answering after three starts"
-}
-start_one_xvfb() {
   local deadline display=
   : >"$E2E_WORK/display"
-  Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN:-800x600x24}" -nolisten tcp 3>"$E2E_WORK/display" >"$E2E_WORK/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN:-800x600x24}" -nolisten tcp -noreset 3>"$E2E_WORK/display" >"$E2E_WORK/xvfb.log" 2>&1 &
   E2E_XVFB_PID=$!
   deadline=$(deadline_in "$E2E_HANG_SECONDS")
   # The number comes with a newline once the server takes connections.
