@@ -39,20 +39,18 @@ SDL_Texture* makeTargetTexture(int width, int height, int mode)
     return texture;
 }
 
-bool beginDrawingInto(SDL_Texture* texture, SDL_Texture*& target, unsigned char colour[4])
+bool drawIntoTexture(SDL_Texture* texture, const std::function<void()>& draw)
 {
-    target = SDL_GetRenderTarget(gRenderer);
-    SDL_GetRenderDrawColor(gRenderer, &colour[0], &colour[1], &colour[2], &colour[3]);
+    SDL_Texture* const target = SDL_GetRenderTarget(gRenderer);
+    Uint8 r = 0, g = 0, b = 0, a = 0;
+    SDL_GetRenderDrawColor(gRenderer, &r, &g, &b, &a);
     if (SDL_SetRenderTarget(gRenderer, texture) != 0) {
         return false;
     }
     SDL_SetRenderDrawColor(gRenderer, 0, 0, 0, 0);
     SDL_RenderClear(gRenderer);
-    return true;
-}
-
-void endDrawingInto(SDL_Texture* target, const unsigned char colour[4])
-{
+    draw();
     SDL_SetRenderTarget(gRenderer, target);
-    SDL_SetRenderDrawColor(gRenderer, colour[0], colour[1], colour[2], colour[3]);
+    SDL_SetRenderDrawColor(gRenderer, r, g, b, a);
+    return true;
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 // The one renderer of the process. Start-up creates it, shutdown destroys it; every drawing
 // call of the game goes through it, and text labels read it directly when they re-render.
 struct SDL_Renderer;
@@ -21,21 +23,4 @@ SDL_Texture* makeTargetTexture(int width, int height, int mode);
 // Makes `texture` the renderer's target, cleared to transparent black, for `draw`; then puts
 // back the target and the draw colour the renderer had, so a frame drawn into a texture of its
 // own goes on there. False, with nothing drawn, when the texture cannot be a target.
-template <typename Draw>
-bool drawIntoTexture(SDL_Texture* texture, Draw&& draw);
-
-bool beginDrawingInto(SDL_Texture* texture, SDL_Texture*& target, unsigned char colour[4]);
-void endDrawingInto(SDL_Texture* target, const unsigned char colour[4]);
-
-template <typename Draw>
-bool drawIntoTexture(SDL_Texture* texture, Draw&& draw)
-{
-    SDL_Texture* target = nullptr;
-    unsigned char colour[4] = {};
-    if (!beginDrawingInto(texture, target, colour)) {
-        return false;
-    }
-    draw();
-    endDrawingInto(target, colour);
-    return true;
-}
+bool drawIntoTexture(SDL_Texture* texture, const std::function<void()>& draw);

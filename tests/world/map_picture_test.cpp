@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <initializer_list>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -129,6 +130,18 @@ protected:
     }
 
     bool expectPanelPicture = true;
+
+    // What a lost target leaves behind, or a picture that was not drawn again: here red.
+    static void paintKeptPicturesRed(std::initializer_list<SDL_Texture*> textures)
+    {
+        for (SDL_Texture* texture : textures) {
+            SDL_SetRenderTarget(gRenderer, texture);
+            SDL_SetRenderDrawColor(gRenderer, 255, 0, 0, 255);
+            SDL_RenderClear(gRenderer);
+        }
+        SDL_SetRenderTarget(gRenderer, nullptr);
+        SDL_SetRenderDrawColor(gRenderer, 128, 128, 128, 0);
+    }
 
     // The textures stay with the renderer, which frees them when it goes.
     void dropLabelTextures()
@@ -257,13 +270,7 @@ TEST_F(MapPictureFrames, AnUnchangedPanelIsCopiedFromItsPicture)
     const Uint32 panelPixel = readWindow()[onPanel];
     const Uint32 red = 0xFF0000FFu;
     ASSERT_NE(panelPixel, red);
-    const auto paintRed = [&] {
-        SDL_SetRenderTarget(gRenderer, game->hud.picture.texture);
-        SDL_SetRenderDrawColor(gRenderer, 255, 0, 0, 255);
-        SDL_RenderClear(gRenderer);
-        SDL_SetRenderTarget(gRenderer, nullptr);
-        SDL_SetRenderDrawColor(gRenderer, 128, 128, 128, 0);
-    };
+    const auto paintRed = [&] { paintKeptPicturesRed({game->hud.picture.texture}); };
     paintRed();
     frame();
     EXPECT_EQ(readWindow()[onPanel], red);
@@ -349,15 +356,7 @@ TEST_F(MapPictureFrames, ATargetsResetDrawsThePictureAgain)
     ASSERT_NE(map.picture.texture, nullptr);
     ASSERT_TRUE(game->hud.picture.drawn);
     // What a reset leaves behind: the contents gone, here painted over in red.
-    const auto paintRed = [&] {
-        for (SDL_Texture* texture : {map.picture.texture, game->hud.picture.texture}) {
-            SDL_SetRenderTarget(gRenderer, texture);
-            SDL_SetRenderDrawColor(gRenderer, 255, 0, 0, 255);
-            SDL_RenderClear(gRenderer);
-        }
-        SDL_SetRenderTarget(gRenderer, nullptr);
-        SDL_SetRenderDrawColor(gRenderer, 128, 128, 128, 0);
-    };
+    const auto paintRed = [&] { paintKeptPicturesRed({map.picture.texture, game->hud.picture.texture}); };
     paintRed();
     for (Uint32 type : {SDL_RENDER_TARGETS_RESET, SDL_RENDER_DEVICE_RESET}) {
         SDL_Event event{};
