@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Lists every include in src/ that runs upward and exits 1 when there is one.
 # The layers, bottom to top:
-#   gfx/                                   sprites, animations, labels, textures
+#   gfx/ platform/                         sprites, animations, labels, textures; the file edge
 #   world/ hero/ monsters/ ui/ save/       records and operations on what they are handed
 #   play/                                  the Game record and the frame steps that take it
 #   app/                                   start-up, the frame's table of contents, main
@@ -12,7 +12,7 @@ cd "$(dirname "$0")/.."
 
 rank() {
   case "$1" in
-    gfx) echo 0 ;;
+    gfx | platform) echo 0 ;;
     world | hero | monsters | ui | save) echo 1 ;;
     play) echo 2 ;;
     app) echo 3 ;;

@@ -48,18 +48,23 @@ namespace {
 // frame in which it came, and shutdown runs as after a window close.
 volatile std::sig_atomic_t hangUp = 0;
 
+// Windows has no hang-up: a game there has no terminal to lose.
+#ifdef SIGHUP
 void onHangUp(int)
 {
     hangUp = 1;
 }
+#endif
 
 void quitOnHangUp()
 {
+#ifdef SIGHUP
     struct sigaction action {};
     action.sa_handler = onHangUp;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
     sigaction(SIGHUP, &action, nullptr);
+#endif
 }
 
 }  // namespace

@@ -1,12 +1,13 @@
 #include "gfx/regular_file.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+
+#include "platform/file_edge.h"
 
 namespace {
 
@@ -21,9 +22,11 @@ const char* kindOf(mode_t mode)
     if (S_ISCHR(mode) || S_ISBLK(mode)) {
         return "a device";
     }
+#ifdef S_ISSOCK
     if (S_ISSOCK(mode)) {
         return "a socket";
     }
+#endif
     return "something else";
 }
 
@@ -40,7 +43,7 @@ FileRefusal readRegularFile(const std::string& path, size_t limit, std::string& 
         why = std::move(reason);
         return refusal;
     };
-    const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    const int descriptor = openForReading(path);
     if (descriptor < 0) {
         const int error = errno;
         struct stat status {};

@@ -1,13 +1,12 @@
 #include "save/save_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 
+#include "platform/file_edge.h"
 #include "world/text_reader.h"
 
 std::string formatSave(const SaveData& data)
@@ -66,49 +65,30 @@ bool writeAll(int descriptor, const std::string& text)
     return true;
 }
 
-// The permissions a file made with open(..., 0666) would get: mkstemp makes its file 0600.
-mode_t newFileMode()
-{
-    const mode_t mask = umask(0);
-    umask(mask);
-    return 0666 & ~mask;
-}
-
-// The rename itself is kept by the folder: synced too, so a power cut after a save finds the
-// new save in place, not the old one or none.
-void syncFolder(const std::string& folder)
-{
-    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor >= 0) {
-        fsync(descriptor);
-        close(descriptor);
-    }
-}
-
 }  // namespace
 
 bool writeSaveFile(const std::string& text, std::string& failure)
 {
-    const std::string slot = saveFilePath;
-    const std::string folder = slot.substr(0, slot.rfind('/'));
+    const std::string slot = playerFilePath("save01.txt", saveFilePath);
+    if (slot.empty()) {
+        failure = "Windows names no folder for the player's files";
+        return false;
+    }
+    const std::string folder = slot.substr(0, slot.find_last_of("/\\"));
     // A name of this save's own: two copies of the game saving at once each write their own
-    // file, and whichever renames last leaves its whole save in the slot.
-    std::string temporary = slot + ".XXXXXX";
-    const int descriptor = mkstemp(temporary.data());
+    // file, and whichever replaces the slot last leaves its whole save in it.
+    std::string temporary;
+    const int descriptor = createTemporaryFile(slot, temporary, false);
     if (descriptor < 0) {
         failure = describeErrno("cannot make a new file in " + folder);
         return false;
     }
     bool written = true;
-    if (fchmod(descriptor, newFileMode()) != 0) {
-        failure = describeErrno("cannot set the permissions of " + temporary);
-        written = false;
-    }
-    if (written && !writeAll(descriptor, text)) {
+    if (!writeAll(descriptor, text)) {
         failure = describeErrno("cannot write " + temporary);
         written = false;
     }
-    if (written && fsync(descriptor) != 0) {
+    if (written && syncFile(descriptor) != 0) {
         failure = describeErrno("cannot write " + temporary + " to the disk");
         written = false;
     }
@@ -116,19 +96,19 @@ bool writeSaveFile(const std::string& text, std::string& failure)
         failure = describeErrno("cannot write " + temporary);
         written = false;
     }
-    if (written && std::rename(temporary.c_str(), slot.c_str()) != 0) {
+    if (written && !replaceFileAtomically(temporary, slot)) {
         failure = describeErrno("cannot replace " + slot);
         written = false;
     }
     if (!written) {
-        unlink(temporary.c_str());
+        removeFile(temporary);
         return false;
     }
-    syncFolder(folder);
     return true;
 }
 
 bool readSaveFile(std::string& text)
 {
-    return readTextFile(saveFilePath, text);
+    const std::string slot = playerFilePath("save01.txt", saveFilePath);
+    return !slot.empty() && readTextFile(slot, text);
 }

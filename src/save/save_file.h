@@ -29,8 +29,9 @@ std::string formatSave(const SaveData& data);
 // empty, and a longer word is cut at 15 characters (its tail is skipped with it).
 void parseSave(std::string_view text, SaveData& data);
 
-// Writes the slot. The new text goes to a file of this save's own beside the slot (made with
-// the permissions of any new file) that is then renamed over it, so a full disk, a crash, a
+// Writes the slot, in the player's folder (playerFilePath). The new text goes to a file of this
+// save's own beside the slot (made with the permissions of any new file) that then replaces it
+// in one step (replaceFileAtomically), so a full disk, a crash, a
 // kill mid-save or another copy of the game saving at the same time leaves the slot holding
 // one whole save. When the folder cannot be written nothing is touched. Returns whether the
 // slot now holds the new text; if not, `failure` says why in a few words.

@@ -7,10 +7,10 @@
 #include <cstring>
 #include <filesystem>
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include "gfx/regular_file.h"
+#include "platform/file_edge.h"
 
 namespace {
 
@@ -239,7 +239,7 @@ std::string settingsFilePath(const char* xdgConfigHome, const char* home)
 
 std::string settingsFilePath()
 {
-    return settingsFilePath(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
+    return playerFilePath("settings.ini", settingsFilePath(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME")));
 }
 
 SettingsRead readSettingsFile(const std::string& path)
@@ -270,20 +270,20 @@ SettingsRead readSettingsFile(const std::string& path)
 bool writeSettingsFile(const std::string& path, const std::string& text, std::string& failure)
 {
     namespace fs = std::filesystem;
-    const fs::path target(path);
+    const fs::path target = pathFromText(path);
     std::error_code error;
     fs::create_directories(target.parent_path(), error);
     if (error) {
         failure = target.parent_path().string() + ": cannot create the folder: " + error.message();
         return false;
     }
-    std::string temporary = path + ".XXXXXX";
-    const int descriptor = mkstemp(temporary.data());
+    std::string temporary;
+    const int descriptor = createTemporaryFile(path, temporary, true);
     if (descriptor < 0) {
         failure = path + ": cannot create a file beside it: " + std::strerror(errno);
         return false;
     }
-    // mkstemp makes the file 0600; a settings file is the player's alone, which suits it.
+    // A settings file is the player's alone (0600 on Linux).
     size_t done = 0;
     int writeError = 0;
     while (done < text.size() && writeError == 0) {
@@ -294,7 +294,7 @@ bool writeSettingsFile(const std::string& path, const std::string& text, std::st
             writeError = put == 0 ? EIO : errno;
         }
     }
-    if (writeError == 0 && fsync(descriptor) != 0) {
+    if (writeError == 0 && syncFile(descriptor) != 0) {
         writeError = errno;
     }
     if (close(descriptor) != 0 && writeError == 0) {
@@ -302,18 +302,13 @@ bool writeSettingsFile(const std::string& path, const std::string& text, std::st
     }
     if (writeError != 0) {
         failure = path + ": cannot write: " + std::strerror(writeError);
-        unlink(temporary.c_str());
+        removeFile(temporary);
         return false;
     }
-    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+    if (!replaceFileAtomically(temporary, path)) {
         failure = path + ": cannot rename the new file over it: " + std::strerror(errno);
-        unlink(temporary.c_str());
+        removeFile(temporary);
         return false;
-    }
-    const int folder = open(target.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder >= 0) {
-        fsync(folder);
-        close(folder);
     }
     return true;
 }

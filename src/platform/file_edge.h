@@ -1,0 +1,42 @@
+#pragma once
+#include <filesystem>
+#include <string>
+
+// The few file operations that differ between Linux and Windows, for the readers and writers
+// of the player's files (the save, the settings) and of the game's data. Paths are UTF-8
+// everywhere in the game; on Windows they become wide strings here and only here, so a user
+// folder such as C:\Users\Zoë works. Every function that fails sets errno, so callers word
+// their warning with strerror on both platforms.
+
+// Where the player's own file `name` (a bare file name) lives on this platform. Windows keeps a
+// game's files for each user in %APPDATA%\Quendrath\, which is made on first use; the
+// program's own folder is never written. Elsewhere the game keeps its own conventions and
+// `usual` is returned unchanged. Empty when Windows names no such folder.
+std::string playerFilePath(const std::string& name, const std::string& usual);
+
+// A path of the filesystem library for a UTF-8 path: on Windows a plain std::string would be
+// read in the ANSI code page.
+std::filesystem::path pathFromText(const std::string& text);
+
+// Opens a file for reading, as bytes (no line-end translation on Windows), without waiting on a
+// FIFO that has no writer and without keeping another program from replacing the file. A
+// descriptor for read, fstat and close, or -1.
+int openForReading(const std::string& path);
+
+// Makes a new file of its own beside `target`, named target + "." + six letters and digits (the
+// pattern the stale-file cleaner looks for), never one that exists already, and opens it for
+// writing as bytes. POSIX gives it the permissions of any new file unless `playerOnly`, then
+// 0600; Windows gives it those of the folder. `temporary` gets its name. A descriptor for
+// write, syncFile and close, or -1.
+int createTemporaryFile(const std::string& target, std::string& temporary, bool playerOnly);
+
+// Pushes what was written to the descriptor's file onto the disk. 0, or -1.
+int syncFile(int descriptor);
+
+// Puts the whole file `temporary` in the place of `target` in one step: a reader sees the old
+// file or the new one, never a mix or none, and after it returns a power cut keeps the new one
+// (POSIX: rename and a sync of the folder; Windows: MoveFileExW with replace and write-through).
+bool replaceFileAtomically(const std::string& temporary, const std::string& target);
+
+// Removes a file; what it cannot remove it leaves.
+void removeFile(const std::string& path);
