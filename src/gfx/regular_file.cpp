@@ -47,6 +47,9 @@ FileRefusal readRegularFile(const std::string& path, size_t limit, std::string& 
     if (descriptor < 0) {
         const int error = errno;
         struct stat status {};
+        if (error == EISDIR) {
+            return refuse(FileRefusal::notRegular, "it is a directory, not a regular file");
+        }
         if (error == ENXIO && stat(path.c_str(), &status) == 0) {  // a socket
             return refuse(FileRefusal::notRegular, std::string("it is ") + kindOf(status.st_mode) + ", not a regular file");
         }

@@ -5,32 +5,17 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <random>
 
 #ifdef _WIN32
 #include <io.h>
-#include <shlobj.h>
 #include <windows.h>
+// After windows.h, which it needs.
+#include <shlobj.h>
+
+#include <random>
 #else
 #include <unistd.h>
 #endif
-
-namespace {
-
-// Six letters and digits after the target's name, as mkstemp makes them on Linux.
-std::string temporaryName(const std::string& target)
-{
-    static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    static std::mt19937 pick{std::random_device{}()};
-    std::uniform_int_distribution<int> letter(0, sizeof letters - 2);
-    std::string name = target + '.';
-    for (int i = 0; i < 6; ++i) {
-        name += letters[letter(pick)];
-    }
-    return name;
-}
-
-}  // namespace
 
 std::filesystem::path pathFromText(const std::string& text)
 {
@@ -40,6 +25,19 @@ std::filesystem::path pathFromText(const std::string& text)
 #ifdef _WIN32
 
 namespace {
+
+// Six letters and digits after the target's name, as mkstemp makes them on Linux.
+std::string temporaryName(const std::string& target)
+{
+    static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    thread_local std::mt19937 pick{std::random_device{}()};
+    std::uniform_int_distribution<int> letter(0, sizeof letters - 2);
+    std::string name = target + '.';
+    for (int i = 0; i < 6; ++i) {
+        name += letters[letter(pick)];
+    }
+    return name;
+}
 
 std::wstring wide(const std::string& text)
 {
@@ -133,23 +131,35 @@ std::string playerFilePath(const std::string& name, const std::string&)
         errno = ENOENT;
         return {};
     }
-    const std::wstring folder = appData + L"\\Quendrath";
-    // A folder that cannot be made shows as the write's own failure, with its name.
-    CreateDirectoryW(folder.c_str(), nullptr);
-    return narrow(folder) + "\\" + name;
+    return narrow(appData) + "\\Quendrath\\" + name;
 }
 
 int openForReading(const std::string& path)
 {
-    // FILE_SHARE_DELETE lets another copy of the game replace the file while it is read here;
-    // backup semantics open a folder too, so that the caller's check of the kind names it.
-    const HANDLE handle = CreateFileW(wide(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    // FILE_SHARE_DELETE lets another copy of the game replace the file while it is read here.
+    const std::wstring name = wide(path);
+    const HANDLE handle = CreateFileW(name.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE && GetLastError() == ERROR_ACCESS_DENIED) {
+        // A folder cannot be opened as a file: said as Linux says it of a folder written to.
+        const DWORD attributes = GetFileAttributesW(name.c_str());
+        if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+            errno = EISDIR;
+            return -1;
+        }
+        SetLastError(ERROR_ACCESS_DENIED);
+    }
     return descriptorFor(handle, _O_RDONLY);
 }
 
 int createTemporaryFile(const std::string& target, std::string& temporary, bool)
 {
+    // The player's folder is made on the first write to it; what cannot be made shows as the
+    // new file's own failure.
+    const size_t separator = target.find_last_of("/\\");
+    if (separator != std::string::npos) {
+        CreateDirectoryW(wide(target.substr(0, separator)).c_str(), nullptr);
+    }
     // CREATE_NEW fails on any name that exists, a link included: what mkstemp promises on Linux.
     for (int attempt = 0; attempt < 100; ++attempt) {
         temporary = temporaryName(target);

@@ -9,8 +9,8 @@
 // their warning with strerror on both platforms.
 
 // Where the player's own file `name` (a bare file name) lives on this platform. Windows keeps a
-// game's files for each user in %APPDATA%\Quendrath\, which is made on first use; the
-// program's own folder is never written. Elsewhere the game keeps its own conventions and
+// game's files for each user in %APPDATA%\Quendrath\ (createTemporaryFile makes the folder on
+// the first write); the program's own folder is never written. Elsewhere the game keeps its own conventions and
 // `usual` is returned unchanged. Empty when Windows names no such folder.
 std::string playerFilePath(const std::string& name, const std::string& usual);
 
@@ -20,7 +20,8 @@ std::filesystem::path pathFromText(const std::string& text);
 
 // Opens a file for reading, as bytes (no line-end translation on Windows), without waiting on a
 // FIFO that has no writer and without keeping another program from replacing the file. A
-// descriptor for read, fstat and close, or -1.
+// descriptor for read, fstat and close, or -1 (errno EISDIR for a folder on Windows, which
+// cannot open one as a file).
 int openForReading(const std::string& path);
 
 // Makes a new file of its own beside `target`, named target + "." + six letters and digits (the

@@ -1,7 +1,9 @@
 // The save slot in the running game: Save in the pause menu writes it, Load in the main menu
 // of a later game reads it back.
+#ifndef _WIN32
 #include <sys/resource.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <csignal>
@@ -105,7 +107,7 @@ TEST_F(SaveSlot, AKnownStateIsWrittenAsExactlyTheseBytes)
     saveThroughPauseMenu();
 
     EXPECT_EQ(tree.readSave(), "316 304 01 7 11 22 3 33 44 4 ");
-    EXPECT_EQ(folderEntries(tree.data() / "save"), std::vector<std::string>{"save01.txt"});
+    EXPECT_EQ(folderEntries(tree.saveFolder()), std::vector<std::string>{"save01.txt"});
 }
 
 TEST_F(SaveSlot, TheMapCodeIsWrittenAsItsFirstTwoBytes)
@@ -200,6 +202,9 @@ TEST_F(SaveSlot, LoadWithoutASaveDoesNothingHoweverOftenItIsClicked)
 
 TEST_F(SaveSlot, ASaveCutShortByTheFileSystemLeavesThePreviousSaveWhole)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no file-size limit to cut a write short";
+#else
     DataTree tree;
     const std::string previous = "1 2 01 3 4 5 6 7 8 9 ";
     tree.writeSave(previous);
@@ -219,29 +224,33 @@ TEST_F(SaveSlot, ASaveCutShortByTheFileSystemLeavesThePreviousSaveWhole)
 
     EXPECT_FALSE(saved);
     EXPECT_EQ(tree.readSave(), previous);
-    EXPECT_EQ(folderEntries(tree.data() / "save"), std::vector<std::string>{"save01.txt"});
+    EXPECT_EQ(folderEntries(tree.saveFolder()), std::vector<std::string>{"save01.txt"});
 
     // The same save without the limit replaces it.
     EXPECT_TRUE(saveGame(*game));
     EXPECT_EQ(tree.readSave(), "300 300 01 10 75 440 5 200 200 5 ");
+#endif
 }
 
 TEST_F(SaveSlot, ASaveThatCannotReplaceTheSlotLeavesNoFileBehind)
 {
     DataTree tree;
     // A folder where the slot should be: the new file is written, but cannot take its place.
-    fs::create_directory(tree.data() / "save" / "save01.txt");
-    std::ofstream(tree.data() / "save" / "save01.txt" / "kept") << "kept";
+    fs::create_directories(tree.saveFolder() / "save01.txt");
+    std::ofstream(tree.saveFolder() / "save01.txt" / "kept") << "kept";
     startGame();
     startNewGame();
     saveThroughPauseMenu();
     EXPECT_FALSE(game->state.paused);
-    EXPECT_EQ(folderEntries(tree.data() / "save"), std::vector<std::string>{"save01.txt"});
-    EXPECT_EQ(folderEntries(tree.data() / "save" / "save01.txt"), std::vector<std::string>{"kept"});
+    EXPECT_EQ(folderEntries(tree.saveFolder()), std::vector<std::string>{"save01.txt"});
+    EXPECT_EQ(folderEntries(tree.saveFolder() / "save01.txt"), std::vector<std::string>{"kept"});
 }
 
 TEST_F(SaveSlot, AnUnwritableSaveFolderTouchesNothingAndTheMenuStillCloses)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "on Windows the save folder is the player's folder, which the game makes itself";
+#else
     struct Case {
         const char* name;
         void (*spoil)(const fs::path& save);
@@ -282,6 +291,7 @@ TEST_F(SaveSlot, AnUnwritableSaveFolderTouchesNothingAndTheMenuStillCloses)
         TearDown();
         SetUp();
     }
+#endif
 }
 
 // Loads of files a player edited by hand, through the main menu's Load button.
@@ -435,8 +445,8 @@ TEST_F(SaveSlot, SaveShowsForTwoSecondsWhetherTheGameWasSaved)
         SCOPED_TRACE(c.name);
         DataTree tree;
         if (c.spoil) {
-            fs::create_directory(tree.data() / "save" / "save01.txt");
-            std::ofstream(tree.data() / "save" / "save01.txt" / "kept") << "kept";
+            fs::create_directories(tree.saveFolder() / "save01.txt");
+            std::ofstream(tree.saveFolder() / "save01.txt" / "kept") << "kept";
         }
         startGame();
         startNewGame();

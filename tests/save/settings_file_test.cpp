@@ -105,14 +105,18 @@ TEST_F(SettingsFileOnDisk, WhatIsNoSettingsTextGivesDefaultsAndOneWarningNamingT
     };
     const std::vector<Case> cases = {
         {"a folder", [](const std::string& p) { fs::create_directories(p); }, "not a regular file"},
+#ifndef _WIN32  // Windows has no FIFOs in its file system
         {"a FIFO with no writer (would block)", [](const std::string& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); },
          "not a regular file"},
+#endif
         {"too large",
          [](const std::string& p) {
              std::ofstream(p, std::ios::binary) << "music_volume = 1\n" << std::string(settingsFileLimit, '#');
          },
          "larger than"},
+#ifndef _WIN32  // Wine makes no symbolic links
         {"a dangling link", [](const std::string& p) { fs::create_symlink("/nonexistent/quendrath", p); }, nullptr},
+#endif
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -154,7 +158,9 @@ TEST_F(SettingsFileOnDisk, WritingRenamesANewFileOverTheOldOne)
     ASSERT_TRUE(writeSettingsFile(path, "new text\n", failure)) << failure;
     struct stat now {};
     stat(path.c_str(), &now);
+#ifndef _WIN32  // Windows's stat has no inode numbers; the second name below shows it on both
     EXPECT_NE(now.st_ino, before.st_ino);
+#endif
     EXPECT_EQ(contents(), "new text\n");
     std::ifstream old(folder / "old-link", std::ios::binary);
     std::string oldText((std::istreambuf_iterator<char>(old)), std::istreambuf_iterator<char>());

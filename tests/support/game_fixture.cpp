@@ -7,6 +7,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/file_edge.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -27,21 +29,40 @@ fs::path temporaryFolder(const char* name)
     return buffer.data();
 }
 
+#ifdef _WIN32
+// The player's folder of the DataTree that is alive: a game started again in the same test (a
+// later run of the program) finds the save there, as it finds data/save/ on Linux.
+fs::path treeAppData;
+#endif
+
 }  // namespace
 
 DataTree::DataTree(Maps maps) : previous_(fs::current_path())
 {
     root_ = temporaryFolder("quendrath-test");
     fs::create_directories(data());
+    // Wine makes no links to folders: the Windows build copies them.
+    const auto link = [](const fs::path& from, const fs::path& to) {
+#ifdef _WIN32
+        fs::copy(from, to, fs::copy_options::recursive);
+#else
+        fs::create_directory_symlink(from, to);
+#endif
+    };
     for (const char* folder : {"img", "ttf", "audio"}) {
-        fs::create_directory_symlink(sourceData() / folder, data() / folder);
+        link(sourceData() / folder, data() / folder);
     }
     if (maps == Maps::real) {
-        fs::create_directory_symlink(sourceData() / "map", data() / "map");
+        link(sourceData() / "map", data() / "map");
     } else {
         fs::create_directory(data() / "map");
     }
     fs::create_directory(data() / "save");
+#ifdef _WIN32
+    treeAppData = root_ / "appdata";
+    fs::create_directory(treeAppData);
+    setenv("APPDATA", treeAppData.string().c_str(), 1);
+#endif
     fs::current_path(root_);
 }
 
@@ -51,6 +72,9 @@ DataTree::~DataTree()
     fs::current_path(previous_, ignored);
     fs::permissions(data() / "save", fs::perms::owner_all, fs::perm_options::add, ignored);
     fs::remove_all(root_, ignored);
+#ifdef _WIN32
+    treeAppData.clear();
+#endif
 }
 
 void DataTree::writeMap(const std::string& code, const std::string& text) const
@@ -58,14 +82,22 @@ void DataTree::writeMap(const std::string& code, const std::string& text) const
     std::ofstream(data() / "map" / ("map" + code + ".txt"), std::ios::binary) << text;
 }
 
+fs::path DataTree::saveFolder() const
+{
+    const fs::path usual = data() / "save";
+    const fs::path slot = pathFromText(playerFilePath("save01.txt", (usual / "save01.txt").string()));
+    return slot.parent_path();
+}
+
 void DataTree::writeSave(const std::string& bytes) const
 {
-    std::ofstream(data() / "save" / "save01.txt", std::ios::binary) << bytes;
+    fs::create_directories(saveFolder());  // on Windows the game makes it only when it saves
+    std::ofstream(saveFolder() / "save01.txt", std::ios::binary) << bytes;
 }
 
 std::string DataTree::readSave() const
 {
-    std::ifstream in(data() / "save" / "save01.txt", std::ios::binary);
+    std::ifstream in(saveFolder() / "save01.txt", std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
@@ -73,7 +105,7 @@ std::string DataTree::readSave() const
 
 bool DataTree::saveExists() const
 {
-    return fs::exists(data() / "save" / "save01.txt");
+    return fs::exists(saveFolder() / "save01.txt");
 }
 
 void GameFixture::SetUp()
@@ -81,7 +113,11 @@ void GameFixture::SetUp()
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     configHome = temporaryFolder("quendrath-config");
-    setenv("XDG_CONFIG_HOME", configHome.c_str(), 1);
+    setenv("XDG_CONFIG_HOME", configHome.string().c_str(), 1);
+#ifdef _WIN32
+    // The player's folder, where the save goes too, is the test's own.
+    setenv("APPDATA", (treeAppData.empty() ? configHome : treeAppData).string().c_str(), 1);
+#endif
     game = std::make_unique<Game>();
 }
 

@@ -26,6 +26,9 @@ public:
 
     const std::filesystem::path& root() const { return root_; }
     std::filesystem::path data() const { return root_ / "data"; }
+    // Where the game keeps the slot: data/save/ on Linux, the player's folder on Windows
+    // (%APPDATA%\Quendrath\, which GameFixture points into a folder of the test's own).
+    std::filesystem::path saveFolder() const;
     void writeMap(const std::string& code, const std::string& text) const;
     void writeSave(const std::string& bytes) const;
     std::string readSave() const;

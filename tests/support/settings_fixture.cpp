@@ -3,9 +3,11 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/file_edge.h"
+
 std::filesystem::path GameWithSettingsFile::file() const
 {
-    return configHome / "quendrath" / "settings.ini";
+    return pathFromText(playerFilePath("settings.ini", (configHome / "quendrath" / "settings.ini").string()));
 }
 
 void GameWithSettingsFile::writeFile(const std::string& text) const

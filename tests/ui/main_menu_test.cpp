@@ -65,12 +65,16 @@ void ownPictures(const DataTree& tree, const std::vector<std::string>& ownNames)
 {
     const fs::path img = tree.data() / "img";
     const fs::path real = fs::path(QUENDRATH_SOURCE_DIR) / "data" / "img";
-    fs::remove(img);
+    fs::remove_all(img);  // a link on Linux, a copy on Windows
     fs::create_directory(img);
     for (const auto& entry : fs::directory_iterator(real)) {
         const std::string name = entry.path().filename().string();
         if (std::find(ownNames.begin(), ownNames.end(), name) == ownNames.end()) {
+#ifdef _WIN32
+            fs::copy(entry.path(), img / name, fs::copy_options::recursive);
+#else
             fs::create_symlink(entry.path(), img / name);
+#endif
         }
     }
 }

@@ -176,7 +176,7 @@ TEST_F(PauseMenu, APressHeldAfterSaveWalksTheHeroTowardWhereTheButtonWas)
     frame();
     ASSERT_FALSE(game->state.paused);
     const int clicks = game->audio.clicksPlayed;
-    std::remove("data/save/save01.txt");
+    std::filesystem::remove(tree->saveFolder() / "save01.txt");
 
     frame();  // still held: the world step turns the press into a route and starts the walk
     EXPECT_FALSE(game->route.empty());

@@ -188,6 +188,11 @@ TEST_F(SettingsPanelFrames, APressOnARowActsOnceHoweverLongItIsHeld)
 
 TEST_F(SettingsPanelFrames, TheDisplayRowsChangeTheWindowInTheFrameOfThePress)
 {
+#ifdef _WIN32
+    // SDL's Windows build leaves the resize of a full-screen window to the Windows video
+    // driver's own messages (SDL_video.c, SDL_UpdateFullscreenMode); the dummy driver sends none.
+    GTEST_SKIP() << "on Windows SDL's dummy driver does not resize a window to full screen";
+#endif
     // Each step is read in the frame that made it: the window is in full screen (the
     // desktop's own mode) or is not, and the picture's fit is sharp scaling to the whole
     // screen or the largest whole factor, as the rows now say.

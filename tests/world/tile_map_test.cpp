@@ -250,7 +250,13 @@ TEST_F(MapReader, AnUnsafeCodeOpensNoFile)
     std::ofstream(tree.data() / "map" / "mapa" / "b.txt") << bait;
     tree.writeMap("a.b", bait);
     tree.writeMap("0\x01", bait);
+    // Windows drops a name's trailing dots and allows no control characters in names, so the
+    // bait of "../x" and "0\x01" cannot be laid there.
+#ifdef _WIN32
+    for (const char* code : {"a/b", "a.b"}) {
+#else
     for (const char* code : {"../x", "a/b", "a.b", "0\x01"}) {
+#endif
         ASSERT_TRUE(fs::exists(mapFilePath(code))) << code;
         changeMap(world, code);
         EXPECT_EQ(map.columnCount, 4) << code;
