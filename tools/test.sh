@@ -55,6 +55,9 @@ if [ -x tools/fuzz.sh ]; then
   echo "== fuzzing"
   tools/fuzz.sh
 fi
+echo "== windows"
+# The Windows zip cross-built and played under Wine, its tests run by Wine (tools/windows.sh).
+tools/windows.sh test
 if [ -x tools/bench.sh ] && [ "${QUENDRATH_BENCH_IN_TESTS:-0}" = 1 ]; then
   tools/bench.sh
 fi

@@ -29,7 +29,7 @@ sudo=()
 packages=(cmake make pkg-config dpkg-dev g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
   mingw-w64-x86-64-dev wine wine64 zip unzip ccache)
 if [ "$mode" = test ]; then
-  packages+=(xvfb xauth xdotool imagemagick x11-utils python3 python3-pil)
+  packages+=(googletest xvfb xauth xdotool imagemagick x11-utils openbox python3 python3-xlib)
 fi
 missing=()
 for package in "${packages[@]}"; do
@@ -154,9 +154,7 @@ else
 fi
 
 # GoogleTest for the cross-built tests, from the sources Debian's googletest package installs.
-gtest_version=$(dpkg-query -W -f='${Version}' googletest 2>/dev/null || true)
 if [ "$mode" = test ]; then
-  [ -n "$gtest_version" ] || apt_get install -y --no-install-recommends googletest
   gtest_version=$(dpkg-query -W -f='${Version}' googletest)
   gtest_key="googletest-$gtest_version-$(printf '%s' "$compiler_version" | sha256sum | cut -c 1-12)"
   gtest_prefix=$cache/$gtest_key
@@ -230,3 +228,64 @@ done
 (cd "$out" && rm -f "$name.zip" && zip -q -r -X "$name.zip" "$name")
 note "made $out/$name.zip ($(du -k "$out/$name.zip" | cut -f 1) KiB)"
 [ "$mode" = test ] || exit 0
+
+# ---- the tests under Wine -----------------------------------------------------------------
+# One Wine prefix, made once by wineboot and kept in the cache beside the libraries (a fresh
+# prefix costs a wineboot of 10 to 20 s): its user is Zoë, so %APPDATA% is a folder whose name
+# is not ASCII, and its TEMP is Z:\tmp, where the tests make their folders. Runs that share
+# it take turns.
+wine_version=$(WINEDEBUG=-all wine --version)
+wine_user=Zoë
+wine_prefix=$cache/wine-$(printf '%s' "${wine_version#wine-}" | tr -c 'A-Za-z0-9.+~-' '_')-$(printf '%s %s' "$wine_version" "$wine_user" | sha256sum | cut -c 1-12)
+exec 9>"$cache/wine.lock"
+flock 9
+export WINEPREFIX=$wine_prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" USER=$wine_user
+# Wine must not open a window of its own or ask for Mono and Gecko.
+unset DISPLAY
+if [ ! -f "$wine_prefix/quendrath-ready" ]; then
+  started=$(date +%s)
+  rm -rf "$wine_prefix"
+  wineboot -i >/dev/null 2>&1 || die "wineboot failed"
+  wine reg add 'HKCU\Environment' /v TEMP /t REG_SZ /d 'Z:\tmp' /f >/dev/null 2>&1
+  wine reg add 'HKCU\Environment' /v TMP /t REG_SZ /d 'Z:\tmp' /f >/dev/null 2>&1
+  wineserver -w
+  [ -d "$wine_prefix/drive_c/users/$wine_user/AppData/Roaming" ] || die "wineboot made no user folder for $wine_user"
+  touch "$wine_prefix/quendrath-ready"
+  note "Wine prefix made in $(seconds_since "$started") s"
+fi
+# Wine's own processes of this prefix end with the runs below.
+trap 'wineserver -k 2>/dev/null || true' EXIT
+
+# The unit and frame tests on SDL's dummy drivers, in two halves side by side: Wine runs one
+# program on one core.
+started=$(date +%s)
+test_log=$out/tests
+mkdir -p "$test_log"
+shards=2
+pids=()
+for shard in $(seq 0 $((shards - 1))); do
+  GTEST_TOTAL_SHARDS=$shards GTEST_SHARD_INDEX=$shard WINEPATH="Z:$prefix/bin" QUENDRATH_SOURCE_DIR="Z:$source" \
+    SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
+    wine "$out/build/tests/quendrath_tests.exe" --gtest_brief=1 >"$test_log/shard$shard.log" 2>&1 &
+  pids+=($!)
+done
+failed=0
+for shard in $(seq 0 $((shards - 1))); do
+  wait "${pids[$shard]}" || failed=1
+done
+for shard in $(seq 0 $((shards - 1))); do
+  grep -E '^\[  (PASSED|SKIPPED|FAILED) ' "$test_log/shard$shard.log" | sed "s/^/windows: shard $shard: /" || true
+done
+if [ "$failed" -ne 0 ]; then
+  for shard in $(seq 0 $((shards - 1))); do grep -B 30 '^\[  FAILED  \]' "$test_log/shard$shard.log" | head -n 150 >&2 || true; done
+  die "unit and frame tests failed under Wine (logs in $test_log)"
+fi
+note "unit and frame tests passed under Wine in $(seconds_since "$started") s"
+
+# The zip as a player has it, under Xvfb. Wine's desktop process of the tests above knows no
+# display: it goes first.
+wineserver -k 2>/dev/null || true
+wineserver -w
+started=$(date +%s)
+bash tests/windows/test_zip.sh "$out/$name.zip" || die "the zip failed under Wine"
+note "the zip played under Wine in $(seconds_since "$started") s"

@@ -1,0 +1,119 @@
+# The Windows zip as a player has it, under Wine in Xvfb: unpacked, its quendrath.exe shows
+# the menu, New game starts play, Esc and Save write the slot into the player's folder
+# (%APPDATA%\Quendrath\, under a user folder whose name is not ASCII) with the bytes the Linux
+# game writes, nothing is written beside the program, and a second run loads the save.
+#   bash tests/windows/test_zip.sh build-windows/quendrath-<version>-windows-x86_64.zip
+# tools/windows.sh runs it with WINEPREFIX and USER set to its prefix and user.
+source "$(dirname "$0")/../e2e/lib.sh"
+: "${WINEPREFIX:?the Wine prefix to run in}"
+IMG=$E2E_SOURCE/data/img
+PROGRAM=$E2E_WORK/program
+APPDATA_FOLDER=$WINEPREFIX/drive_c/users/$USER/AppData/Roaming
+[ -d "$APPDATA_FOLDER" ] || fail "no %APPDATA% folder at $APPDATA_FOLDER"
+PLAYER_FOLDER=$APPDATA_FOLDER/Quendrath
+rm -rf "$PLAYER_FOLDER"
+
+mkdir -p "$PROGRAM"
+unzip -q "$E2E_BINARY" -d "$PROGRAM"
+PROGRAM=$(echo "$PROGRAM"/quendrath-*-windows-x86_64)
+[ -f "$PROGRAM/quendrath.exe" ] || fail "no quendrath.exe in the zip"
+listing() { (cd "$PROGRAM" && find . -printf '%p %s %T@\n' | sort); }
+listing >"$E2E_WORK/before.txt"
+
+# A desktop as Windows has one: a window manager gives each new window the focus and a frame.
+# The screen is larger than the window, which keeps the frame on the screen.
+export E2E_SCREEN=1024x768x24
+E2E_WM_PID=
+start_window_manager() {
+  openbox --sm-disable >"$E2E_WORK/openbox.log" 2>&1 &
+  E2E_WM_PID=$!
+  local deadline
+  deadline=$(deadline_in "$E2E_HANG_SECONDS")
+  until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+    before "$deadline" || fail "openbox did not start: $(cat "$E2E_WORK/openbox.log")"
+    sleep 0.1
+  done
+}
+trap '[ -z "$E2E_WM_PID" ] || stop_process "$E2E_WM_PID"; e2e_cleanup' EXIT
+
+# The game is the Windows program under Wine; its window is the only one on this server.
+start_game() {
+  if [ -z "$E2E_XVFB_PID" ]; then
+    start_xvfb
+    start_window_manager
+  fi
+  (
+    cd "$PROGRAM"
+    export SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy
+    exec wine quendrath.exe
+  ) >"$E2E_WORK/game.log" 2>&1 &
+  E2E_GAME_PID=$!
+  E2E_STATUS=
+  wait_for_window
+}
+find_window() { xdotool search --all --onlyvisible --name '^Quendrath$' 2>/dev/null | head -n 1 || true; }
+
+shows() {
+  local crop=$E2E_WORK/crop.png part=$E2E_WORK/part.png difference
+  convert "$1" -crop "$4x$5+$2+$3" +repage "$crop"
+  convert "$6" -background black -alpha remove -crop "$4x$5+$7+$8" +repage "$part"
+  difference=$(compare -metric AE -fuzz 6% "$crop" "$part" null: 2>&1 || true)
+  difference=${difference%% *}
+  [ "${difference%.*}" -le $(($4 * $5 / 20)) ]
+}
+menu_shown() { shows "$1" 290 280 220 44 "$IMG/button_ng_n.png" 0 0 && shows "$1" 290 330 220 44 "$IMG/button_load_n.png" 0 0; }
+playing() { shows "$1" 160 548 480 40 "$IMG/interface.png" 160 4; }
+paused() { shows "$1" 290 250 220 44 "$IMG/button_save_n.png" 0 0 && shows "$1" 290 300 220 44 "$IMG/button_exit_n.png" 0 0; }
+not_paused() { playing "$1" && ! shows "$1" 290 250 220 44 "$IMG/button_save_n.png" 0 0; }
+
+start_game
+note "window shown"
+move_to 700 590
+wait_for menu menu_shown
+note "menu shown"
+click_at 400 300
+wait_for start playing
+note "playing"
+
+move_to 700 590
+press_key Escape
+wait_for paused paused
+note "paused"
+click_at 400 270
+wait_for saved not_paused
+[ -f "$PLAYER_FOLDER/save01.txt" ] || fail "no save01.txt in $PLAYER_FOLDER after Save: $(cat "$E2E_WORK/game.log")"
+# The bytes the Linux game writes for a new game saved at once (tests/save/save_game_test.cpp).
+printf '%s' "300 300 01 10 75 440 5 200 200 5 " | cmp -s - "$PLAYER_FOLDER/save01.txt" ||
+  fail "the slot holds '$(od -c "$PLAYER_FOLDER/save01.txt")'"
+[ "$(ls -A "$PLAYER_FOLDER")" = save01.txt ] || fail "the player's folder holds: $(ls -A "$PLAYER_FOLDER")"
+note "saved in the player's folder: '$(cat "$PLAYER_FOLDER/save01.txt")'"
+
+move_to 700 590
+press_key Escape
+wait_for paused_again paused
+click_at 400 322
+wait_for_exit
+[ "$E2E_STATUS" = 0 ] || fail "exit status $E2E_STATUS after Exit: $(cat "$E2E_WORK/game.log")"
+note "Exit ended the game with status 0"
+# Exit ends the game on the press, so Wine never sees the button go up and would take it as
+# still held in the next run; that run begins, as a player's would, with Wine started anew.
+wineserver -w
+
+start_game
+move_to 700 590
+wait_for menu_again menu_shown
+click_at 400 352
+wait_for loaded playing
+note "the second run loaded the save"
+close_window
+wait_for_exit
+[ "$E2E_STATUS" = 0 ] || fail "exit status $E2E_STATUS after closing the window"
+
+listing >"$E2E_WORK/after.txt"
+cmp -s "$E2E_WORK/before.txt" "$E2E_WORK/after.txt" ||
+  fail "the program's folder changed: $(diff "$E2E_WORK/before.txt" "$E2E_WORK/after.txt" | head -n 10)"
+note "nothing written beside the program"
+if grep -v '^$' "$E2E_WORK/game.log" >/dev/null; then
+  note "the game said: $(head -c 2000 "$E2E_WORK/game.log")"
+fi
+echo "windows zip: passed"
