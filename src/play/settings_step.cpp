@@ -2,8 +2,7 @@
 
 #include <SDL_mixer.h>
 
-#include <cstdio>
-
+#include "core/warning.h"
 #include "play/bindings_step.h"
 #include "play/display_step.h"
 #include "play/game.h"
@@ -26,14 +25,6 @@ void loadAdditions(Game& game)
     }
 }
 
-// A press a control of the additions acted on is used up: it neither presses the control again
-// next frame nor walks the hero once the menu closes.
-void usePress(Game& game)
-{
-    game.input.mouseDown = false;
-    game.input.moveRequest = false;
-}
-
 void applySound(Game& game)
 {
     const bool silent = game.state.muted || (game.state.inBackground && game.settings.silentInBackground);
@@ -51,21 +42,16 @@ void applySound(Game& game)
 
 }  // namespace
 
-void warnLine(const std::string& text)
-{
-    std::fprintf(stderr, "quendrath: warning: %s\n", text.c_str());
-}
-
 void readSettingsAtStart(Game& game)
 {
     SettingsFile& file = game.settingsFile;
     file.path = settingsFilePath();
     if (file.path.empty()) {
-        warnLine("neither XDG_CONFIG_HOME nor HOME names an absolute folder: settings are not kept");
+        warn("neither XDG_CONFIG_HOME nor HOME names an absolute folder: settings are not kept");
     } else {
         const SettingsRead read = readSettingsFile(file.path);
         for (const std::string& warning : read.warnings) {
-            warnLine(warning);
+            warn(warning);
         }
         game.settings = read.settings;
     }
@@ -106,13 +92,21 @@ void keepSettings(Game& game)
     if (writeSettingsFile(file.path, formatSettings(toKeep), failure)) {
         file.kept = toKeep;
     } else {
-        warnLine(failure + "; the change holds for this run only");
+        warn(failure + "; the change holds for this run only");
     }
 }
 
 bool menuCovered(const Game& game)
 {
     return game.state.helpOpen || bindingsPageOpen(game);
+}
+
+PointerView menuPointer(const Game& game)
+{
+    if (menuCovered(game)) {
+        return PointerView{};
+    }
+    return pointerView(game.input);
 }
 
 void menuSettingsStep(Game& game, bool mainMenu)
@@ -127,18 +121,18 @@ void menuSettingsStep(Game& game, bool mainMenu)
         return;
     }
     if (!game.state.settingsOpen) {
-        if (game.settingsPanel.gear.show(input.mouseX, input.mouseY, input.mouseDown)) {
+        if (game.settingsPanel.gear.show(pointerView(input))) {
             game.state.settingsOpen = true;
             input.panelKeys.clear();
-            usePress(game);
+            usePress(input, Action::click);
             playClick(game.audio);
         }
         return;
     }
     // The gear closes what it opened.
-    if (game.settingsPanel.gear.show(input.mouseX, input.mouseY, input.mouseDown)) {
+    if (game.settingsPanel.gear.show(pointerView(input))) {
         game.state.settingsOpen = false;
-        usePress(game);
+        usePress(input, Action::click);
         playClick(game.audio);
         return;
     }
@@ -153,9 +147,9 @@ void menuSettingsStep(Game& game, bool mainMenu)
     input.panelKeys.clear();
     bool acted = false;
     const PanelResult result =
-        showSettingsPanel(game.settingsPanel, game.settings, input.mouseX, input.mouseY, input.mouseDown, acted);
+        showSettingsPanel(game.settingsPanel, game.settings, pointerView(input), acted);
     if (acted) {
-        usePress(game);
+        usePress(input, Action::click);
         playClick(game.audio);
     }
     // The window follows the two display rows at once, as it follows F11; the frame's picture
@@ -197,7 +191,7 @@ void overlaysStep(Game& game)
                 labelHelpOverlay(game.help, textsFor(game.hud.language), game.settings.keys);
             }
             drawHelpOverlay(game.help);
-            usePress(game);
+            usePress(game.input, Action::click);
         }
     }
     noteVolumes(game.volumeIndicator, game.settings.musicVolume, game.settings.soundVolume, game.state.muted);

@@ -1,5 +1,5 @@
 #pragma once
-#include <string>
+#include "input/input_record.h"
 
 struct Game;
 
@@ -12,17 +12,18 @@ void readSettingsAtStart(Game& game);
 // once the player switches it, that choice is theirs and is kept.
 void keepSettings(Game& game);
 
-// One warning line on standard error: "quendrath: warning: " and the text.
-void warnLine(const std::string& text);
-
 // The gear in the top right corner of the main menu and the pause menu, and the settings panel
 // over them while it is open; called after the menu's own buttons. In the main menu also the
 // hint that F1 shows the controls.
 void menuSettingsStep(Game& game, bool mainMenu);
 
-// Whether the menu's own buttons are covered this frame (the help is open): they are drawn
-// but neither hovered nor pressed. The settings panel lies beside them and covers nothing.
+// Whether the menu's own buttons are covered this frame (the help or the key bindings page is
+// open): they are drawn but neither hovered nor pressed. The settings panel lies beside them and
+// covers nothing.
 bool menuCovered(const Game& game);
+
+// The pointer as the menu's buttons see it: kept away from them while they are covered.
+PointerView menuPointer(const Game& game);
 
 // Last of every frame before the present: the mixer's levels (muted, in the background,
 // the settings), the help overlay and the volume plate over everything else.

@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/text_reader.h"
 #include "platform/file_edge.h"
-#include "world/text_reader.h"
 
 std::string formatSave(const SaveData& data)
 {

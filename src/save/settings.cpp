@@ -9,7 +9,7 @@
 
 #include <unistd.h>
 
-#include "gfx/regular_file.h"
+#include "core/regular_file.h"
 #include "platform/file_edge.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include <sstream>
 #include <thread>
 
-#include "gfx/regular_file.h"
+#include "core/regular_file.h"
 #include "save/save_file.h"
 #include "support/game_fixture.h"
 

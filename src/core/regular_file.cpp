@@ -1,4 +1,4 @@
-#include "gfx/regular_file.h"
+#include "core/regular_file.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
