@@ -257,14 +257,15 @@ fi
 trap 'wineserver -k 2>/dev/null || true' EXIT
 
 # The unit and frame tests on SDL's dummy drivers, in two halves side by side: Wine runs one
-# program on one core.
+# program on one core. The soak plays a fifth of its Linux length: its rules are the same code,
+# which the Linux run plays in full; here it shows saves and loads across games on Windows.
 started=$(date +%s)
 test_log=$out/tests
 mkdir -p "$test_log"
 shards=2
 pids=()
 for shard in $(seq 0 $((shards - 1))); do
-  GTEST_TOTAL_SHARDS=$shards GTEST_SHARD_INDEX=$shard WINEPATH="Z:$prefix/bin" QUENDRATH_SOURCE_DIR="Z:$source" \
+  QUENDRATH_SOAK_FRAMES=20000 GTEST_TOTAL_SHARDS=$shards GTEST_SHARD_INDEX=$shard WINEPATH="Z:$prefix/bin" QUENDRATH_SOURCE_DIR="Z:$source" \
     SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
     wine "$out/build/tests/quendrath_tests.exe" --gtest_brief=1 >"$test_log/shard$shard.log" 2>&1 &
   pids+=($!)
