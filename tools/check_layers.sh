@@ -13,7 +13,7 @@ cd "$(dirname "$0")/.."
 rank() {
   case "$1" in
     gfx) echo 0 ;;
-    world | hero | monsters | ui | save) echo 1 ;;
+    world | hero | monsters | ui | save | settings) echo 1 ;;
     play) echo 2 ;;
     app) echo 3 ;;
     *) echo -1 ;;

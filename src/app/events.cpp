@@ -4,6 +4,7 @@
 #include "play/display_step.h"
 #include "play/game.h"
 #include "play/gamepad_step.h"
+#include "play/settings_step.h"
 #include "ui/key_bindings.h"
 
 namespace {
@@ -167,6 +168,7 @@ void pollEvents(Game& game)
         for (const SDL_Event& stood : gamepadEvents(game, event)) {
             applyEvent(stood, game.state, game.input, game.screen.pointer);
         }
+        noteSettingsKey(game, event);
         if (takeBindingKey(game, event)) {
             continue;
         }

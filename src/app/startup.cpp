@@ -212,6 +212,7 @@ bool startGame(Game& game, std::string& failure)
 
 void shutdownGame(Game& game)
 {
+    keepSettingsAtExit(game);
     closeGamepads(game);
     // Nothing more is heard: the mixer goes on mixing silence until the process ends.
     if (Mix_QuerySpec(nullptr, nullptr, nullptr) != 0) {

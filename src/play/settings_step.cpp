@@ -3,11 +3,13 @@
 #include <SDL_mixer.h>
 
 #include <cstdio>
+#include <filesystem>
 
 #include "play/bindings_step.h"
 #include "play/display_step.h"
 #include "play/game.h"
 #include "play/language_step.h"
+#include "settings/settings_file.h"
 
 namespace {
 
@@ -68,6 +70,11 @@ void readSettingsAtStart(Game& game)
             warnLine(warning);
         }
         game.settings = read.settings;
+        // What kills left of earlier writes; the game's own names only.
+        const std::string folder = std::filesystem::path(file.path).parent_path().string();
+        for (const std::string& name : removeStaleTemporaries(folder, {"settings.ini"})) {
+            warnLine("removed " + folder + "/" + name + ", left behind by an interrupted write");
+        }
     }
     file.kept = game.settings;
     if (file.fullscreenForThisRun) {
@@ -79,10 +86,93 @@ void readSettingsAtStart(Game& game)
     file.seen = game.settings;
 }
 
+void noteSettingsKey(Game& game, const SDL_Event& event)
+{
+    int& repeating = game.settingsFile.repeatingKey;
+    if (event.type == SDL_KEYDOWN && event.key.repeat != 0) {
+        repeating = event.key.keysym.sym;
+    } else if (event.type == SDL_KEYUP && event.key.keysym.sym == repeating) {
+        repeating = 0;
+    }
+}
+
+namespace {
+
+// The settings this copy keeps: the live ones, except a full screen or language choice the
+// command line made for this run, which keeps the file's own.
+Settings settingsToKeep(const SettingsFile& file, const Settings& live)
+{
+    Settings toKeep = live;
+    if (file.fullscreenForThisRun) {
+        toKeep.fullscreen = file.kept.fullscreen;
+    }
+    if (file.languageForThisRun) {
+        toKeep.language = file.kept.language;
+    }
+    return toKeep;
+}
+
+// The merged file's settings taken up by the running game: another copy's change to a key this
+// copy left alone shows here too, and the window, the scaling and the language follow at once.
+void takeUpMerged(Game& game, const Settings& merged)
+{
+    SettingsFile& file = game.settingsFile;
+    Settings live = merged;
+    if (file.fullscreenForThisRun) {
+        live.fullscreen = game.settings.fullscreen;
+    }
+    if (file.languageForThisRun) {
+        live.language = game.settings.language;
+    }
+    const Settings before = game.settings;
+    game.settings = live;
+    if (live.fullscreen != before.fullscreen) {
+        applyFullscreen(game);
+    }
+    if (live.wholeNumberScaling != before.wholeNumberScaling) {
+        applyScaling(game);
+    }
+    if (live.language != before.language) {
+        applyLanguage(game, live.language);
+    }
+    file.seen = game.settings;
+}
+
+// One merged write; true when the file now holds this copy's settings. A failure is said on
+// standard error and, in a running game, on screen; the change holds and is tried again.
+bool writeSettings(Game& game, bool onScreen)
+{
+    SettingsFile& file = game.settingsFile;
+    const Settings toKeep = settingsToKeep(file, game.settings);
+    if (file.path.empty() || toKeep == file.kept) {
+        file.unkept = false;
+        return true;
+    }
+    const SettingsMerge merge = writeMergedSettings(file, toKeep);
+    for (const std::string& warning : merge.warnings) {
+        warnLine(warning);
+    }
+    if (!merge.written) {
+        file.unkept = true;
+        warnLine(merge.failure + "; the change holds for this run only unless a later try succeeds");
+        if (onScreen) {
+            game.notice.show(textsFor(game.hud.language).settingsNotKeptNotice, noticeFrames);
+        }
+        return false;
+    }
+    file.unkept = false;
+    file.kept = merge.merged;
+    takeUpMerged(game, merge.merged);
+    return true;
+}
+
+}  // namespace
+
 void keepSettings(Game& game)
 {
     SettingsFile& file = game.settingsFile;
-    if (game.settings == file.seen) {
+    // A held key changes a setting at every repeat; the file takes the last of them.
+    if (game.settings == file.seen || file.repeatingKey != 0) {
         return;
     }
     if (game.settings.fullscreen != file.seen.fullscreen) {
@@ -92,22 +182,20 @@ void keepSettings(Game& game)
         file.languageForThisRun.reset();
     }
     file.seen = game.settings;
-    Settings toKeep = game.settings;
-    if (file.fullscreenForThisRun) {
-        toKeep.fullscreen = file.kept.fullscreen;
+    writeSettings(game, true);
+}
+
+void keepSettingsAtExit(Game& game)
+{
+    SettingsFile& file = game.settingsFile;
+    if (game.settings.fullscreen != file.seen.fullscreen) {
+        file.fullscreenForThisRun.reset();
     }
-    if (file.languageForThisRun) {
-        toKeep.language = file.kept.language;
+    if (game.settings.language != file.seen.language) {
+        file.languageForThisRun.reset();
     }
-    if (toKeep == file.kept || file.path.empty()) {
-        return;
-    }
-    std::string failure;
-    if (writeSettingsFile(file.path, formatSettings(toKeep), failure)) {
-        file.kept = toKeep;
-    } else {
-        warnLine(failure + "; the change holds for this run only");
-    }
+    file.seen = game.settings;
+    writeSettings(game, false);
 }
 
 bool menuCovered(const Game& game)
@@ -187,6 +275,9 @@ void overlaysStep(Game& game)
         closeBindingsPage(game);
     }
     applySound(game);
+    // Over play and the menus alike: a settings change the file did not take is said in the
+    // menu it was made in.
+    game.notice.drawFrame();
     if (game.state.helpOpen) {
         if (game.state.gameOver) {
             game.state.helpOpen = false;

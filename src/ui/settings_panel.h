@@ -3,7 +3,7 @@
 
 #include "gfx/sprite.h"
 #include "gfx/text_label.h"
-#include "save/settings.h"
+#include "settings/settings.h"
 #include "ui/button.h"
 #include "ui/texts.h"
 
