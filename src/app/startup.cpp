@@ -15,6 +15,7 @@
 #include "play/language_step.h"
 #include "play/display_step.h"
 #include "play/settings_step.h"
+#include "settings/settings_file.h"
 #include "ui/texts.h"
 #include "world/warps.h"
 
@@ -138,6 +139,17 @@ void loadEverything(Game& game)
     loadHudPictures(game.hud);                                       // block 11
 }
 
+// A kill in the middle of a save (the OOM killer, a power cut) leaves the save's temporary file
+// behind; every such kill would add one. Only the game's own names are looked at.
+void removeStaleSaveTemporaries()
+{
+    const std::string folder = "data/save";
+    for (const std::string& name :
+         removeStaleTemporaries(folder, {"save01.txt", "save02.txt", "save03.txt", "autosave.txt"})) {
+        warn("removed " + folder + "/" + name + ", left behind by an interrupted save");
+    }
+}
+
 }  // namespace
 
 bool startGame(Game& game, std::string& failure)
@@ -150,6 +162,7 @@ bool startGame(Game& game, std::string& failure)
                   ": start Quendrath from the folder that holds data/";
         return false;
     }
+    removeStaleSaveTemporaries();
     readSettingsAtStart(game);
     Mix_Init(MIX_INIT_MP3);
     TTF_Init();
