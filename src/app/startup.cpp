@@ -69,7 +69,12 @@ void makeCursorsAndIcon(Game& game)
 
 void openAudio(Game& game)
 {
-    Mix_OpenAudio(44100, AUDIO_S16LSB, 2, 2048);
+    if (Mix_OpenAudio(44100, AUDIO_S16LSB, 2, 2048) != 0) {
+        // Without a device nothing can be loaded either (the mixer would call the music file
+        // an unrecognized format): one line that says what is missing, then the game plays on.
+        warn(std::string("no audio device, playing silent: ") + Mix_GetError());
+        return;
+    }
     game.audio.menuMusic = Mix_LoadMUS("data/audio/Sorvaline.mp3");
     if (game.audio.menuMusic == nullptr) {
         warn(std::string("cannot read music data/audio/Sorvaline.mp3: ") + Mix_GetError());

@@ -97,11 +97,15 @@ void GameFixture::TearDown()
     if (started) {
         // The game never closes the mixer (it ends with the process); a test process starts
         // many games, so the mixer is closed here before the next one opens it again.
-        Mix_HaltMusic();
-        Mix_HaltChannel(-1);
-        Mix_FreeChunk(game->audio.clickSound);
-        Mix_FreeMusic(game->audio.menuMusic);
-        Mix_CloseAudio();
+        // A game that found no audio device opened nothing, and the mixer's channels of an
+        // earlier game are gone.
+        if (Mix_QuerySpec(nullptr, nullptr, nullptr) != 0) {
+            Mix_HaltMusic();
+            Mix_HaltChannel(-1);
+            Mix_FreeChunk(game->audio.clickSound);
+            Mix_FreeMusic(game->audio.menuMusic);
+            Mix_CloseAudio();
+        }
         shutdownGame(*game);
         started = false;
     }
