@@ -9,6 +9,7 @@
 
 #include "app/lifecycle.h"
 #include "gfx/renderer.h"
+#include "gfx/sdl_handles.h"
 #include "gfx/text_label.h"
 #include "gfx/warning.h"
 #include "play/gamepad_step.h"
@@ -57,9 +58,8 @@ void makeCursorsAndIcon(Game& game)
 {
     game.cursors.defaultCursor = makeCursor("data/img/cursor.png", &game.cursors.defaultPicture);
     setCursor(game.cursors, CursorKind::standard);
-    if (SDL_Surface* icon = IMG_Load("data/img/icon.png")) {
-        SDL_SetWindowIcon(game.window, icon);
-        SDL_FreeSurface(icon);
+    if (const SurfaceHandle icon{IMG_Load("data/img/icon.png")}) {
+        SDL_SetWindowIcon(game.window, icon.get());
     } else {
         warn(std::string("cannot read picture data/img/icon.png: ") + IMG_GetError());
     }
@@ -245,6 +245,7 @@ void shutdownGame(Game& game)
     game.window = nullptr;
     TTF_Quit();
     forgetGameFont();
+    forgetWarningsSaid();
     // Everything but the audio. SDL closes an audio device by letting its thread play two more
     // buffers first (2 x 2048 samples, 93 ms at 44.1 kHz) and waiting for it, which was most
     // of the time between a window close and the end of the process. The device is left open
