@@ -4,8 +4,8 @@
 #include "play/display_step.h"
 #include "play/game.h"
 #include "play/gamepad_step.h"
+#include "input/key_bindings.h"
 #include "play/settings_step.h"
-#include "ui/key_bindings.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <SDL_image.h>
 
 #include "gfx/renderer.h"
+#include "core/warning.h"
 #include "gfx/sdl_handles.h"
-#include "gfx/warning.h"
 
 static_assert(sizeof(SDL_Rect) == 4 * sizeof(int));
 

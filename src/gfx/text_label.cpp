@@ -3,10 +3,10 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
-#include "gfx/regular_file.h"
+#include "core/regular_file.h"
 #include "gfx/renderer.h"
+#include "core/warning.h"
 #include "gfx/sdl_handles.h"
-#include "gfx/warning.h"
 
 namespace {
 

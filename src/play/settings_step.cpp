@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "core/warning.h"
 #include "play/bindings_step.h"
 #include "play/display_step.h"
 #include "play/game.h"
@@ -53,27 +54,22 @@ void applySound(Game& game)
 
 }  // namespace
 
-void warnLine(const std::string& text)
-{
-    std::fprintf(stderr, "quendrath: warning: %s\n", text.c_str());
-}
-
 void readSettingsAtStart(Game& game)
 {
     SettingsFile& file = game.settingsFile;
     file.path = settingsFilePath();
     if (file.path.empty()) {
-        warnLine("neither XDG_CONFIG_HOME nor HOME names an absolute folder: settings are not kept");
+        warn("neither XDG_CONFIG_HOME nor HOME names an absolute folder: settings are not kept");
     } else {
         const SettingsRead read = readSettingsFile(file.path);
         for (const std::string& warning : read.warnings) {
-            warnLine(warning);
+            warn(warning);
         }
         game.settings = read.settings;
         // What kills left of earlier writes; the game's own names only.
         const std::string folder = std::filesystem::path(file.path).parent_path().string();
         for (const std::string& name : removeStaleTemporaries(folder, {"settings.ini"})) {
-            warnLine("removed " + folder + "/" + name + ", left behind by an interrupted write");
+            warn("removed " + folder + "/" + name + ", left behind by an interrupted write");
         }
     }
     file.kept = game.settings;
@@ -150,11 +146,11 @@ bool writeSettings(Game& game, bool onScreen)
     }
     const SettingsMerge merge = writeMergedSettings(file, toKeep);
     for (const std::string& warning : merge.warnings) {
-        warnLine(warning);
+        warn(warning);
     }
     if (!merge.written) {
         file.unkept = true;
-        warnLine(merge.failure + "; the change holds for this run only unless a later try succeeds");
+        warn(merge.failure + "; the change holds for this run only unless a later try succeeds");
         if (onScreen) {
             game.notice.show(textsFor(game.hud.language).settingsNotKeptNotice, noticeFrames);
         }

@@ -24,9 +24,6 @@ void keepSettingsAtExit(Game& game);
 // write back until it comes up.
 void noteSettingsKey(Game& game, const SDL_Event& event);
 
-// One warning line on standard error: "quendrath: warning: " and the text.
-void warnLine(const std::string& text);
-
 // The gear in the top right corner of the main menu and the pause menu, and the settings panel
 // over them while it is open; called after the menu's own buttons. In the main menu also the
 // hint that F1 shows the controls.

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "ui/key_bindings.h"
-#include "ui/texts.h"
+#include "input/key_bindings.h"
+#include "core/language.h"
 
 // What the player chose and the game keeps between runs. The defaults are a window, smooth
 // fit, the menu music and the click at the levels start-up always set.

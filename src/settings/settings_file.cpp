@@ -12,7 +12,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "gfx/regular_file.h"
+#include "core/regular_file.h"
 
 namespace fs = std::filesystem;
 

@@ -41,6 +41,6 @@ TEST(StartupFailure, WithoutAnAudioDeviceTheGameSaysSoOnceAndPlaysSilent)
                    "'");
     std::filesystem::remove_all(config);
     EXPECT_EQ(outcome.status, 124) << outcome.output;
-    EXPECT_EQ(outcome.output.rfind("quendrath: no audio device, playing silent: ", 0), 0u) << outcome.output;
+    EXPECT_EQ(outcome.output.rfind("quendrath: warning: no audio device, playing silent: ", 0), 0u) << outcome.output;
     EXPECT_EQ(std::count(outcome.output.begin(), outcome.output.end(), '\n'), 1) << outcome.output;
 }
