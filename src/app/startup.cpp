@@ -11,12 +11,12 @@
 #include "gfx/renderer.h"
 #include "gfx/sdl_handles.h"
 #include "gfx/text_label.h"
+#include "core/stale_temporaries.h"
 #include "core/warning.h"
 #include "play/gamepad_step.h"
 #include "play/language_step.h"
 #include "play/display_step.h"
 #include "play/settings_step.h"
-#include "settings/settings_file.h"
 #include "ui/texts.h"
 #include "world/warps.h"
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "core/stale_temporaries.h"
 #include "core/warning.h"
 #include "play/bindings_step.h"
 #include "play/display_step.h"

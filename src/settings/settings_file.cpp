@@ -3,10 +3,8 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <filesystem>
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -150,22 +148,6 @@ struct FolderLock {
     FolderLock& operator=(const FolderLock&) = delete;
 };
 
-// The file's name and six of mkstemp's letters and digits after a dot.
-bool temporaryOf(const std::string& entry, const std::string& name)
-{
-    if (entry.size() != name.size() + 7 || entry.compare(0, name.size(), name) != 0 || entry[name.size()] != '.') {
-        return false;
-    }
-    for (size_t i = name.size() + 1; i < entry.size(); ++i) {
-        const char c = entry[i];
-        const bool letterOrDigit = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-        if (!letterOrDigit) {
-            return false;
-        }
-    }
-    return true;
-}
-
 }  // namespace
 
 std::string settingsFilePath(const char* xdgConfigHome, const char* home)
@@ -235,35 +217,4 @@ SettingsMerge writeMergedSettings(const SettingsFile& file, const Settings& mine
     merge.merged = mergeSettings(file.kept, mine, now.settings);
     merge.written = replaceFile(target, formatSettings(merge.merged), merge.failure);
     return merge;
-}
-
-std::vector<std::string> removeStaleTemporaries(const std::string& folder, const std::vector<std::string>& names)
-{
-    std::vector<std::string> removed;
-    DIR* listing = opendir(folder.c_str());
-    if (listing == nullptr) {
-        return removed;
-    }
-    const time_t now = std::time(nullptr);
-    while (const dirent* entry = readdir(listing)) {
-        const std::string entryName = entry->d_name;
-        bool ours = false;
-        for (const std::string& name : names) {
-            ours = ours || temporaryOf(entryName, name);
-        }
-        if (!ours) {
-            continue;
-        }
-        // Looked at without following a link: a link of that name is nobody's temporary file.
-        struct stat status {};
-        if (fstatat(dirfd(listing), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(status.st_mode) ||
-            status.st_uid != geteuid() || now - status.st_mtime < staleTemporarySeconds) {
-            continue;
-        }
-        if (unlinkat(dirfd(listing), entry->d_name, 0) == 0) {
-            removed.push_back(entryName);
-        }
-    }
-    closedir(listing);
-    return removed;
 }

@@ -58,13 +58,3 @@ struct SettingsMerge {
 // to the rename, so that two copies of the game saving at once each keep the other's changes.
 // `file.kept` is not changed: the caller takes `merged` as the new live and kept settings.
 SettingsMerge writeMergedSettings(const SettingsFile& file, const Settings& mine);
-
-// Temporary files of the game's own pattern ("<name>.XXXXXX" beside each of `names`) that a
-// kill in the middle of a write left in `folder`: regular files of this user, untouched for
-// longer than any write takes. Only these are removed; nothing else in the folder is looked
-// at twice. Returns the names removed.
-std::vector<std::string> removeStaleTemporaries(const std::string& folder, const std::vector<std::string>& names);
-
-// How long a temporary file may lie untouched before it counts as left behind: a write makes,
-// fills, syncs and renames it within a fraction of a second.
-inline constexpr int staleTemporarySeconds = 600;

@@ -14,6 +14,7 @@
 #include <set>
 #include <sstream>
 
+#include "core/stale_temporaries.h"
 #include "settings/settings_file.h"
 
 namespace fs = std::filesystem;
