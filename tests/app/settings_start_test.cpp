@@ -183,6 +183,42 @@ TEST_F(SettingsKept, AFailedWriteIsShownAndTriedAgainAtTheNextChangeAndAtExit)
     EXPECT_EQ(parseSettings(readFile(), "f").settings.soundVolume, 7);
 }
 
+TEST_F(SettingsKept, EveryKindOfUnwritableFileIsShownOnScreen)
+{
+    struct Case {
+        const char* name;
+        void (*make)(const fs::path& configHome);
+    };
+    const std::vector<Case> cases = {
+        {"settings.ini a folder", [](const fs::path& home) { fs::create_directories(home / "quendrath" / "settings.ini"); }},
+        {"the quendrath folder a file", [](const fs::path& home) { std::ofstream(home / "quendrath") << "x"; }},
+        {"XDG_CONFIG_HOME a file",
+         [](const fs::path& home) {
+             fs::remove_all(home);
+             std::ofstream(home) << "x";
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.make(configHome);
+        testing::internal::CaptureStderr();
+        startGame();
+        frame();
+        game->settings.soundVolume = 3;
+        frame();
+        const std::string warnings = testing::internal::GetCapturedStderr();
+        EXPECT_NE(warnings.find("the change holds for this run only"), std::string::npos) << warnings;
+        EXPECT_TRUE(game->notice.shown());
+        EXPECT_EQ(game->notice.label.renderedText, textsFor(game->hud.language).settingsNotKeptNotice);
+        testing::internal::CaptureStderr();
+        TearDown();
+        testing::internal::GetCapturedStderr();
+        std::error_code ignored;
+        fs::remove(configHome, ignored);
+        SetUp();
+    }
+}
+
 TEST_F(SettingsKept, AFullOrReadOnlyDiskIsShownOnScreen)
 {
     for (const bool full : {true, false}) {
