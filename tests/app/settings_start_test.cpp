@@ -143,8 +143,7 @@ TEST_F(SettingsKeptByKeys, WhatIsNotWrittenYetIsWrittenAtExit)
     frame();
     ASSERT_FALSE(fs::exists(file()));
     const int held = game->settings.musicVolume;
-    shutdownGame(*game);
-    started = false;
+    endGame();
     EXPECT_EQ(musicInFile(), held);
 }
 
@@ -178,8 +177,7 @@ TEST_F(SettingsKept, AFailedWriteIsShownAndTriedAgainAtTheNextChangeAndAtExit)
     frame();
     testing::internal::GetCapturedStderr();
     fs::remove(obstacle);
-    shutdownGame(*game);
-    started = false;
+    endGame();
     EXPECT_EQ(parseSettings(readFile(), "f").settings.soundVolume, 7);
 }
 

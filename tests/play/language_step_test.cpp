@@ -3,7 +3,8 @@
 #include <SDL_image.h>
 #include <malloc.h>
 #if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/allocator_interface.h>
+// The sanitizer runtime's count of live bytes; g++ ships no header that declares it.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 #include <algorithm>
@@ -388,7 +389,6 @@ size_t liveHeapBytes()
 
 TEST_F(LanguageFrames, AHundredLanguageSwitchesHoldMemoryFlat)
 {
-    startGame();
     frame();
     // The panel open: each switch also lays out the key bindings page anew.
     keyDown(SDLK_F2);

@@ -94,24 +94,25 @@ void GameFixture::startGame()
 
 void GameFixture::TearDown()
 {
-    if (started) {
-        // The game never closes the mixer (it ends with the process); a test process starts
-        // many games, so the mixer is closed here before the next one opens it again.
-        // A game that found no audio device opened nothing, and the mixer's channels of an
-        // earlier game are gone.
-        if (Mix_QuerySpec(nullptr, nullptr, nullptr) != 0) {
-            Mix_HaltMusic();
-            Mix_HaltChannel(-1);
-            Mix_FreeChunk(game->audio.clickSound);
-            Mix_FreeMusic(game->audio.menuMusic);
-            Mix_CloseAudio();
-        }
-        shutdownGame(*game);
-        started = false;
-    }
+    endGame();
     game.reset();
     std::error_code ignored;
     fs::remove_all(configHome, ignored);
+}
+
+void GameFixture::endGame()
+{
+    if (started) {
+        // The game never closes the mixer (it ends with the process); a test process starts
+        // many games, so the mixer is closed here before the next one opens it again.
+        Mix_HaltMusic();
+        Mix_HaltChannel(-1);
+        Mix_FreeChunk(game->audio.clickSound);
+        Mix_FreeMusic(game->audio.menuMusic);
+        Mix_CloseAudio();
+        shutdownGame(*game);
+        started = false;
+    }
 }
 
 void GameFixture::frame(int count)
