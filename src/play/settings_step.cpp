@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <vector>
 
 #include "core/stale_temporaries.h"
 #include "core/warning.h"
@@ -67,10 +68,18 @@ void readSettingsAtStart(Game& game)
             warn(warning);
         }
         game.settings = read.settings;
-        // What kills left of earlier writes; the game's own names only.
-        const std::string folder = std::filesystem::path(file.path).parent_path().string();
-        for (const std::string& name : removeStaleTemporaries(folder, {"settings.ini"})) {
-            warn("removed " + folder + "/" + name + ", left behind by an interrupted write");
+        // What kills left of earlier writes, beside the file and, for a link, beside the file
+        // the writes land in; the game's own names only.
+        const std::filesystem::path target = settingsFileTarget(file.path);
+        std::vector<std::filesystem::path> files = {file.path};
+        if (target != std::filesystem::path(file.path)) {
+            files.push_back(target);
+        }
+        for (const std::filesystem::path& written : files) {
+            const std::string folder = written.parent_path().string();
+            for (const std::string& name : removeStaleTemporaries(folder, {written.filename().string()})) {
+                warn("removed " + folder + "/" + name + ", left behind by an interrupted write");
+            }
         }
     }
     file.kept = game.settings;
@@ -135,15 +144,24 @@ void takeUpMerged(Game& game, const Settings& merged)
     file.seen = game.settings;
 }
 
-// One merged write; true when the file now holds this copy's settings. A failure is said on
-// standard error and, in a running game, on screen; the change holds and is tried again.
-bool writeSettings(Game& game, bool onScreen)
+// One merged write of what the file does not hold yet. A failure is said on standard error
+// and, in a running game, on screen; the change holds and is tried again.
+void writeSettings(Game& game, bool onScreen)
 {
     SettingsFile& file = game.settingsFile;
+    // The player switching full screen or the language makes that choice theirs, to be kept,
+    // whatever the command line chose for this run.
+    if (game.settings.fullscreen != file.seen.fullscreen) {
+        file.fullscreenForThisRun.reset();
+    }
+    if (game.settings.language != file.seen.language) {
+        file.languageForThisRun.reset();
+    }
+    file.seen = game.settings;
     const Settings toKeep = settingsToKeep(file, game.settings);
     if (file.path.empty() || toKeep == file.kept) {
         file.unkept = false;
-        return true;
+        return;
     }
     const SettingsMerge merge = writeMergedSettings(file, toKeep);
     for (const std::string& warning : merge.warnings) {
@@ -155,43 +173,26 @@ bool writeSettings(Game& game, bool onScreen)
         if (onScreen) {
             game.notice.show(textsFor(game.hud.language).settingsNotKeptNotice, noticeFrames);
         }
-        return false;
+        return;
     }
     file.unkept = false;
     file.kept = merge.merged;
     takeUpMerged(game, merge.merged);
-    return true;
 }
 
 }  // namespace
 
 void keepSettings(Game& game)
 {
-    SettingsFile& file = game.settingsFile;
     // A held key changes a setting at every repeat; the file takes the last of them.
-    if (game.settings == file.seen || file.repeatingKey != 0) {
+    if (game.settings == game.settingsFile.seen || game.settingsFile.repeatingKey != 0) {
         return;
     }
-    if (game.settings.fullscreen != file.seen.fullscreen) {
-        file.fullscreenForThisRun.reset();
-    }
-    if (game.settings.language != file.seen.language) {
-        file.languageForThisRun.reset();
-    }
-    file.seen = game.settings;
     writeSettings(game, true);
 }
 
 void keepSettingsAtExit(Game& game)
 {
-    SettingsFile& file = game.settingsFile;
-    if (game.settings.fullscreen != file.seen.fullscreen) {
-        file.fullscreenForThisRun.reset();
-    }
-    if (game.settings.language != file.seen.language) {
-        file.languageForThisRun.reset();
-    }
-    file.seen = game.settings;
     writeSettings(game, false);
 }
 

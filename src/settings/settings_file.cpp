@@ -201,6 +201,13 @@ bool writeSettingsFile(const std::string& path, const std::string& text, std::st
     return !target.empty() && replaceFile(target, text, failure);
 }
 
+std::string settingsFileTarget(const std::string& path)
+{
+    std::string ignored;
+    const std::string target = writeTarget(path, ignored);
+    return target.empty() ? path : target;
+}
+
 SettingsMerge writeMergedSettings(const SettingsFile& file, const Settings& mine)
 {
     SettingsMerge merge;

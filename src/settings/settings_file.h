@@ -28,6 +28,10 @@ SettingsRead readSettingsFile(const std::string& path);
 // nothing left behind, when it cannot.
 bool writeSettingsFile(const std::string& path, const std::string& text, std::string& failure);
 
+// The file a write of `path` lands in: the path itself, or the end of its chain of symbolic
+// links; the path itself when the chain cannot be followed.
+std::string settingsFileTarget(const std::string& path);
+
 // Larger than this is no settings text of ours: it is not read.
 inline constexpr size_t settingsFileLimit = 64 * 1024;
 

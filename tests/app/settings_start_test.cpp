@@ -283,4 +283,21 @@ TEST_F(SettingsKept, StartUpRemovesTemporariesAKillLeftAndNothingElse)
     EXPECT_EQ(game->settings.musicVolume, 20);
 }
 
+TEST_F(SettingsKept, StartUpAlsoCleansBesideALinkedFilesTarget)
+{
+    const fs::path dotfiles = configHome / "dotfiles";
+    fs::create_directories(dotfiles);
+    fs::create_directories(file().parent_path());
+    std::ofstream(dotfiles / "quendrath.ini") << "music_volume = 21\n";
+    fs::create_symlink("../dotfiles/quendrath.ini", file());
+    for (const char* name : {"quendrath.ini.AbC123", "settings.ini.AbC123"}) {
+        std::ofstream(dotfiles / name) << "half";
+        fs::last_write_time(dotfiles / name, fs::last_write_time(dotfiles / name) - std::chrono::hours(1));
+    }
+    startGame();
+    EXPECT_EQ(game->settings.musicVolume, 21);
+    EXPECT_FALSE(fs::exists(dotfiles / "quendrath.ini.AbC123"));
+    EXPECT_TRUE(fs::exists(dotfiles / "settings.ini.AbC123")) << "not the pattern of the file there";
+}
+
 }  // namespace
