@@ -55,7 +55,6 @@ void playingFrame(Game& game)
         worldStep(game);
     }
     drawHud(game);
-    drawNotice(game);
 }
 
 }  // namespace

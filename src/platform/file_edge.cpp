@@ -12,14 +12,22 @@
 // After windows.h, which it needs.
 #include <shlobj.h>
 
+#include <cwctype>
 #include <random>
 #else
+#include <sys/file.h>
 #include <unistd.h>
 #endif
 
 std::filesystem::path pathFromText(const std::string& text)
 {
     return std::filesystem::path(std::u8string(text.begin(), text.end()));
+}
+
+std::string textFromPath(const std::filesystem::path& path)
+{
+    const std::u8string text = path.u8string();
+    return std::string(text.begin(), text.end());
 }
 
 #ifdef _WIN32
@@ -173,9 +181,45 @@ int createTemporaryFile(const std::string& target, std::string& temporary, bool)
     return -1;
 }
 
+int setFileMode(int, unsigned)
+{
+    return 0;
+}
+
 int syncFile(int descriptor)
 {
     return _commit(descriptor);
+}
+
+long long lockFolder(const std::string& folder)
+{
+    // A mutex's name may hold no backslash: the folder's full path, spelled with slashes and
+    // in one case, names it for every copy of the game of this user's session.
+    std::wstring name(32768, L'\0');
+    const DWORD length = GetFullPathNameW(wide(folder).c_str(), static_cast<DWORD>(name.size()), name.data(), nullptr);
+    name.resize(length < name.size() ? length : 0);
+    for (wchar_t& c : name) {
+        c = c == L'\\' ? L'/' : static_cast<wchar_t>(towlower(c));
+    }
+    const HANDLE mutex = CreateMutexW(nullptr, FALSE, (L"Local\\quendrath-folder-lock:" + name).c_str());
+    if (mutex == nullptr) {
+        return -1;
+    }
+    const DWORD waited = WaitForSingleObject(mutex, INFINITE);
+    if (waited != WAIT_OBJECT_0 && waited != WAIT_ABANDONED) {
+        CloseHandle(mutex);
+        return -1;
+    }
+    return reinterpret_cast<intptr_t>(mutex);
+}
+
+void unlockFolder(long long lock)
+{
+    if (lock != -1) {
+        const HANDLE mutex = reinterpret_cast<HANDLE>(static_cast<intptr_t>(lock));
+        ReleaseMutex(mutex);
+        CloseHandle(mutex);
+    }
 }
 
 bool replaceFileAtomically(const std::string& temporary, const std::string& target)
@@ -234,9 +278,31 @@ int createTemporaryFile(const std::string& target, std::string& temporary, bool 
     return descriptor;
 }
 
+int setFileMode(int descriptor, unsigned mode)
+{
+    return fchmod(descriptor, static_cast<mode_t>(mode));
+}
+
 int syncFile(int descriptor)
 {
     return fsync(descriptor);
+}
+
+long long lockFolder(const std::string& folder)
+{
+    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor >= 0) {
+        while (flock(descriptor, LOCK_EX) != 0 && errno == EINTR) {
+        }
+    }
+    return descriptor;
+}
+
+void unlockFolder(long long lock)
+{
+    if (lock >= 0) {
+        close(static_cast<int>(lock));  // and the lock with it
+    }
 }
 
 bool replaceFileAtomically(const std::string& temporary, const std::string& target)

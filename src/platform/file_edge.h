@@ -14,9 +14,10 @@
 // `usual` is returned unchanged. Empty when Windows names no such folder.
 std::string playerFilePath(const std::string& name, const std::string& usual);
 
-// A path of the filesystem library for a UTF-8 path: on Windows a plain std::string would be
-// read in the ANSI code page.
+// A path of the filesystem library for a UTF-8 path, and back: on Windows a plain std::string
+// would be read, and path::string() written, in the ANSI code page.
 std::filesystem::path pathFromText(const std::string& text);
+std::string textFromPath(const std::filesystem::path& path);
 
 // Opens a file for reading, as bytes (no line-end translation on Windows), without waiting on a
 // FIFO that has no writer and without keeping another program from replacing the file. A
@@ -31,8 +32,18 @@ int openForReading(const std::string& path);
 // write, syncFile and close, or -1.
 int createTemporaryFile(const std::string& target, std::string& temporary, bool playerOnly);
 
+// Gives the new file the POSIX permissions `mode` (fchmod). Windows files take theirs from the
+// folder, so there it does nothing. 0, or -1.
+int setFileMode(int descriptor, unsigned mode);
+
 // Pushes what was written to the descriptor's file onto the disk. 0, or -1.
 int syncFile(int descriptor);
+
+// An exclusive lock among all copies of the game on `folder`, waited for and held until
+// unlockFolder (POSIX: flock on the folder; Windows: a named mutex for the folder's path, as a
+// folder there cannot be locked). -1 when it cannot be had; the caller goes on unlocked.
+long long lockFolder(const std::string& folder);
+void unlockFolder(long long lock);
 
 // Puts the whole file `temporary` in the place of `target` in one step: a reader sees the old
 // file or the new one, never a mix or none, and after it returns a power cut keeps the new one

@@ -14,7 +14,7 @@ namespace {
 
 // Every text of a language. Adding a text to the table makes the size check fail until the
 // text is listed here too, so no text escapes the checks below.
-static_assert(sizeof(Texts) == 23 * sizeof(const char*) + sizeof(std::span<const HelpLine>),
+static_assert(sizeof(Texts) == 24 * sizeof(const char*) + sizeof(std::span<const HelpLine>),
               "list the new text in everyText");
 std::vector<std::string> everyText(Language language)
 {
@@ -24,7 +24,7 @@ std::vector<std::string> everyText(Language language)
         t.wholeScalingRow, t.musicRow,        t.soundRow,        t.languageRow,     t.silentRow,
         t.settingsFooter,  t.settingsFooter2, t.languageName,    t.helpHint,        t.musicIndicator,
         t.soundIndicator,  t.mutedIndicator,  t.helpTitle,       t.keysOr,          t.spaceKey,
-        t.closeSuffix,     t.savedNotice,     t.notSavedNotice,
+        t.closeSuffix,     t.savedNotice,     t.notSavedNotice,  t.settingsNotKeptNotice,
     };
     for (const HelpLine& line : t.helpLines) {
         texts.push_back(line.keys);
