@@ -31,8 +31,10 @@ stop_process() {
   kill -KILL "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
 }
+E2E_WM_PID=
 e2e_cleanup() {
   [ -n "$E2E_GAME_PID" ] && stop_process "$E2E_GAME_PID"
+  [ -n "$E2E_WM_PID" ] && stop_process "$E2E_WM_PID"
   [ -n "$E2E_XVFB_PID" ] && stop_process "$E2E_XVFB_PID"
   if [ -z "${E2E_KEEP:-}" ]; then rm -rf "$E2E_WORK"; else echo "kept $E2E_WORK"; fi
 }
@@ -83,6 +85,18 @@ start_xvfb() {
   display=$(head -n 1 "$E2E_WORK/display")
   export DISPLAY=":$display"
   xdpyinfo >/dev/null 2>&1 || fail "Xvfb on $DISPLAY does not answer: $(cat "$E2E_WORK/xvfb.log")"
+}
+
+# A window manager (openbox) on the test's own X server, for tests that need windows managed.
+start_window_manager() {
+  openbox --sm-disable >"$E2E_WORK/openbox.log" 2>&1 &
+  E2E_WM_PID=$!
+  local deadline
+  deadline=$(deadline_in "$E2E_HANG_SECONDS")
+  until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+    before "$deadline" || fail "openbox did not start: $(cat "$E2E_WORK/openbox.log")"
+    sleep 0.1
+  done
 }
 
 # A working directory with a data/ tree: links to the real content and a save folder of the

@@ -15,23 +15,11 @@ logo_x=$((400 - $(identify -format '%w' "$IMG/logo.png") / 2))
 new_game_x=$((400 - $(identify -format '%w' "$IMG/button_hover.png") / 2 + 40))
 new_game_y=290
 
-E2E_WM_PID=
-start_window_manager() {
-  openbox --sm-disable >"$E2E_WORK/openbox.log" 2>&1 &
-  E2E_WM_PID=$!
-  local deadline
-  deadline=$(deadline_in "$E2E_HANG_SECONDS")
-  until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
-    before "$deadline" || fail "openbox did not start: $(cat "$E2E_WORK/openbox.log")"
-    sleep 0.1
-  done
-}
 stop_screen() {
   stop_process "$E2E_WM_PID"
   stop_process "$E2E_XVFB_PID"
   E2E_WM_PID= E2E_XVFB_PID=
 }
-trap '[ -z "$E2E_WM_PID" ] || stop_process "$E2E_WM_PID"; e2e_cleanup' EXIT
 
 wait_for_size() {
   local deadline

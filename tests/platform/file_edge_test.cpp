@@ -5,10 +5,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
-#include <regex>
 #include <sstream>
 #include <thread>
 
@@ -30,6 +30,16 @@ std::string utf8(const fs::path& path)
 {
     const std::u8string text = path.u8string();
     return std::string(text.begin(), text.end());
+}
+
+// The target's name, a dot and six letters or digits: what the stale-file cleaner looks for.
+bool namedForTheCleaner(const std::string& name, const std::string& target)
+{
+    if (name.size() != target.size() + 7 || name.compare(0, target.size() + 1, target + ".") != 0) {
+        return false;
+    }
+    return std::all_of(name.begin() + static_cast<long>(target.size()) + 1, name.end(),
+                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
 }
 
 std::vector<std::string> entriesOf(const fs::path& folder)
@@ -115,10 +125,8 @@ TEST_F(FileEdge, TemporaryFilesAreNewEachTimeAndNamedForTheCleaner)
     close(a);
     close(b);
     EXPECT_NE(first, second);
-    const std::regex pattern("save01\\.txt\\.[A-Za-z0-9]{6}");
     for (const std::string& name : {first, second}) {
-        EXPECT_EQ(name.substr(0, target.size() + 1), target + ".");
-        EXPECT_TRUE(std::regex_match(utf8(pathFromText(name).filename()), pattern)) << name;
+        EXPECT_TRUE(namedForTheCleaner(name, target)) << name;
         EXPECT_EQ(fs::file_size(pathFromText(name)), 0u);
         removeFile(name);
         EXPECT_FALSE(fs::exists(pathFromText(name)));

@@ -23,18 +23,6 @@ listing >"$E2E_WORK/before.txt"
 # A desktop as Windows has one: a window manager gives each new window the focus and a frame.
 # The screen is larger than the window, which keeps the frame on the screen.
 export E2E_SCREEN=1024x768x24
-E2E_WM_PID=
-start_window_manager() {
-  openbox --sm-disable >"$E2E_WORK/openbox.log" 2>&1 &
-  E2E_WM_PID=$!
-  local deadline
-  deadline=$(deadline_in "$E2E_HANG_SECONDS")
-  until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
-    before "$deadline" || fail "openbox did not start: $(cat "$E2E_WORK/openbox.log")"
-    sleep 0.1
-  done
-}
-trap '[ -z "$E2E_WM_PID" ] || stop_process "$E2E_WM_PID"; e2e_cleanup' EXIT
 
 # The game is the Windows program under Wine; its window is the only one on this server.
 start_game() {
@@ -53,18 +41,7 @@ start_game() {
 }
 find_window() { xdotool search --all --onlyvisible --name '^Quendrath$' 2>/dev/null | head -n 1 || true; }
 
-shows() {
-  local crop=$E2E_WORK/crop.png part=$E2E_WORK/part.png difference
-  convert "$1" -crop "$4x$5+$2+$3" +repage "$crop"
-  convert "$6" -background black -alpha remove -crop "$4x$5+$7+$8" +repage "$part"
-  difference=$(compare -metric AE -fuzz 6% "$crop" "$part" null: 2>&1 || true)
-  difference=${difference%% *}
-  [ "${difference%.*}" -le $(($4 * $5 / 20)) ]
-}
-menu_shown() { shows "$1" 290 280 220 44 "$IMG/button_ng_n.png" 0 0 && shows "$1" 290 330 220 44 "$IMG/button_load_n.png" 0 0; }
-playing() { shows "$1" 160 548 480 40 "$IMG/interface.png" 160 4; }
-paused() { shows "$1" 290 250 220 44 "$IMG/button_save_n.png" 0 0 && shows "$1" 290 300 220 44 "$IMG/button_exit_n.png" 0 0; }
-not_paused() { playing "$1" && ! shows "$1" 290 250 220 44 "$IMG/button_save_n.png" 0 0; }
+source "$(dirname "$0")/../e2e/screens.sh"
 
 start_game
 note "window shown"
