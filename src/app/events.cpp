@@ -24,7 +24,7 @@ bool applyOverlayKey(SDL_Keycode key, GameState& state, InputState& input)
         }
         return true;
     case SDLK_F2:
-        if (panelPlace && !state.helpOpen) {
+        if (panelPlace && !state.helpOpen && !state.slotListOpen) {
             state.settingsOpen = !state.settingsOpen;
             input.panelKeys.clear();
         }
@@ -32,6 +32,10 @@ bool applyOverlayKey(SDL_Keycode key, GameState& state, InputState& input)
     case SDLK_ESCAPE:
         if (state.helpOpen) {
             state.helpOpen = false;
+            return true;
+        }
+        if (state.slotListOpen) {
+            input.slotKeys.push_back(key);
             return true;
         }
         if (state.settingsOpen) {
@@ -45,6 +49,10 @@ bool applyOverlayKey(SDL_Keycode key, GameState& state, InputState& input)
     case SDLK_RIGHT:
     case SDLK_RETURN:
     case SDLK_KP_ENTER:
+        if (state.slotListOpen && !state.helpOpen) {
+            input.slotKeys.push_back(key);
+            return true;
+        }
         if (state.settingsOpen && !state.helpOpen) {
             input.panelKeys.push_back(key);
             return true;
@@ -95,6 +103,7 @@ void applyEvent(const SDL_Event& event, GameState& state, InputState& input, con
 {
     switch (event.type) {
     case SDL_QUIT:
+    case SDL_APP_TERMINATING:  // the system ends the program (the desktop logging out, say)
         state.running = false;
         break;
     case SDL_KEYDOWN:

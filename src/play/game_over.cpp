@@ -1,6 +1,8 @@
 #include "play/game_over.h"
 
 #include "play/game.h"
+#include "play/save_step.h"
+#include "play/slots_step.h"
 
 void checkGameOver(Game& game)
 {
@@ -31,9 +33,28 @@ void gameOverStep(Game& game)
 {
     setCursor(game.cursors, CursorKind::standard);
     game.world.map.render();
-    if (game.input.spaceDown) {
+    if (game.input.spaceDown && !game.state.slotListOpen) {
         restartGame(game);
     }
     game.hud.hudPanel.draw();
     game.gameOverPicture.draw();
+    if (!game.state.gameOver) {
+        return;
+    }
+    // Beside Space: Load, so a defeat is not the end of a saved game. The main menu never
+    // shows again, so its Load button stands here, under the hint.
+    Button& load = game.menu.loadButton;
+    load.moveTo(buttonLeft(game.menu.highlight), gameOverLoadY);
+    const bool reachable = !game.state.slotListOpen && !game.state.helpOpen;
+    if (showLoadButton(game, load, reachable ? game.input.mouseX : -1, reachable ? game.input.mouseY : -1,
+                       reachable && game.input.mouseDown)) {
+        openSlotList(game, SlotListMode::load);
+        game.input.mouseDown = false;
+        game.input.moveRequest = false;
+        playClick(game.audio);
+    }
+    slotListStep(game);
+    if (game.state.gameOver) {
+        drawNotice(game);
+    }
 }

@@ -16,6 +16,7 @@ struct GameState {
     bool settingsOpen = false;   // the settings panel, over the main menu or the pause menu
     bool muted = false;          // M: every sound off, for this run
     bool inBackground = false;   // the window has lost the input focus
+    bool slotListOpen = false;   // Save's or Load's list of slots, over a menu or game over
 };
 
 // What the event handling and the frame steps remember of the mouse and the Space key.
@@ -28,4 +29,5 @@ struct InputState {
     bool spaceLatch = false;   // a warp fired on this press of Space
     bool cursorBlocked = false;  // recomputed by every world step
     std::vector<int> panelKeys;  // keys for the open settings panel, in order, until it reads them
+    std::vector<int> slotKeys;   // Esc, arrows and Enter for the open slot list, in order
 };

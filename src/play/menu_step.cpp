@@ -5,6 +5,7 @@
 #include "play/game.h"
 #include "play/save_step.h"
 #include "play/settings_step.h"
+#include "play/slots_step.h"
 
 namespace {
 
@@ -39,10 +40,10 @@ void menuFrame(Game& game)
     if (menu.newGameButton.show(input.mouseX, input.mouseY, input.mouseDown)) {
         enterPlay(game);
     }
-    if (menu.loadButton.show(input.mouseX, input.mouseY, input.mouseDown)) {
-        if (loadGame(game)) {
-            enterPlay(game);
-        }
+    if (showLoadButton(game, menu.loadButton, input.mouseX, input.mouseY, input.mouseDown)) {
+        openSlotList(game, SlotListMode::load);
+        game.input.mouseDown = false;
+        playClick(game.audio);
     }
     if (menu.exitButton.show(input.mouseX, input.mouseY, input.mouseDown)) {
         game.state.running = false;
@@ -50,5 +51,10 @@ void menuFrame(Game& game)
     }
     if (game.state.inMenu) {
         menuSettingsStep(game, true);
+    }
+    slotListStep(game);
+    // A Load from the list goes on into play in this frame, which draws the notice itself.
+    if (game.state.inMenu) {
+        drawNotice(game);
     }
 }

@@ -3,7 +3,20 @@
 #include "play/game.h"
 #include "play/save_step.h"
 #include "play/settings_step.h"
+#include "play/slots_step.h"
 #include "ui/pause_menu.h"
+
+namespace {
+
+void usePausePress(Game& game, InputState& seen)
+{
+    game.input.mouseDown = false;
+    game.input.moveRequest = false;
+    seen.mouseDown = false;
+    playClick(game.audio);
+}
+
+}  // namespace
 
 void pauseFrame(Game& game)
 {
@@ -13,14 +26,20 @@ void pauseFrame(Game& game)
         input.mouseX = input.mouseY = -1;
         input.mouseDown = false;
     }
-    // mouseDown is read, not cleared: the frame goes on to test Exit with the same press, and
-    // a press still held afterwards walks the hero toward where the button was.
-    if (menu.saveButton.show(input.mouseX, input.mouseY, input.mouseDown)) {
-        saveFromPauseMenu(game);
+    loadSlotPictures(game);
+    // A press a button acts on is used up: it presses nothing below it, and it does not walk
+    // the hero toward where the button was once play resumes.
+    if (menu.resumeButton.show(input.mouseX, input.mouseY, input.mouseDown)) {
         game.state.paused = false;
-        playClick(game.audio);
+        usePausePress(game, input);
+    }
+    if (menu.saveButton.show(input.mouseX, input.mouseY, input.mouseDown)) {
+        openSlotList(game, SlotListMode::save);
+        usePausePress(game, input);
     }
     menu.exitButton.moveTo(buttonLeft(menu.highlight), pauseExitButtonY);
+    // Exit ends the run after this frame; the frame's last step writes the autosave, so
+    // nothing is lost and nothing needs confirming.
     if (menu.exitButton.show(input.mouseX, input.mouseY, input.mouseDown)) {
         game.state.running = false;
         playClick(game.audio);
@@ -28,4 +47,5 @@ void pauseFrame(Game& game)
     if (game.state.paused) {
         menuSettingsStep(game, false);
     }
+    slotListStep(game);
 }

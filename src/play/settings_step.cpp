@@ -8,6 +8,7 @@
 #include "play/display_step.h"
 #include "play/game.h"
 #include "play/language_step.h"
+#include "play/slots_step.h"
 
 namespace {
 
@@ -112,7 +113,7 @@ void keepSettings(Game& game)
 
 bool menuCovered(const Game& game)
 {
-    return game.state.helpOpen || bindingsPageOpen(game);
+    return game.state.helpOpen || game.state.slotListOpen || bindingsPageOpen(game);
 }
 
 void menuSettingsStep(Game& game, bool mainMenu)
@@ -122,7 +123,7 @@ void menuSettingsStep(Game& game, bool mainMenu)
     if (mainMenu) {
         drawHelpHint(game.help);
     }
-    if (game.state.helpOpen) {
+    if (game.state.helpOpen || game.state.slotListOpen) {
         game.settingsPanel.gear.normal.draw();
         return;
     }
@@ -172,6 +173,8 @@ void menuSettingsStep(Game& game, bool mainMenu)
     }
     if (result == PanelResult::close) {
         game.state.settingsOpen = false;
+    } else {
+        drawSaveFolder(game);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "gfx/regular_file.h"
 #include "gfx/warning.h"
 #include "world/text_reader.h"
 
@@ -43,6 +44,16 @@ bool readMapOf(const std::string& code, std::string& text)
 }
 
 }  // namespace
+
+bool mapReadable(const std::string& code)
+{
+    if (!isSafeMapCode(code)) {
+        return false;
+    }
+    std::string text;
+    std::string why;
+    return readRegularFile(mapFilePath(code), maxTextFileBytes, text, why) == FileRefusal::none;
+}
 
 void changeMap(World& world, const std::string& code)
 {

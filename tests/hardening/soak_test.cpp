@@ -304,7 +304,7 @@ protected:
             pendingSaveCheck = false;
             SaveData written;
             std::string text;
-            ASSERT_TRUE(readTextFile(saveFilePath, text)) << "frame " << frameNumber << ": no save after Save";
+            ASSERT_TRUE(readTextFile(slotFilePath(game->saveFolder, 1), text)) << "frame " << frameNumber << ": no save after Save";
             parseSave(text, written);
             EXPECT_EQ(written.heroX, lastSave.heroX) << "frame " << frameNumber;
             EXPECT_EQ(written.heroY, lastSave.heroY) << "frame " << frameNumber;

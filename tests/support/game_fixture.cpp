@@ -87,6 +87,15 @@ void GameFixture::SetUp()
 
 void GameFixture::startGame()
 {
+    // A game started in the source tree saves into a folder of its own: the autosave of a
+    // portal or of leaving play never lands in the clone, and every test starts with no slot.
+    std::error_code ignored;
+    if (fs::equivalent(fs::current_path(), QUENDRATH_SOURCE_DIR, ignored)) {
+        if (ownSaves.empty()) {
+            ownSaves = temporaryFolder("quendrath-saves");
+        }
+        game->saveFolder = ownSaves.string();
+    }
     std::string failure;
     ASSERT_TRUE(::startGame(*game, failure)) << failure;
     started = true;
@@ -108,6 +117,10 @@ void GameFixture::TearDown()
     game.reset();
     std::error_code ignored;
     fs::remove_all(configHome, ignored);
+    if (!ownSaves.empty()) {
+        fs::remove_all(ownSaves, ignored);
+        ownSaves.clear();
+    }
 }
 
 void GameFixture::frame(int count)

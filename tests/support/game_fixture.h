@@ -75,6 +75,8 @@ protected:
     // Every test's own empty XDG_CONFIG_HOME: the settings it reads and writes are its own,
     // never the player's.
     std::filesystem::path configHome;
+    // The save folder of a game started in the source tree, made on its start.
+    std::filesystem::path ownSaves;
 };
 
 // The real game on maps of the test's own: the test's SetUp writes them into the tree, then
