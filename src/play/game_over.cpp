@@ -38,14 +38,11 @@ void gameOverStep(Game& game)
     }
     game.hud.hudPanel.draw();
     game.gameOverPicture.draw();
-    if (!game.state.gameOver) {
-        return;
-    }
     // Beside Space: Load, so a defeat is not the end of a saved game. The main menu never
     // shows again, so its Load button stands here, under the hint.
     Button& load = game.menu.loadButton;
     load.moveTo(buttonLeft(game.menu.highlight), gameOverLoadY);
-    const bool reachable = !game.state.slotListOpen && !game.state.helpOpen;
+    const bool reachable = game.state.gameOver && !game.state.slotListOpen && !game.state.helpOpen;
     if (showLoadButton(game, load, reachable ? game.input.mouseX : -1, reachable ? game.input.mouseY : -1,
                        reachable && game.input.mouseDown)) {
         openSlotList(game, SlotListMode::load);

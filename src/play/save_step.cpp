@@ -46,11 +46,11 @@ bool saveGame(const Game& game, int slot)
 {
     const SaveData data = captureSave(game);
     const std::string text = formatSave(data);
-    // A code that would come back as another word (an empty one) or a map that does not read
-    // would make a save that Load refuses: better no save than one that cannot be loaded.
+    // A code that would come back as another map's, or a map that does not read, would make a
+    // save that Load refuses or misreads: better no save than one that cannot be loaded.
     SaveData readBack;
     parseSave(text, readBack);
-    if (readBack.mapCode != data.mapCode || !mapReadable(data.mapCode)) {
+    if (std::string(readBack.mapCode.c_str()) != data.mapCode || !mapReadable(data.mapCode)) {
         warn("the game was not saved: its map \"" + printable(data.mapCode) + "\" (" + mapFilePath(printable(data.mapCode)) +
              ") cannot be read, and a save naming it could not be loaded");
         return false;

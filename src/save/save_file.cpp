@@ -17,7 +17,12 @@ std::string formatSave(const SaveData& data)
     std::string text;
     text += number(data.heroX);
     text += number(data.heroY);
-    text += data.mapCode.size() == 2 ? data.mapCode : data.mapCode.substr(0, savedMapCodeLength);
+    if (data.mapCode.size() > 2) {
+        text += data.mapCode.substr(0, savedMapCodeLength);
+    } else {
+        text += data.mapCode.size() > 0 ? data.mapCode[0] : '\0';
+        text += data.mapCode.size() > 1 ? data.mapCode[1] : '\0';
+    }
     text += ' ';
     for (int value : {data.heroHitPoints, data.elfAX, data.elfAY, data.elfAHitPoints, data.elfBX, data.elfBY,
                       data.elfBHitPoints}) {
@@ -150,13 +155,17 @@ std::string slotFilePath(const std::string& folder, int slot)
 SlotSummary readSlotSummary(const std::string& path, bool (*mapReadable)(const std::string& code))
 {
     SlotSummary summary;
+    // No file (or no folder) there: an empty slot, whatever kind of nothing it is.
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0 && (errno == ENOENT || errno == ENOTDIR)) {
+        return summary;
+    }
     std::string text;
     const FileRefusal refusal = readRegularFile(path, maxTextFileBytes, text, summary.why);
     if (refusal == FileRefusal::missing) {
         return summary;
     }
     summary.state = SlotSummary::State::damaged;
-    struct stat status {};
     if (stat(path.c_str(), &status) == 0) {
         summary.written = status.st_mtime;
     }

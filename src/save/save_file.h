@@ -8,7 +8,7 @@
 struct SaveData {
     int heroX = 300;
     int heroY = 300;
-    std::string mapCode;  // a two-character code is written as its two characters
+    std::string mapCode;
     int heroHitPoints = 10;
     int elfAX = 0;
     int elfAY = 0;
@@ -32,9 +32,10 @@ std::string slotFileName(int slot);
 std::string slotFilePath(const std::string& folder, int slot);
 
 // Ten tokens, each followed by one blank, no line break. A map code of two characters (every
-// map the game ships and every warp target) is its two bytes back to back; a code of any other
-// length is written whole, so that the save names the map it was made on and reads back as
-// one word.
+// map the game ships and every warp target) is its two bytes back to back, a shorter one has
+// zero bytes in place of the missing characters, as the 16-byte field holds them; a longer
+// code (a map of the player's own) is written whole, so that the save names the map it was
+// made on instead of another.
 std::string formatSave(const SaveData& data);
 
 // Reads the ten tokens in order into `data`. A token that does not match leaves its field as

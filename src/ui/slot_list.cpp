@@ -4,6 +4,7 @@
 #include <langinfo.h>
 #include <locale.h>
 
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -57,6 +58,20 @@ void SlotList::moveFocus(int delta)
 TimeConventions playerTimeConventions()
 {
     TimeConventions conventions;
+    // With no locale chosen (C, POSIX) the player has said nothing: the day first and 24
+    // hours, as both of the game's languages write a date, not the C locale's American order.
+    const char* chosen = nullptr;
+    for (const char* variable : {"LC_ALL", "LC_TIME", "LANG"}) {
+        const char* value = std::getenv(variable);
+        if (value != nullptr && value[0] != '\0') {
+            chosen = value;
+            break;
+        }
+    }
+    if (chosen == nullptr || std::strcmp(chosen, "C") == 0 || std::strcmp(chosen, "POSIX") == 0 ||
+        std::strncmp(chosen, "C.", 2) == 0) {
+        return conventions;
+    }
     locale_t locale = newlocale(LC_TIME_MASK, "", static_cast<locale_t>(nullptr));
     if (locale == static_cast<locale_t>(nullptr)) {
         return conventions;

@@ -62,8 +62,8 @@ struct TimeConventions {
     bool twelveHour = false;
 };
 
-// The locale of the environment (LC_ALL, LC_TIME, LANG), asked once a list opens; the C
-// locale's conventions when none is set or it cannot be read.
+// The locale of the environment (LC_ALL, LC_TIME, LANG), asked each time a list opens; the day
+// first on 24 hours when none is chosen (C, POSIX) or it cannot be read.
 TimeConventions playerTimeConventions();
 
 // "19 Dec 2026, 07:10" or, month first and on a 12-hour clock, "Dec 19, 2026, 7:10 PM"; the

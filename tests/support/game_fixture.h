@@ -62,6 +62,20 @@ protected:
     // Starts the game and leaves the menu through New game; one frame of play has run.
     void startPlaying();
 
+    // The slots as a player uses them. A file put straight into the game's save folder (the
+    // tree's, or the test's own in the source tree); started games only.
+    void writeSlot(int slot, const std::string& bytes);
+    std::string readSlot(int slot);
+    bool slotExists(int slot);
+    // A click, frame by frame, on the open slot list's row of this slot, or on Yes or No.
+    void clickSlotRow(int slot);
+    void clickYes();
+    void clickNo();
+    // Esc (unless paused), Save, the slot, and Yes when it asks: as a player saves.
+    void saveToSlot(int slot);
+    // Load in the main menu (or on the game-over screen), then the slot's row.
+    void loadFromSlot(int slot);
+
     // The rendered window, read back after the frame's present.
     SDL_Color pixel(int x, int y);
     // Every pixel of an area of the window, row by row, in one read.

@@ -378,13 +378,15 @@ TEST_F(MainMenuFrames, NewGamePlaysInTheSameFrameAndSearchesARouteWithoutWalking
     EXPECT_EQ(game->audio.clicksPlayed, 1);
 }
 
-TEST_F(MainMenuFrames, LoadWithoutASaveDoesNothingHoweverOftenItIsClicked)
+TEST_F(MainMenuFrames, LoadWithoutASaveOnlySaysSoHoweverOftenItIsClicked)
 {
     DataTree tree;  // an empty save folder
     startGame();
     const SDL_Point point = inside(game->menu.loadButton);
     for (int n = 0; n < 5; ++n) {
         pressStillAt(point);
+        EXPECT_TRUE(game->notice.shown());
+        EXPECT_FALSE(game->state.slotListOpen);
         releaseMouse();
         frame();
     }
@@ -392,11 +394,12 @@ TEST_F(MainMenuFrames, LoadWithoutASaveDoesNothingHoweverOftenItIsClicked)
     EXPECT_FALSE(game->state.playing);
     EXPECT_EQ(game->audio.clicksPlayed, 0);
     EXPECT_FALSE(tree.saveExists());
+    EXPECT_EQ(game->notice.label.renderedText, textsFor(Language::russian).noSavesNotice);
 
-    // Held with the mouse still, the press stays set frame after frame and still does nothing.
+    // Held with the mouse still, the press is used up by the greyed button and does nothing more.
     pressStillAt(point);
     frame(5);
-    EXPECT_TRUE(game->input.mouseDown);
+    EXPECT_FALSE(game->input.mouseDown);
     EXPECT_TRUE(game->state.inMenu);
     EXPECT_EQ(game->audio.clicksPlayed, 0);
 }

@@ -1,9 +1,10 @@
-// The pause menu as frames of play: Esc opens it over a frozen world, Save writes the slot and
-// closes it, Exit ends the game.
+// The pause menu as frames of play: Esc opens it over a frozen world, Resume closes it, Save
+// opens the slots, Exit writes the autosave and ends the game.
 #include <cmath>
 #include <vector>
 
 #include "support/game_fixture.h"
+#include "save/save_file.h"
 #include "ui/hud.h"
 
 namespace {
@@ -150,7 +151,7 @@ TEST_F(PauseMenu, TheHighlightFollowsTheMouseWithoutAPress)
     EXPECT_FALSE(tree->saveExists());
 }
 
-TEST_F(PauseMenu, SaveWritesTheSlotClosesTheMenuAndClicksOnce)
+TEST_F(PauseMenu, SaveOpensTheSlotsAndASlotPickedWritesItAndClosesTheMenu)
 {
     openPause();
     pointAt(game->menu.saveButton);
@@ -159,37 +160,40 @@ TEST_F(PauseMenu, SaveWritesTheSlotClosesTheMenuAndClicksOnce)
     const int heroCentreX = game->hero.centreX();
     pressMouse();
     frame();
+    EXPECT_TRUE(game->state.slotListOpen);
+    EXPECT_TRUE(game->state.paused);
+    EXPECT_FALSE(tree->saveExists());
+    EXPECT_EQ(game->audio.clicksPlayed, clicks + 1);
+    releaseMouse();
+    frame();
+    clickSlotRow(1);
     EXPECT_TRUE(tree->saveExists());
     EXPECT_EQ(tree->readSave().substr(0, 9), "80 80 01 ");
+    EXPECT_FALSE(game->state.slotListOpen);
     EXPECT_FALSE(game->state.paused);
     EXPECT_TRUE(game->state.running);
-    EXPECT_EQ(game->audio.clicksPlayed, clicks + 1);
-    EXPECT_EQ(game->hero.centreX(), heroCentreX) << "the frame of the click is still a pause frame";
+    EXPECT_EQ(game->audio.clicksPlayed, clicks + 2);
+    EXPECT_EQ(game->hero.centreX(), heroCentreX);
 }
 
-TEST_F(PauseMenu, APressHeldAfterSaveWalksTheHeroTowardWhereTheButtonWas)
+TEST_F(PauseMenu, APressHeldAfterASlotIsPickedIsUsedUpAndWalksNobody)
 {
     openPause();
-    pointAt(game->menu.saveButton);  // (310, 260): cell (9, 8), free on map 01
+    pointAt(game->menu.saveButton);
+    clickFrameByFrame(game->menu.saveButton.normal.x + 20, game->menu.saveButton.normal.y + 10);
+    ASSERT_TRUE(game->state.slotListOpen);
+    const Sprite row = slotRowArea(game->slotList, 0);
+    moveMouse(row.x + 30, row.y + 20);
     frame();
     pressMouse();
     frame();
     ASSERT_FALSE(game->state.paused);
+    ASSERT_TRUE(tree->saveExists());
     const int clicks = game->audio.clicksPlayed;
-    std::remove("data/save/save01.txt");
-
-    frame();  // still held: the world step turns the press into a route and starts the walk
-    EXPECT_FALSE(game->route.empty());
-    EXPECT_NE(game->hero.facing, facingIdle);
-    EXPECT_EQ(game->lastClick.pointerCell, (Cell{9, 8}));
-    const auto distance = [&] {
-        return std::hypot(game->hero.centreX() - (9 * 32 + 16), game->hero.centreY() - (8 * 32 + 16));
-    };
-    const double start = distance();
-    frame(60);
-    EXPECT_LT(distance(), start - 60);
-    // Held all along over where the button was: saved once, not again.
-    EXPECT_FALSE(tree->saveExists());
+    frame(60);  // still held over where the row was
+    EXPECT_FALSE(game->input.moveRequest);
+    EXPECT_EQ(game->hero.facing, facingIdle);
+    EXPECT_EQ(game->hero.centreX(), heroX);
     EXPECT_EQ(game->audio.clicksPlayed, clicks);
 }
 
@@ -200,11 +204,31 @@ TEST_F(PauseMenu, APressPendingWhenEscOpensTheMenuActsInTheFirstPauseFrame)
     pressMouse();
     keyDown(SDLK_ESCAPE);
     frame();
-    EXPECT_TRUE(tree->saveExists());
-    EXPECT_FALSE(game->state.paused);
+    EXPECT_TRUE(game->state.slotListOpen);
+    EXPECT_TRUE(game->state.paused);
 }
 
-TEST_F(PauseMenu, ExitEndsTheGameAfterThisFrameWithoutSaving)
+TEST_F(PauseMenu, ResumeClosesTheMenuAsEscDoesAndItsPressWalksNobody)
+{
+    openPause();
+    const Button& resume = game->menu.resumeButton;
+    EXPECT_EQ(resume.normal.x, 400 - game->menu.highlight.w / 2);
+    EXPECT_EQ(resume.normal.y, 200);
+    moveMouse(resume.normal.x + 20, resume.normal.y + 10);
+    frame();
+    const int clicks = game->audio.clicksPlayed;
+    pressMouse();
+    frame();
+    EXPECT_FALSE(game->state.paused);
+    EXPECT_EQ(game->audio.clicksPlayed, clicks + 1);
+    frame(30);  // held
+    EXPECT_FALSE(game->input.moveRequest);
+    EXPECT_EQ(game->hero.facing, facingIdle);
+    EXPECT_EQ(game->hero.centreX(), heroX);
+    EXPECT_FALSE(tree->saveExists());
+}
+
+TEST_F(PauseMenu, ExitEndsTheGameAfterThisFrameWritingTheAutosaveAlone)
 {
     openPause();
     pointAt(game->menu.exitButton);
@@ -215,11 +239,14 @@ TEST_F(PauseMenu, ExitEndsTheGameAfterThisFrameWithoutSaving)
     EXPECT_FALSE(game->state.running);
     EXPECT_EQ(game->audio.clicksPlayed, clicks + 1);
     EXPECT_FALSE(tree->saveExists());
+    EXPECT_TRUE(slotExists(autosaveSlot));
+    EXPECT_EQ(readSlot(autosaveSlot).substr(0, 9), "80 80 01 ");
 }
 
-TEST_F(PauseMenu, APressWhereTallerHitAreasOverlapSavesAndExitsInOneFrame)
+TEST_F(PauseMenu, APressWhereTallerHitAreasOverlapActsOnSaveAlone)
 {
-    // A Save picture taller than the 50 pixels between the two buttons.
+    // A Save picture taller than the 50 pixels between the two buttons: the press Save uses
+    // is used up and does not reach Exit.
     game->menu.saveButton.normal.h = 80;
     openPause();
     moveMouse(400, 310);
@@ -227,10 +254,9 @@ TEST_F(PauseMenu, APressWhereTallerHitAreasOverlapSavesAndExitsInOneFrame)
     const int clicks = game->audio.clicksPlayed;
     pressMouse();
     frame();
-    EXPECT_TRUE(tree->saveExists());
-    EXPECT_FALSE(game->state.paused);
-    EXPECT_FALSE(game->state.running);
-    EXPECT_EQ(game->audio.clicksPlayed, clicks + 2);
+    EXPECT_TRUE(game->state.slotListOpen);
+    EXPECT_TRUE(game->state.running);
+    EXPECT_EQ(game->audio.clicksPlayed, clicks + 1);
 }
 
 TEST_F(PauseMenu, WithTheInventoryOpenEscStillOpensItAndTheButtonsDrawOverThePanel)
@@ -253,11 +279,14 @@ TEST_F(PauseMenu, WithTheInventoryOpenEscStillOpensItAndTheButtonsDrawOverThePan
     EXPECT_NE(bothSave, inventorySave) << "the buttons are drawn over the inventory";
     EXPECT_EQ(bothPanel, inventoryPanel) << "the inventory is drawn as before";
     EXPECT_EQ(bothHero, inventoryHero) << "neither the hero nor the panel changed where no button is";
-    // And the buttons work there: Save closes the pause menu, the inventory stays.
+    // And the buttons work there: Save and a slot close the pause menu, the inventory stays.
     pointAt(game->menu.saveButton);
     frame();
     pressMouse();
     frame();
+    releaseMouse();
+    frame();
+    clickSlotRow(1);
     EXPECT_TRUE(tree->saveExists());
     EXPECT_FALSE(game->state.paused);
     EXPECT_TRUE(game->state.inventoryOpen);
