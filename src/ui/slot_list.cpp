@@ -55,6 +55,24 @@ void SlotList::moveFocus(int delta)
     focused = ((focused + delta) % count + count) % count;
 }
 
+TimeConventions conventionsOf(const char* dateFormat, const char* timeFormat)
+{
+    TimeConventions conventions;
+    if (dateFormat != nullptr) {
+        const char* month = std::strstr(dateFormat, "%m");
+        const char* day = std::strstr(dateFormat, "%d");
+        if (day == nullptr) {
+            day = std::strstr(dateFormat, "%e");
+        }
+        conventions.monthFirst = month != nullptr && day != nullptr && month < day;
+    }
+    if (timeFormat != nullptr) {
+        conventions.twelveHour = std::strstr(timeFormat, "%I") != nullptr || std::strstr(timeFormat, "%r") != nullptr ||
+                                 std::strstr(timeFormat, "%l") != nullptr;
+    }
+    return conventions;
+}
+
 TimeConventions playerTimeConventions()
 {
     TimeConventions conventions;
@@ -76,20 +94,7 @@ TimeConventions playerTimeConventions()
     if (locale == static_cast<locale_t>(nullptr)) {
         return conventions;
     }
-    const char* date = nl_langinfo_l(D_FMT, locale);
-    const char* time = nl_langinfo_l(T_FMT, locale);
-    if (date != nullptr) {
-        const char* month = std::strstr(date, "%m");
-        const char* day = std::strstr(date, "%d");
-        if (day == nullptr) {
-            day = std::strstr(date, "%e");
-        }
-        conventions.monthFirst = month != nullptr && day != nullptr && month < day;
-    }
-    if (time != nullptr) {
-        conventions.twelveHour = std::strstr(time, "%I") != nullptr || std::strstr(time, "%r") != nullptr ||
-                                 std::strstr(time, "%l") != nullptr;
-    }
+    conventions = conventionsOf(nl_langinfo_l(D_FMT, locale), nl_langinfo_l(T_FMT, locale));
     freelocale(locale);
     return conventions;
 }

@@ -62,6 +62,9 @@ struct TimeConventions {
     bool twelveHour = false;
 };
 
+// What a locale's date and time formats (nl_langinfo's D_FMT and T_FMT) say of the two.
+TimeConventions conventionsOf(const char* dateFormat, const char* timeFormat);
+
 // The locale of the environment (LC_ALL, LC_TIME, LANG), asked each time a list opens; the day
 // first on 24 hours when none is chosen (C, POSIX) or it cannot be read.
 TimeConventions playerTimeConventions();
