@@ -4,7 +4,8 @@
 #include <filesystem>
 
 #include "play/game.h"
-#include "gfx/warning.h"
+#include "core/warning.h"
+#include "save/save_file.h"
 #include "ui/texts.h"
 
 SaveData captureSave(const Game& game)

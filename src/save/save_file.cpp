@@ -8,8 +8,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "gfx/regular_file.h"
-#include "world/text_reader.h"
+#include "core/regular_file.h"
+#include "core/text_reader.h"
 
 std::string formatSave(const SaveData& data)
 {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cctype>
 
-#include "gfx/regular_file.h"
-#include "gfx/warning.h"
-#include "world/text_reader.h"
+#include "core/regular_file.h"
+#include "core/text_reader.h"
+#include "core/warning.h"
 
 void MapCode::assign(const std::string& code)
 {

@@ -17,7 +17,7 @@
 #include "support/game_fixture.h"
 #include "ui/slot_list.h"
 #include "ui/texts.h"
-#include "world/text_reader.h"
+#include "core/text_reader.h"
 
 namespace fs = std::filesystem;
 
