@@ -70,3 +70,12 @@ Button buildButton(const Sprite& hover, const std::string& normalPath, int y, co
     button.moveTo(buttonLeft(hover), y);
     return button;
 }
+
+Button pictureButton(const std::string& normalPath, const std::string& hoverPath, int x, int y)
+{
+    Button button;
+    loadTexture(normalPath, button.normal);
+    loadTexture(hoverPath, button.hover);
+    button.moveTo(x, y);
+    return button;
+}

@@ -13,15 +13,6 @@ constexpr int rowTops[settingsRowCount] = {52, 84, 116, 170, 224, 256};
 constexpr int trackLeft = 56;  // from the panel's left edge
 constexpr int trackTop = 30;   // from a volume row's top
 
-Button smallButton(const char* normalPath, const char* hoverPath, int x, int y)
-{
-    Button button;
-    loadTexture(normalPath, button.normal);
-    loadTexture(hoverPath, button.hover);
-    button.moveTo(x, y);
-    return button;
-}
-
 bool isSwitch(SettingsRow row)
 {
     return row != SettingsRow::musicVolume && row != SettingsRow::soundVolume;
@@ -55,11 +46,11 @@ int rowY(const SettingsPanel& panel, int row)
 
 void loadSettingsPanel(SettingsPanel& panel, const Texts& texts)
 {
-    panel.gear = smallButton("data/img/ui/gear_n.png", "data/img/ui/gear_hover.png", gearX, gearY);
+    panel.gear = pictureButton("data/img/ui/gear_n.png", "data/img/ui/gear_hover.png", gearX, gearY);
     loadTexture("data/img/ui/settings_panel.png", panel.panel);
     panel.panel.x = panelX;
     panel.panel.y = panelY;
-    panel.close = smallButton("data/img/ui/close_n.png", "data/img/ui/close_hover.png",
+    panel.close = pictureButton("data/img/ui/close_n.png", "data/img/ui/close_hover.png",
                               panel.panel.x + panel.panel.w - 36, panel.panel.y + 12);
     loadTexture("data/img/ui/row_highlight.png", panel.rowHighlight);
     loadTexture("data/img/ui/row_highlight_tall.png", panel.tallHighlight);

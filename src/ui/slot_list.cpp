@@ -19,15 +19,6 @@ constexpr int noLeft = 100;
 constexpr int yesLeft = 260;
 constexpr Uint8 damagedAlpha = 120;  // a damaged row's texts, faded: it cannot be pressed
 
-Button plateButton(const char* normalPath, const char* hoverPath, int x, int y)
-{
-    Button button;
-    loadTexture(normalPath, button.normal);
-    loadTexture(hoverPath, button.hover);
-    button.moveTo(x, y);
-    return button;
-}
-
 void centre(TextLabel& label, const Sprite& on)
 {
     label.sprite.x = on.x + (on.w - label.sprite.w) / 2;
@@ -154,11 +145,11 @@ void loadSlotList(SlotList& list)
     }
     loadTexture("data/img/ui/slot_highlight.png", list.rowHighlight);
     loadTexture("data/img/ui/autosave_mark.png", list.autosaveMark);
-    list.close = plateButton("data/img/ui/close_n.png", "data/img/ui/close_hover.png",
+    list.close = pictureButton("data/img/ui/close_n.png", "data/img/ui/close_hover.png",
                              list.panel.x + list.panel.w - 36, list.panel.y + 12);
-    list.no = plateButton("data/img/ui/small_button.png", "data/img/ui/small_button_hover.png",
+    list.no = pictureButton("data/img/ui/small_button.png", "data/img/ui/small_button_hover.png",
                           list.panel.x + noLeft, list.panel.y + buttonsTop);
-    list.yes = plateButton("data/img/ui/small_button.png", "data/img/ui/small_button_hover.png",
+    list.yes = pictureButton("data/img/ui/small_button.png", "data/img/ui/small_button_hover.png",
                            list.panel.x + yesLeft, list.panel.y + buttonsTop);
     list.loaded = true;
 }
