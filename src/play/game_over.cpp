@@ -2,6 +2,7 @@
 
 #include "play/game.h"
 #include "play/save_step.h"
+#include "play/settings_step.h"
 #include "play/slots_step.h"
 
 void checkGameOver(Game& game)
@@ -26,14 +27,14 @@ void restartGame(Game& game)
     game.elfA.hitTimer = 0;
     game.elfB.hitTimer = 0;
     game.state.gameOver = false;
-    game.input.spaceDown = false;
+    usePress(game.input, Action::space);
 }
 
 void gameOverStep(Game& game)
 {
     setCursor(game.cursors, CursorKind::standard);
     game.world.map.render();
-    if (game.input.spaceDown && !game.state.slotListOpen) {
+    if (game.input.live(Action::space) && !game.state.slotListOpen) {
         restartGame(game);
     }
     game.hud.hudPanel.draw();
@@ -42,12 +43,10 @@ void gameOverStep(Game& game)
     // shows again, so its Load button stands here, under the hint.
     Button& load = game.menu.loadButton;
     load.moveTo(buttonLeft(game.menu.highlight), gameOverLoadY);
-    const bool reachable = game.state.gameOver && !game.state.slotListOpen && !game.state.helpOpen;
-    if (showLoadButton(game, load, reachable ? game.input.mouseX : -1, reachable ? game.input.mouseY : -1,
-                       reachable && game.input.mouseDown)) {
+    // Out of reach under the list, and in the frame a restart ends the screen.
+    if (showLoadButton(game, load, game.state.gameOver ? menuPointer(game) : PointerView{})) {
+        usePress(game.input, Action::click);
         openSlotList(game, SlotListMode::load);
-        game.input.mouseDown = false;
-        game.input.moveRequest = false;
         playClick(game.audio);
     }
     slotListStep(game);

@@ -1,7 +1,5 @@
 #include "play/slots_step.h"
 
-#include <SDL_keycode.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -11,18 +9,10 @@
 
 namespace {
 
-// A press the list acted on is used up: it neither presses again next frame nor walks the
-// hero once the list and the pause menu have closed.
-void usePress(Game& game)
-{
-    game.input.mouseDown = false;
-    game.input.moveRequest = false;
-}
-
 void closeSlotList(Game& game)
 {
     game.state.slotListOpen = false;
-    game.input.slotKeys.clear();
+    game.input.panelKeys.clear();
 }
 
 // A loaded game starts as a game after start-up does: the hero idle with no route, the elves
@@ -36,7 +26,6 @@ void enterLoadedGame(Game& game)
     game.state.paused = false;
     game.state.inventoryOpen = false;
     game.hero.facing = facingIdle;
-    game.hero.route.clear();
     game.hero.pathX.clear();
     game.hero.pathY.clear();
     game.hero.routeIndex = 0;
@@ -48,8 +37,7 @@ void enterLoadedGame(Game& game)
         elf->chasing = false;
         elf->hitTimer = 0;
     }
-    game.input.spaceDown = false;
-    game.input.spaceLatch = false;
+    usePress(game.input, Action::space);
 }
 
 void chooseSlot(Game& game, int slot)
@@ -95,33 +83,39 @@ void act(Game& game, const SlotAction& action)
         closeSlotList(game);
         break;
     }
-    usePress(game);
+    // A press the list acted on is used up: it neither presses again next frame nor walks the
+    // hero once the list and the pause menu have closed.
+    usePress(game.input, Action::click);
     playClick(game.audio);
 }
 
+// The list's keys of this frame, in order: the pause key backs out, the arrows move the focus,
+// Enter presses the focused row (or Yes or No).
 void applySlotKeys(Game& game)
 {
     SlotList& list = game.slotList;
-    std::vector<int> keys;
-    keys.swap(game.input.slotKeys);
-    for (int key : keys) {
+    std::vector<Action> keys;
+    keys.swap(game.input.panelKeys);
+    for (Action key : keys) {
         if (!game.state.slotListOpen) {
             return;
         }
         switch (key) {
-        case SDLK_ESCAPE:
+        case Action::pause:
             act(game, backOutOfSlotList(list));
             break;
-        case SDLK_UP:
-        case SDLK_LEFT:
+        case Action::up:
+        case Action::left:
             list.moveFocus(-1);
             break;
-        case SDLK_DOWN:
-        case SDLK_RIGHT:
+        case Action::down:
+        case Action::right:
             list.moveFocus(+1);
             break;
-        default:  // Enter
+        case Action::confirm:
             act(game, pressSlotRow(list, list.focused));
+            break;
+        default:
             break;
         }
     }
@@ -152,14 +146,14 @@ void openSlotList(Game& game, SlotListMode mode)
     fillSlotList(game.slotList, mode, summaries, textsFor(game.hud.language), playerTimeConventions());
     game.state.slotListOpen = true;
     game.state.settingsOpen = false;
-    game.input.slotKeys.clear();
+    game.input.panelKeys.clear();
 }
 
-bool showLoadButton(Game& game, Button& button, int mouseX, int mouseY, bool mouseDown)
+bool showLoadButton(Game& game, Button& button, const PointerView& pointer)
 {
     loadSlotPictures(game);
     if (anySlotPresent(game)) {
-        return button.show(mouseX, mouseY, mouseDown);
+        return button.show(pointer);
     }
     // Greyed: no highlight, and a press says why instead of opening an empty list.
     Sprite greyed = game.menu.loadButtonOff.texture != nullptr ? game.menu.loadButtonOff : button.normal;
@@ -168,9 +162,9 @@ bool showLoadButton(Game& game, Button& button, int mouseX, int mouseY, bool mou
     greyed.w = button.normal.w;
     greyed.h = button.normal.h;
     greyed.draw();
-    if (button.hovered(mouseX, mouseY) && mouseDown) {
+    if (pointer.pressBeganIn(button.normal)) {
         game.notice.show(textsFor(game.hud.language).noSavesNotice, noticeFrames);
-        usePress(game);
+        usePress(game.input, Action::click);
     }
     return false;
 }
@@ -184,12 +178,8 @@ void slotListStep(Game& game)
     if (!game.state.slotListOpen) {
         return;
     }
-    InputState input = game.input;
-    if (game.state.helpOpen) {
-        input.mouseX = input.mouseY = -1;
-        input.mouseDown = false;
-    }
-    act(game, showSlotList(game.slotList, input.mouseX, input.mouseY, input.mouseDown));
+    // Under the help the list is drawn but out of reach.
+    act(game, showSlotList(game.slotList, game.state.helpOpen ? PointerView{} : pointerView(game.input)));
 }
 
 void drawSaveFolder(Game& game)

@@ -1,4 +1,5 @@
 #pragma once
+#include "input/input_record.h"
 #include "ui/slot_list.h"
 
 struct Game;
@@ -12,7 +13,7 @@ void openSlotList(Game& game, SlotListMode mode);
 
 // Load as the main menu and the game-over screen press it: greyed while no slot's file is
 // there (the notice then says so), the list otherwise. Draws the button; true when pressed.
-bool showLoadButton(Game& game, Button& button, int mouseX, int mouseY, bool mouseDown);
+bool showLoadButton(Game& game, Button& button, const PointerView& pointer);
 
 // Every frame the list is open, over what opened it: keys and the mouse act on it; a slot
 // chosen is saved to or loaded from.

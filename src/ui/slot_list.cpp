@@ -248,7 +248,7 @@ SlotAction backOutOfSlotList(SlotList& list)
     return {SlotAction::Kind::close, 0};
 }
 
-SlotAction showSlotList(SlotList& list, int mouseX, int mouseY, bool mouseDown)
+SlotAction showSlotList(SlotList& list, const PointerView& pointer)
 {
     list.panel.draw();
     list.title.draw();
@@ -269,7 +269,7 @@ SlotAction showSlotList(SlotList& list, int mouseX, int mouseY, bool mouseDown)
         const TextLabel* labels[2] = {&list.noLabel, &list.yesLabel};
         for (int n = 0; n < 2; ++n) {
             const Button& button = *buttons[n];
-            const bool hovered = button.hovered(mouseX, mouseY);
+            const bool hovered = button.hovered(pointer.x, pointer.y);
             if (hovered) {
                 list.focused = n;
             }
@@ -278,7 +278,7 @@ SlotAction showSlotList(SlotList& list, int mouseX, int mouseY, bool mouseDown)
                 button.hover.draw();
             }
             labels[n]->draw();
-            if (hovered && mouseDown && action.kind == SlotAction::Kind::none) {
+            if (pointer.pressBeganIn(button.normal) && action.kind == SlotAction::Kind::none) {
                 action = pressSlotRow(list, n);
             }
         }
@@ -286,7 +286,7 @@ SlotAction showSlotList(SlotList& list, int mouseX, int mouseY, bool mouseDown)
         for (int n = 0; n < list.rowCount; ++n) {
             const SlotRow& row = list.rows[n];
             const Sprite area = slotRowArea(list, n);
-            const bool hovered = pointInside(area, mouseX, mouseY);
+            const bool hovered = pointInside(area, pointer.x, pointer.y);
             if (hovered) {
                 list.focused = n;
             }
@@ -301,12 +301,12 @@ SlotAction showSlotList(SlotList& list, int mouseX, int mouseY, bool mouseDown)
             }
             row.name.draw();
             row.detail.draw();
-            if (hovered && mouseDown) {
+            if (pointer.pressBeganIn(area) && action.kind == SlotAction::Kind::none) {
                 action = pressSlotRow(list, n);
             }
         }
     }
-    if (list.close.show(mouseX, mouseY, mouseDown) && action.kind == SlotAction::Kind::none) {
+    if (list.close.show(pointer) && action.kind == SlotAction::Kind::none) {
         action = {SlotAction::Kind::close, 0};
         list.confirming = -1;
     }

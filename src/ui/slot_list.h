@@ -4,6 +4,7 @@
 
 #include "gfx/sprite.h"
 #include "gfx/text_label.h"
+#include "input/input_record.h"
 #include "save/save_file.h"
 #include "ui/button.h"
 #include "ui/texts.h"
@@ -92,9 +93,9 @@ SlotAction pressSlotRow(SlotList& list, int row);
 // Esc: from the confirmation back to the list, from the list out.
 SlotAction backOutOfSlotList(SlotList& list);
 
-// Draws the open list and acts on a press of the mouse; the caller uses the press up when the
-// action is not none.
-SlotAction showSlotList(SlotList& list, int mouseX, int mouseY, bool mouseDown);
+// Draws the open list and acts on a press that began on a row, Yes, No or the cross; the caller
+// uses the press up when the action is not none.
+SlotAction showSlotList(SlotList& list, const PointerView& pointer);
 
 // Where row n lies (its highlight's rectangle), for the tests and the pointer.
 Sprite slotRowArea(const SlotList& list, int row);

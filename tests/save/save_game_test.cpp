@@ -168,7 +168,7 @@ TEST_F(SaveSlot, SaveThenLoadInALaterGameRestoresHeroMapAndBothElves)
 
     EXPECT_TRUE(game->state.playing);
     EXPECT_FALSE(game->state.inMenu);
-    EXPECT_FALSE(game->input.mouseDown);
+    EXPECT_FALSE(game->input.live(Action::click));
     EXPECT_EQ(game->audio.clicksPlayed, 2);  // Load, then the slot
     EXPECT_EQ(game->world.code.text(), "02");
     EXPECT_EQ(game->world.map.base, base);
@@ -213,7 +213,10 @@ TEST_F(SaveSlot, LoadIsGreyedAndSaysWhyUntilASlotHoldsASave)
         frame();
         EXPECT_FALSE(game->state.slotListOpen);
         EXPECT_TRUE(game->notice.shown());
+        EXPECT_FALSE(game->input.live(Action::click)) << "the press was Load's, whatever came of it";
+        frame();  // still held: not tried again
         EXPECT_TRUE(game->state.inMenu);
+        EXPECT_FALSE(game->state.playing);
         releaseMouse();
         frame();
     }

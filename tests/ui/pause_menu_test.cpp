@@ -176,7 +176,9 @@ TEST_F(PauseMenu, SaveOpensTheSlotsAndASlotPickedWritesItAndClosesTheMenu)
     EXPECT_EQ(game->hero.centreX(), heroCentreX);
 }
 
-TEST_F(PauseMenu, APressHeldAfterASlotIsPickedIsUsedUpAndWalksNobody)
+// The press that picks a slot is the list's alone: held on after the menu closes, over a free
+// cell of the field, it neither searches a route nor walks the hero toward where the row was.
+TEST_F(PauseMenu, APressHeldAfterASlotIsPickedNeverWalksTheHero)
 {
     openPause();
     pointAt(game->menu.saveButton);
@@ -185,16 +187,50 @@ TEST_F(PauseMenu, APressHeldAfterASlotIsPickedIsUsedUpAndWalksNobody)
     const Sprite row = slotRowArea(game->slotList, 0);
     moveMouse(row.x + 30, row.y + 20);
     frame();
+    const LastClick before = game->lastClick;
     pressMouse();
     frame();
     ASSERT_FALSE(game->state.paused);
     ASSERT_TRUE(tree->saveExists());
     const int clicks = game->audio.clicksPlayed;
     frame(60);  // still held over where the row was
-    EXPECT_FALSE(game->input.moveRequest);
     EXPECT_EQ(game->hero.facing, facingIdle);
     EXPECT_EQ(game->hero.centreX(), heroX);
+    EXPECT_EQ(game->hero.centreY(), heroY);
+    EXPECT_EQ(game->lastClick.made, before.made) << "no route search for the slot's press";
     EXPECT_EQ(game->audio.clicksPlayed, clicks);
+    // Let go and pressed again, the same spot is a cell of the field: the hero walks there.
+    releaseMouse();
+    frame();
+    pressMouse();
+    frame(2);
+    EXPECT_EQ(game->lastClick.pointerCell, (Cell{(row.x + 30) / 32, (row.y + 20) / 32}));  // free on map 01
+    EXPECT_NE(game->hero.facing, facingIdle);
+}
+
+// A press begun beside the buttons and dragged onto one presses nothing, in the pause menu as
+// in the main menu; the press is still the field's once the menu closes.
+TEST_F(PauseMenu, APressDraggedOntoAButtonDoesNotPressIt)
+{
+    for (const Button* button : {&game->menu.saveButton, &game->menu.exitButton}) {
+        openPause();
+        const int clicks = game->audio.clicksPlayed;
+        moveMouse(button->normal.x - 40, button->normal.y + 10);  // left of it, on no button
+        frame();
+        pressMouse();
+        frame();
+        pointAt(*button);
+        frame(3);
+        EXPECT_TRUE(game->state.paused);
+        EXPECT_TRUE(game->state.running);
+        EXPECT_FALSE(tree->saveExists());
+        EXPECT_EQ(game->audio.clicksPlayed, clicks);
+        releaseMouse();
+        frame();
+        keyDown(SDLK_ESCAPE);
+        frame();
+        ASSERT_FALSE(game->state.paused);
+    }
 }
 
 TEST_F(PauseMenu, APressPendingWhenEscOpensTheMenuActsInTheFirstPauseFrame)
@@ -222,7 +258,7 @@ TEST_F(PauseMenu, ResumeClosesTheMenuAsEscDoesAndItsPressWalksNobody)
     EXPECT_FALSE(game->state.paused);
     EXPECT_EQ(game->audio.clicksPlayed, clicks + 1);
     frame(30);  // held
-    EXPECT_FALSE(game->input.moveRequest);
+    EXPECT_FALSE(game->input.live(Action::click));
     EXPECT_EQ(game->hero.facing, facingIdle);
     EXPECT_EQ(game->hero.centreX(), heroX);
     EXPECT_FALSE(tree->saveExists());
@@ -243,7 +279,9 @@ TEST_F(PauseMenu, ExitEndsTheGameAfterThisFrameWritingTheAutosaveAlone)
     EXPECT_EQ(readSlot(autosaveSlot).substr(0, 9), "80 80 01 ");
 }
 
-TEST_F(PauseMenu, APressWhereTallerHitAreasOverlapActsOnSaveAlone)
+// Where a taller Save picture reaches over Exit, one press is one button's: Save, drawn and
+// tested first, uses it (the slots open), and Exit does not see it.
+TEST_F(PauseMenu, APressWhereTallerHitAreasOverlapIsTheFirstButtonsAlone)
 {
     // A Save picture taller than the 50 pixels between the two buttons: the press Save uses
     // is used up and does not reach Exit.
