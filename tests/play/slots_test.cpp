@@ -606,3 +606,31 @@ TEST(SlotText, MapsAreNamedAndOtherCodesShownAsTheyAre)
     EXPECT_EQ(mapDisplayName("04", english), "Map 04");
     EXPECT_EQ(mapDisplayName("02", russian), russian.mapNames[1]);
 }
+
+// A tap (press and release in one frame's events: a touchpad, a remote desktop) is a press for
+// that frame: it opens the list, picks a slot and answers the question as a held click does.
+TEST_F(Slots, TapsOpenTheListPickASlotAndAnswerTheQuestion)
+{
+    startPlaying();
+    game->elfA.aggroRange = 0;
+    writeSlot(2, "100 100 02 7 75 440 5 200 200 5 ");
+    keyDown(SDLK_ESCAPE);
+    frame();
+    const auto tap = [this](int x, int y) {
+        moveMouse(x, y);
+        pressMouse();
+        releaseMouse();
+        frame();
+        frame();  // the tap's release takes effect here
+    };
+    const Button& save = game->menu.saveButton;
+    tap(save.normal.x + 10, save.normal.y + 10);
+    ASSERT_TRUE(game->state.slotListOpen);
+    const Sprite row = slotRowArea(game->slotList, 1);  // slot 2
+    tap(row.x + 30, row.y + 20);
+    ASSERT_EQ(game->slotList.confirming, 1);
+    tap(game->slotList.yes.normal.x + 10, game->slotList.yes.normal.y + 10);
+    EXPECT_EQ(readSlot(2), "300 300 01 10 75 440 5 200 200 5 ");
+    EXPECT_FALSE(game->state.paused);
+    EXPECT_EQ(game->hero.facing, facingIdle);
+}
