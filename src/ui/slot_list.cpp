@@ -1,8 +1,10 @@
 #include "ui/slot_list.h"
 
 #include <SDL.h>
-#include <langinfo.h>
 #include <locale.h>
+#ifndef _WIN32
+#include <langinfo.h>
+#endif
 
 #include <cstdlib>
 #include <cstring>
@@ -81,6 +83,11 @@ TimeConventions playerTimeConventions()
         std::strncmp(chosen, "C.", 2) == 0) {
         return conventions;
     }
+#ifdef _WIN32
+    // Windows keeps its formats elsewhere (GetLocaleInfoEx); until that edge asks them, the
+    // day first on 24 hours.
+    return conventions;
+#else
     locale_t locale = newlocale(LC_TIME_MASK, "", static_cast<locale_t>(nullptr));
     if (locale == static_cast<locale_t>(nullptr)) {
         return conventions;
@@ -88,6 +95,7 @@ TimeConventions playerTimeConventions()
     conventions = conventionsOf(nl_langinfo_l(D_FMT, locale), nl_langinfo_l(T_FMT, locale));
     freelocale(locale);
     return conventions;
+#endif
 }
 
 std::string formatTimeWritten(const std::tm& when, const Texts& texts, const TimeConventions& conventions)
@@ -129,7 +137,11 @@ std::string slotDetail(const SlotSummary& summary, const Texts& texts, const Tim
     }
     std::tm local{};
     const std::time_t written = summary.written;
+#ifdef _WIN32
+    localtime_s(&local, &written);
+#else
     localtime_r(&written, &local);
+#endif
     return mapDisplayName(summary.data.mapCode, texts) + ", " + texts.hitPointsPrefix +
            std::to_string(summary.data.heroHitPoints) + "/10, " + formatTimeWritten(local, texts, conventions);
 }

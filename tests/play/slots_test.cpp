@@ -1,7 +1,6 @@
 // The three slots and the autosave as a player meets them: the list Save and Load open, the
 // question before a save is written over, Load from the game-over screen, the autosave's
 // triggers, and a save whose map cannot be read.
-#include <locale.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -72,9 +71,10 @@ protected:
     {
         FileStamp stamp;
         stamp.bytes = readSlot(slot);
-        struct stat status {};
-        if (stat(slotFilePath(game->saveFolder, slot).c_str(), &status) == 0) {
-            stamp.modified = static_cast<long long>(status.st_mtim.tv_sec) * 1000000000LL + status.st_mtim.tv_nsec;
+        std::error_code missing;
+        const auto written = fs::last_write_time(slotFilePath(game->saveFolder, slot), missing);
+        if (!missing) {
+            stamp.modified = static_cast<long long>(written.time_since_epoch().count());
         }
         return stamp;
     }
