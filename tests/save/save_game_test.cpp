@@ -20,14 +20,6 @@ using namespace std::string_literals;
 
 namespace {
 
-std::string realMapText(const std::string& code)
-{
-    std::ifstream in(fs::path(QUENDRATH_SOURCE_DIR) / "data" / "map" / ("map" + code + ".txt"), std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 MapLayer logicOfFile(const std::string& path)
 {
     TileMap map;

@@ -360,3 +360,11 @@ void GameFixture::loadFromSlot(int slot)
     clickFrameByFrame(load.normal.x + 10, load.normal.y + 10);
     clickSlotRow(slot);
 }
+
+std::string realMapText(const std::string& code)
+{
+    std::ifstream in(sourceData() / "map" / ("map" + code + ".txt"), std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}

@@ -103,6 +103,9 @@ protected:
     std::unique_ptr<DataTree> tree;
 };
 
+// The text of one of the game's own maps, from the source tree: for trees of a test's own maps.
+std::string realMapText(const std::string& code);
+
 // The pixel at (x, y) of an RGBA dump of the whole window.
 std::string describe(const SDL_Color& colour);
 
