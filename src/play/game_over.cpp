@@ -50,7 +50,4 @@ void gameOverStep(Game& game)
         playClick(game.audio);
     }
     slotListStep(game);
-    if (game.state.gameOver) {
-        drawNotice(game);
-    }
 }

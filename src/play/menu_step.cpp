@@ -50,8 +50,4 @@ void menuFrame(Game& game)
         menuSettingsStep(game, true);
     }
     slotListStep(game);
-    // A Load from the list goes on into play in this frame, which draws the notice itself.
-    if (game.state.inMenu) {
-        drawNotice(game);
-    }
 }
