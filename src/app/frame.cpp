@@ -80,4 +80,5 @@ void runFrame(Game& game)
     overlaysStep(game);
     presentFrame(game);
     keepSettings(game);
+    autosaveOnLeaving(game);
 }

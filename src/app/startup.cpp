@@ -148,10 +148,8 @@ void loadEverything(Game& game)
 
 // A kill in the middle of a save (the OOM killer, a power cut) leaves the save's temporary file
 // behind; every such kill would add one. Only the game's own names are looked at.
-void removeStaleSaveTemporaries()
+void removeStaleSaveTemporaries(const std::string& folder)
 {
-    const std::string slot = playerFilePath("save01.txt", saveFilePath);
-    const std::string folder = slot.substr(0, slot.find_last_of("/\\"));
     for (const std::string& name :
          removeStaleTemporaries(folder, {"save01.txt", "save02.txt", "save03.txt", "autosave.txt"})) {
         warn("removed " + folder + "/" + name + ", left behind by an interrupted save");
@@ -170,7 +168,11 @@ bool startGame(Game& game, std::string& failure)
                   ": start Quendrath from the folder that holds data/";
         return false;
     }
-    removeStaleSaveTemporaries();
+    // On Windows the slots live in the player's folder, %APPDATA%\Quendrath.
+    if (game.saveFolder == defaultSaveFolder) {
+        game.saveFolder = playerFolder(defaultSaveFolder);
+    }
+    removeStaleSaveTemporaries(game.saveFolder);
     readSettingsAtStart(game);
     Mix_Init(MIX_INIT_MP3);
     TTF_Init();

@@ -132,14 +132,38 @@ std::wstring applicationDataFolder()
 
 }  // namespace
 
-std::string playerFilePath(const std::string& name, const std::string&)
+std::string playerFolder(const std::string&)
 {
     const std::wstring appData = applicationDataFolder();
     if (appData.empty()) {
         errno = ENOENT;
         return {};
     }
-    return narrow(appData) + "\\Quendrath\\" + name;
+    return narrow(appData) + "\\Quendrath";
+}
+
+std::string playerFilePath(const std::string& name, const std::string& usual)
+{
+    const std::string folder = playerFolder(usual);
+    return folder.empty() ? folder : folder + "\\" + name;
+}
+
+int statPath(const std::string& path, struct stat& status)
+{
+    struct _stat64 found {};
+    if (_wstat64(wide(path).c_str(), &found) != 0) {
+        return -1;
+    }
+    status = {};
+    status.st_dev = found.st_dev;
+    status.st_ino = found.st_ino;
+    status.st_mode = found.st_mode;
+    status.st_nlink = found.st_nlink;
+    status.st_size = static_cast<decltype(status.st_size)>(found.st_size);
+    status.st_atime = found.st_atime;
+    status.st_mtime = found.st_mtime;
+    status.st_ctime = found.st_ctime;
+    return 0;
 }
 
 int openForReading(const std::string& path)
@@ -251,6 +275,16 @@ void removeFile(const std::string& path)
 std::string playerFilePath(const std::string&, const std::string& usual)
 {
     return usual;
+}
+
+std::string playerFolder(const std::string& usual)
+{
+    return usual;
+}
+
+int statPath(const std::string& path, struct stat& status)
+{
+    return stat(path.c_str(), &status);
 }
 
 int openForReading(const std::string& path)

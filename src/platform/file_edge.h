@@ -2,6 +2,8 @@
 #include <filesystem>
 #include <string>
 
+struct stat;
+
 // The few file operations that differ between Linux and Windows, for the readers and writers
 // of the player's files (the save, the settings) and of the game's data. Paths are UTF-8
 // everywhere in the game; on Windows they become wide strings here and only here, so a user
@@ -13,6 +15,13 @@
 // the first write); the program's own folder is never written. Elsewhere the game keeps its own conventions and
 // `usual` is returned unchanged. Empty when Windows names no such folder.
 std::string playerFilePath(const std::string& name, const std::string& usual);
+
+// The folder itself: %APPDATA%\Quendrath on Windows (empty when Windows names none), `usual`
+// elsewhere.
+std::string playerFolder(const std::string& usual);
+
+// stat(2) for a UTF-8 path (on Windows through the wide call); 0, or -1.
+int statPath(const std::string& path, struct stat& status);
 
 // A path of the filesystem library for a UTF-8 path, and back: on Windows a plain std::string
 // would be read, and path::string() written, in the ANSI code page.

@@ -33,6 +33,10 @@ void applyLanguage(Game& game, Language language)
     replacePicture(menu.loadButton.normal, language, "button_load_n.png");
     replacePicture(menu.saveButton.normal, language, "button_save_n.png");
     replacePicture(menu.exitButton.normal, language, "button_exit_n.png");
+    if (menu.slotPicturesLoaded) {
+        replacePicture(menu.resumeButton.normal, language, "button_resume_n.png");
+        replacePicture(menu.loadButtonOff, language, "button_load_off.png");
+    }
     replacePicture(game.hud.inventoryPanel, language, "inv.png");
     replacePicture(game.gameOverPicture, language, "game_over.png");
     const Texts& texts = textsFor(language);

@@ -14,6 +14,7 @@
 #include "play/language_step.h"
 #include "platform/file_edge.h"
 #include "settings/settings_file.h"
+#include "play/slots_step.h"
 
 namespace {
 
@@ -191,7 +192,7 @@ void keepSettingsAtExit(Game& game)
 
 bool menuCovered(const Game& game)
 {
-    return game.state.helpOpen || bindingsPageOpen(game);
+    return game.state.helpOpen || game.state.slotListOpen || bindingsPageOpen(game);
 }
 
 PointerView menuPointer(const Game& game)
@@ -209,7 +210,7 @@ void menuSettingsStep(Game& game, bool mainMenu)
     if (mainMenu) {
         drawHelpHint(game.help);
     }
-    if (game.state.helpOpen) {
+    if (game.state.helpOpen || game.state.slotListOpen) {
         game.settingsPanel.gear.normal.draw();
         return;
     }
@@ -259,6 +260,8 @@ void menuSettingsStep(Game& game, bool mainMenu)
     }
     if (result == PanelResult::close) {
         game.state.settingsOpen = false;
+    } else {
+        drawSaveFolder(game);
     }
 }
 

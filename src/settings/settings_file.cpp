@@ -48,7 +48,7 @@ std::string folderOf(const std::string& path)
 mode_t modeFor(const std::string& target)
 {
     struct stat existing {};
-    if (stat(target.c_str(), &existing) == 0 && S_ISREG(existing.st_mode)) {
+    if (statPath(target, existing) == 0 && S_ISREG(existing.st_mode)) {
         return existing.st_mode & 07777;
     }
     return 0600;

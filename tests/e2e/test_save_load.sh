@@ -1,6 +1,7 @@
 # The whole save loop, as a player plays it: the menu; New game; a walk to a free cell; Esc,
-# Save, Exit. Then a second run of the program on the same save folder: Load shows the same
-# map with the hero where it stood when it was saved.
+# Save, slot 1, Exit (which writes the autosave beside it). Then a second run of the program on
+# the same save folder: Load, slot 1 shows the same map with the hero where it stood when it
+# was saved.
 source "$(dirname "$0")/lib.sh"
 
 export E2E_SAVE_DIR=$E2E_WORK/save
@@ -9,7 +10,20 @@ IMG=$E2E_SOURCE/data/img
 
 # shows FILE X Y W H PICTURE PX PY: whether the screenshot's W x H region at (X, Y) shows the
 # picture's region at (PX, PY): at most one pixel in twenty off by more than a little.
-source "$(dirname "$0")/screens.sh"
+shows() {
+  local crop=$E2E_WORK/crop.png part=$E2E_WORK/part.png difference
+  convert "$1" -crop "$4x$5+$2+$3" +repage "$crop"
+  convert "$6" -background black -alpha remove -crop "$4x$5+$7+$8" +repage "$part"
+  difference=$(compare -metric AE -fuzz 6% "$crop" "$part" null: 2>&1 || true)
+  difference=${difference%% *}
+  [ "${difference%.*}" -le $(($4 * $5 / 20)) ]
+}
+# Load is greyed in the first run, which starts with no save, and lit in the second.
+LOAD=$IMG/button_load_off.png
+menu_shown() { shows "$1" 290 280 220 44 "$IMG/button_ng_n.png" 0 0 && shows "$1" 290 330 220 44 "$LOAD" 0 0; }
+playing() { shows "$1" 160 548 480 40 "$IMG/interface.png" 160 4; }
+paused() { shows "$1" 290 250 220 44 "$IMG/button_save_n.png" 0 0 && shows "$1" 290 300 220 44 "$IMG/button_exit_n.png" 0 0; }
+not_paused() { playing "$1" && ! shows "$1" 290 250 220 44 "$IMG/button_save_n.png" 0 0; }
 
 # The goal: free cell (5, 3) of map 01, centre (176, 112), out of reach of the elf of this map.
 GOAL_X=176
@@ -49,6 +63,7 @@ region_differs "$E2E_SHOTS/arrived.png" "$E2E_SHOTS/paused.png" $HERO_REGION || 
 note "paused, the hero hidden"
 
 click_at 400 270
+click_at 400 190  # slot 1, the first row of Save's list
 wait_for saved not_paused
 [ -f "$E2E_SAVE_DIR/save01.txt" ] || fail "no save file after Save"
 content=$(cat "$E2E_SAVE_DIR/save01.txt")
@@ -63,13 +78,17 @@ wait_for paused_again paused
 click_at 400 322
 wait_for_exit
 [ "$E2E_STATUS" = 0 ] || fail "exit status $E2E_STATUS after Exit"
-note "Exit ended the game with status 0"
+cmp -s "$E2E_SAVE_DIR/save01.txt" "$E2E_SAVE_DIR/autosave.txt" || fail "the autosave of Exit holds '$(cat "$E2E_SAVE_DIR/autosave.txt" 2>&1)'"
+printf '%s' "$content" | cmp -s - "$E2E_SAVE_DIR/save01.txt" || fail "Exit changed slot 1"
+note "Exit ended the game with status 0 and wrote the autosave"
 
 # --- second run: load -------------------------------------------------------------------------
+LOAD=$IMG/button_load_n.png
 start_game
 move_to 700 590
 wait_for menu2 menu_shown
 click_at 400 352
+click_at 400 255  # slot 1, under the autosave in Load's list
 wait_for loaded playing
 let_game_run  # the frame of the click is past; let the press's release arrive as well
 LOADED=$(shot loaded)

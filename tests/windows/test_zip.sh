@@ -1,7 +1,8 @@
 # The Windows zip as a player has it, under Wine in Xvfb: unpacked, its quendrath.exe shows
 # the menu, New game starts play, Esc and Save write the slot into the player's folder
 # (%APPDATA%\Quendrath\, under a user folder whose name is not ASCII) with the bytes the Linux
-# game writes, nothing is written beside the program, and a second run loads the save.
+# game writes, Exit writes the autosave beside it, nothing is written beside the program, and a
+# second run loads the slot.
 #   bash tests/windows/test_zip.sh build-windows/quendrath-<version>-windows-x86_64.zip
 # tools/windows.sh runs it with WINEPREFIX and USER set to its prefix and user.
 source "$(dirname "$0")/../e2e/lib.sh"
@@ -41,7 +42,20 @@ start_game() {
 }
 find_window() { xdotool search --all --onlyvisible --name '^Quendrath$' 2>/dev/null | head -n 1 || true; }
 
-source "$(dirname "$0")/../e2e/screens.sh"
+shows() {
+  local crop=$E2E_WORK/crop.png part=$E2E_WORK/part.png difference
+  convert "$1" -crop "$4x$5+$2+$3" +repage "$crop"
+  convert "$6" -background black -alpha remove -crop "$4x$5+$7+$8" +repage "$part"
+  difference=$(compare -metric AE -fuzz 6% "$crop" "$part" null: 2>&1 || true)
+  difference=${difference%% *}
+  [ "${difference%.*}" -le $(($4 * $5 / 20)) ]
+}
+# Load is greyed in the first run, which starts with no save, and lit in the second.
+LOAD=$IMG/button_load_off.png
+menu_shown() { shows "$1" 290 280 220 44 "$IMG/button_ng_n.png" 0 0 && shows "$1" 290 330 220 44 "$LOAD" 0 0; }
+playing() { shows "$1" 160 548 480 40 "$IMG/interface.png" 160 4; }
+paused() { shows "$1" 290 250 220 44 "$IMG/button_save_n.png" 0 0 && shows "$1" 290 300 220 44 "$IMG/button_exit_n.png" 0 0; }
+not_paused() { playing "$1" && ! shows "$1" 290 250 220 44 "$IMG/button_save_n.png" 0 0; }
 
 start_game
 note "window shown"
@@ -57,6 +71,7 @@ press_key Escape
 wait_for paused paused
 note "paused"
 click_at 400 270
+click_at 400 190  # slot 1, the first row of Save's list
 wait_for saved not_paused
 [ -f "$PLAYER_FOLDER/save01.txt" ] || fail "no save01.txt in $PLAYER_FOLDER after Save: $(cat "$E2E_WORK/game.log")"
 # The bytes the Linux game writes for a new game saved at once (tests/save/save_game_test.cpp).
@@ -71,15 +86,19 @@ wait_for paused_again paused
 click_at 400 322
 wait_for_exit
 [ "$E2E_STATUS" = 0 ] || fail "exit status $E2E_STATUS after Exit: $(cat "$E2E_WORK/game.log")"
-note "Exit ended the game with status 0"
+cmp -s "$PLAYER_FOLDER/save01.txt" "$PLAYER_FOLDER/autosave.txt" ||
+  fail "the autosave of Exit holds '$(cat "$PLAYER_FOLDER/autosave.txt" 2>&1)'"
+note "Exit ended the game with status 0 and wrote the autosave beside the slot"
 # Exit ends the game on the press, so Wine never sees the button go up and would take it as
 # still held in the next run; that run begins, as a player's would, with Wine started anew.
 wineserver -w
 
+LOAD=$IMG/button_load_n.png
 start_game
 move_to 700 590
 wait_for menu_again menu_shown
 click_at 400 352
+click_at 400 255  # slot 1, under the autosave in Load's list
 wait_for loaded playing
 note "the second run loaded the save"
 close_window
