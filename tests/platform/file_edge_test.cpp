@@ -143,23 +143,27 @@ TEST_F(FileEdge, AReplaceOverAFolderFailsAndLeavesBoth)
     EXPECT_EQ(textOf(pathFromText(target) / "kept"), "kept");
 }
 
-TEST_F(FileEdge, TheSaveGoesWhereThePlatformKeepsThePlayersFiles)
+TEST_F(FileEdge, TheSlotsGoWhereThePlatformKeepsThePlayersFiles)
 {
 #ifdef _WIN32
     // %APPDATA% of a user whose name is not ASCII; the game makes its folder on the first save.
     setenv("APPDATA", utf8(folder).c_str(), 1);
-    EXPECT_EQ(playerFilePath("save01.txt", saveFilePath), utf8(folder) + "\\Quendrath\\save01.txt");
+    const std::string players = playerFolder(defaultSaveFolder);
+    EXPECT_EQ(players, utf8(folder) + "\\Quendrath");
     const fs::path slot = folder / "Quendrath" / "save01.txt";
 #else
-    EXPECT_EQ(playerFilePath("save01.txt", saveFilePath), saveFilePath);
+    const std::string players = playerFolder(defaultSaveFolder);
+    EXPECT_EQ(players, defaultSaveFolder);
     const fs::path slot = tree.data() / "save" / "save01.txt";
 #endif
     std::string failure;
-    ASSERT_TRUE(writeSaveFile("1 2 01 3 4 5 6 7 8 9 ", failure)) << failure;
+    ASSERT_TRUE(writeSaveFile(slotFilePath(players, 1), "1 2 01 3 4 5 6 7 8 9 ", failure)) << failure;
     EXPECT_EQ(textOf(slot), "1 2 01 3 4 5 6 7 8 9 ");
     std::string read;
-    ASSERT_TRUE(readSaveFile(read));
+    ASSERT_TRUE(readSaveFile(slotFilePath(players, 1), read));
     EXPECT_EQ(read, "1 2 01 3 4 5 6 7 8 9 ");
+    EXPECT_EQ(readSlotSummary(slotFilePath(players, 1), [](const std::string&) { return true; }).state,
+              SlotSummary::State::used);
     EXPECT_EQ(entriesOf(slot.parent_path()), std::vector<std::string>{"save01.txt"});
 }
 

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/file_edge.h"
 #include "play/save_step.h"
 #include "play/slots_step.h"
 #include "save/save_file.h"
@@ -392,7 +393,7 @@ TEST_F(Slots, AFailedAutosaveIsOneWarningLineAndTheFailureNotice)
 {
     // A folder where the autosave's file should be: the write cannot take its place.
     startPlaying();
-    fs::create_directory(slotFilePath(game->saveFolder, autosaveSlot));
+    fs::create_directories(pathFromText(slotFilePath(game->saveFolder, autosaveSlot)));  // Windows: no folder before the first save
     Cell cell;
     int logic = 0;
     ASSERT_TRUE(findWarp(game->world.map, cell, logic));
@@ -419,11 +420,13 @@ TEST_F(Slots, ASaveWhoseMapCannotBeReadIsRefusedWholeAndShownDamaged)
     };
     const Case cases[] = {
         {"a map that is missing", "02", [](const fs::path& maps) { fs::remove(maps / "map02.txt"); }},
+#ifndef _WIN32  // Windows has no FIFOs in its file system
         {"a map that is a FIFO", "02",
          [](const fs::path& maps) {
              fs::remove(maps / "map02.txt");
              ASSERT_EQ(mkfifo((maps / "map02.txt").c_str(), 0600), 0);
          }},
+#endif
         {"a map larger than any map", "02",
          [](const fs::path& maps) {
              std::ofstream(maps / "map02.txt", std::ios::binary) << std::string(maxTextFileBytes + 1, '1');
@@ -508,7 +511,8 @@ TEST_F(Slots, TheSettingsPanelShowsWhereTheSavesAre)
     frame();
     ASSERT_TRUE(game->state.settingsOpen);
     const std::string shown = game->saveFolderLabel.renderedText;
-    const std::string expected = shownSaveFolder("data/save", fs::current_path().string(), std::getenv("HOME"));
+    const std::string expected =
+        shownSaveFolder(playerFolder(defaultSaveFolder), fs::current_path().string(), std::getenv("HOME"));
     EXPECT_EQ(shown, russian.savesFolder + expected);
     EXPECT_GT(game->saveFolderLabel.sprite.w, 0);
     // On its plate under the panel, inside the window.
@@ -519,6 +523,9 @@ TEST_F(Slots, TheSettingsPanelShowsWhereTheSavesAre)
 
 TEST(SaveFolder, IsShownAbsoluteWithTheHomeFolderAsTilde)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "the table's folders are POSIX paths; Windows writes its own with backslashes";
+#endif
     struct Case {
         const char* folder;
         const char* working;

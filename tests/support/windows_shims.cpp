@@ -52,6 +52,11 @@ int unsetenv(const char* name)
     return _wputenv_s(wide(name).c_str(), L"") == 0 ? 0 : -1;
 }
 
+std::tm* localtime_r(const std::time_t* time, std::tm* local)
+{
+    return localtime_s(local, time) == 0 ? local : nullptr;
+}
+
 char* mkdtemp(char* pattern)
 {
     static const char letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";

@@ -9,4 +9,7 @@ int setenv(const char* name, const char* value, int overwrite);
 int unsetenv(const char* name);
 // A new folder named `pattern` with its six trailing X replaced; the pattern, or null.
 char* mkdtemp(char* pattern);
+#include <ctime>
+// localtime_s with POSIX's order of arguments.
+std::tm* localtime_r(const std::time_t* time, std::tm* local);
 #endif
