@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Cross-builds Quendrath for 64-bit Windows and packs it as a zip a player unpacks and runs:
 #   tools/windows.sh        set-up, libraries, game, build-windows/quendrath-<version>-windows-x86_64.zip
+#                           and, with the same files, ...-installer.exe (NSIS)
 #   tools/windows.sh test   that, plus the unit and frame tests run by Wine on SDL's dummy
-#                           drivers and the zip's own quendrath.exe played under Wine in Xvfb
+#                           drivers, the zip's own quendrath.exe played under Wine in Xvfb, and
+#                           the installer and its uninstaller run under Wine
 #
 # Debian has no SDL2 for MinGW, so SDL2, SDL2_image, SDL2_ttf, SDL2_mixer and FreeType are
 # built from Debian's own source packages, once, into a cache outside the clone:
@@ -27,7 +29,7 @@ seconds_since() { echo $(( $(date +%s) - $1 )); }
 sudo=()
 [ "$(id -u)" -ne 0 ] && sudo=(sudo)
 packages=(cmake make pkg-config dpkg-dev g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
-  mingw-w64-x86-64-dev wine wine64 zip unzip ccache)
+  mingw-w64-x86-64-dev wine wine64 zip unzip ccache nsis)
 if [ "$mode" = test ]; then
   packages+=(googletest xvfb xauth xdotool imagemagick x11-utils openbox python3 python3-xlib)
 fi
@@ -227,6 +229,10 @@ for binary in "$stage"/*.exe "$stage"/*.dll; do
 done
 (cd "$out" && rm -f "$name.zip" && zip -q -r -X "$name.zip" "$name")
 note "made $out/$name.zip ($(du -k "$out/$name.zip" | cut -f 1) KiB)"
+# The same files as an installer: Start-menu entry, an uninstaller that leaves the saves.
+makensis -V2 -DVERSION="$game_version" -DSTAGE="$stage" -DOUTFILE="$out/$name-installer.exe" \
+  packaging/windows/quendrath.nsi >"$out/nsis.log" 2>&1 || { cat "$out/nsis.log" >&2; die "makensis failed"; }
+note "made $out/$name-installer.exe ($(du -k "$out/$name-installer.exe" | cut -f 1) KiB)"
 [ "$mode" = test ] || exit 0
 
 # ---- the tests under Wine -----------------------------------------------------------------
@@ -290,3 +296,4 @@ wineserver -w
 started=$(date +%s)
 bash tests/windows/test_zip.sh "$out/$name.zip" || die "the zip failed under Wine"
 note "the zip played under Wine in $(seconds_since "$started") s"
+bash tests/windows/test_installer.sh "$out/$name-installer.exe" | sed 's/^/windows: /' || die "the installer failed under Wine"
