@@ -69,6 +69,8 @@ void makeCursorsAndIcon(Game& game)
 void openAudio(Game& game)
 {
     Mix_OpenAudio(44100, AUDIO_S16LSB, 2, 2048);
+    // The ambience loop keeps a channel of its own: a click never cuts it off.
+    Mix_ReserveChannels(ambienceChannel + 1);
     game.audio.menuMusic = Mix_LoadMUS("data/audio/Sorvaline.mp3");
     if (game.audio.menuMusic == nullptr) {
         warn(std::string("cannot read music data/audio/Sorvaline.mp3: ") + Mix_GetError());

@@ -36,6 +36,8 @@ struct Hero {
     void followRoute(bool& mouseDown, const std::string& routeString);
     // Advances and draws the animation of the facing; an idle hero rewinds all four.
     void render();
+    // The picture render() drew last: the facing's, or the idle pose.
+    const Sprite& shownPicture() const;
 
     Sprite rect() const;  // the hero rectangle (texture not used)
     int centreX() const;

@@ -1,17 +1,29 @@
 #include "play/elf_step.h"
 
+#include "play/feedback_step.h"
 #include "play/game.h"
 
-Monster* activeElf(Game& game)
+namespace {
+
+// The elf whose map is the current one, living or fallen.
+Monster* elfOfMap(Game& game)
 {
     // Only the first two characters are compared, as the map code is read everywhere.
     const auto& code = game.world.code.bytes;
-    Monster* elf = nullptr;
     if (code[0] == '0' && code[1] == '1') {
-        elf = &game.elfA;
-    } else if (code[0] == '0' && code[1] == '2') {
-        elf = &game.elfB;
+        return &game.elfA;
     }
+    if (code[0] == '0' && code[1] == '2') {
+        return &game.elfB;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+Monster* activeElf(Game& game)
+{
+    Monster* elf = elfOfMap(game);
     return elf != nullptr && elf->alive() ? elf : nullptr;
 }
 
@@ -36,11 +48,18 @@ void stepDarkElf(Game& game)
 {
     Monster* elf = activeElf(game);
     if (elf == nullptr) {
+        if (const Monster* fallen = elfOfMap(game)) {
+            drawFallenElf(game, *fallen);
+        }
         return;
     }
     // Drawn before this frame's step, so the picture shows the previous step's position.
     elf->render();
+    drawElfFlash(game, *elf);
+    const int heroBefore = game.hero.hitPoints;
+    const int elfBefore = elf->hitPoints;
     fightOrChase(*elf, game.hero);
+    noteBlows(game, *elf, heroBefore, elfBefore);
     if (pointInside(elf->rect(), game.input.mouseX, game.input.mouseY)) {
         setCursor(game.cursors, CursorKind::attack);
     }

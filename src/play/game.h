@@ -9,6 +9,7 @@
 #include "hero/route_search.h"
 #include "monsters/monster.h"
 #include "play/audio.h"
+#include "play/feedback_step.h"
 #include "play/game_state.h"
 #include "play/gamepad_step.h"
 #include "save/settings.h"
@@ -62,6 +63,7 @@ struct Game {
     TextLabel warpPrompt;
     Monster elfA;
     Monster elfB;
+    Feedback feedback;  // flashes, a fall's fade and the portal's veil: drawing only
     MainMenu menu;
     Hud hud;
     Notice notice;  // what the latest Save came to, for a moment

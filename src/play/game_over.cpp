@@ -1,5 +1,6 @@
 #include "play/game_over.h"
 
+#include "play/feedback_step.h"
 #include "play/game.h"
 
 void checkGameOver(Game& game)
@@ -7,6 +8,7 @@ void checkGameOver(Game& game)
     if (game.hero.hitPoints == 0) {
         game.state.gameOver = true;
         game.state.playing = false;
+        noteDefeat(game);
     }
 }
 

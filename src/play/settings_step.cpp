@@ -15,6 +15,7 @@ namespace {
 // files and their order stay as they were.
 void loadAdditions(Game& game)
 {
+    loadPlaySounds(game.audio, game.settings.soundVolume);
     if (!game.settingsPanel.loaded) {
         const Texts& texts = textsFor(game.hud.language);
         loadSettingsPanel(game.settingsPanel, texts);
@@ -36,20 +37,37 @@ void usePress(Game& game)
 
 void applySound(Game& game)
 {
-    const bool silent = game.state.muted || (game.state.inBackground && game.settings.silentInBackground);
+    const bool silent = allSilent(game);
     const int music = silent ? 0 : game.settings.musicVolume;
     const int sound = silent ? 0 : game.settings.soundVolume;
     if (music != game.audio.musicVolume) {
         Mix_VolumeMusic(music);
         game.audio.musicVolume = music;
     }
-    if (sound != game.audio.soundVolume && game.audio.clickSound != nullptr) {
-        Mix_VolumeChunk(game.audio.clickSound, sound);
+    if (sound != game.audio.soundVolume) {
+        if (game.audio.clickSound != nullptr) {
+            Mix_VolumeChunk(game.audio.clickSound, sound);
+        }
+        setPlaySoundVolume(game.audio, sound);
         game.audio.soundVolume = sound;
     }
 }
 
 }  // namespace
+
+bool allSilent(const Game& game)
+{
+    return game.state.muted || (game.state.inBackground && game.settings.silentInBackground);
+}
+
+void ambienceStep(Game& game)
+{
+    if (!game.state.playing && !game.state.gameOver) {
+        return;
+    }
+    const int level = allSilent(game) ? 0 : game.settings.musicVolume;
+    stepAmbience(game.audio, ambienceOf(game.world.code.bytes.data()), level);
+}
 
 void warnLine(const std::string& text)
 {

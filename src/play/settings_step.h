@@ -24,6 +24,13 @@ void menuSettingsStep(Game& game, bool mainMenu);
 // but neither hovered nor pressed. The settings panel lies beside them and covers nothing.
 bool menuCovered(const Game& game);
 
+// Whether every sound is off: muted, or the window in the background with that setting on.
+bool allSilent(const Game& game);
+
+// After the modes, in play and on the game-over screen: the current map's ambience, under the
+// music volume, once the menu music has faded out.
+void ambienceStep(Game& game);
+
 // Last of every frame before the present: the mixer's levels (muted, in the background,
 // the settings), the help overlay and the volume plate over everything else.
 void overlaysStep(Game& game);

@@ -1,5 +1,6 @@
 #include "play/warp_step.h"
 
+#include "play/feedback_step.h"
 #include "play/game.h"
 #include "world/warps.h"
 
@@ -22,7 +23,9 @@ void checkWarp(Game& game)
     InputState& input = game.input;
     if (input.spaceDown && !input.spaceLatch) {
         // A target that does not read is no warp: the hero stays on the map that is shown.
-        warpToMap(game.world, warpMapCode(value));
+        if (warpToMap(game.world, warpMapCode(value))) {
+            notePortal(game);
+        }
         input.spaceDown = false;
         input.spaceLatch = true;
     }
