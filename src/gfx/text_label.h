@@ -24,6 +24,16 @@ struct TextLabel {
     void draw() const { sprite.draw(); }
 };
 
+// A label, not yet rendered, whose letters come out in this colour.
+inline TextLabel labelInColour(unsigned char red, unsigned char green, unsigned char blue)
+{
+    TextLabel label;
+    label.red = red;
+    label.green = green;
+    label.blue = blue;
+    return label;
+}
+
 // Draws `letters` where they stand over `edge`, the same text in another colour laid one
 // pixel around them on every side, so the letters read on any ground. `edge` takes the
 // letters' text (rendered again only when it changes).

@@ -25,6 +25,9 @@
 
 struct SDL_Window;
 
+// Where the game-over hint's text begins, under the picture's title and rule.
+inline constexpr int gameOverHintY = 324;
+
 // The hero's cell and the pointer's cell of the latest route request. Until the first request
 // there is none, and the two cells count as different.
 struct LastClick {
@@ -61,6 +64,8 @@ struct Game {
 
     Animation warpAnimation;
     TextLabel warpPrompt;
+    // The prompt's light outline, so its black letters read on dark ground too.
+    TextLabel warpPromptEdge = labelInColour(0xcb, 0xdb, 0xfc);
     Monster elfA;
     Monster elfB;
     Feedback feedback;  // flashes, a fall's fade and the portal's veil: drawing only
@@ -68,6 +73,9 @@ struct Game {
     Hud hud;
     Notice notice;  // what the latest Save came to, for a moment
     Sprite gameOverPicture;
+    // How to start again, naming the bound key: light letters edged in the veil's night blue.
+    TextLabel gameOverHint = labelInColour(0xcb, 0xdb, 0xfc);
+    TextLabel gameOverHintEdge = labelInColour(0x22, 0x20, 0x34);
     SettingsPanel settingsPanel;
     BindingsPage bindingsPage;
     HelpOverlay help;

@@ -38,4 +38,5 @@ void gameOverStep(Game& game)
     }
     game.hud.hudPanel.draw();
     game.gameOverPicture.draw();
+    drawOutlined(game.gameOverHint, game.gameOverHintEdge);
 }

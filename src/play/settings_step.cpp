@@ -196,6 +196,7 @@ void menuSettingsStep(Game& game, bool mainMenu)
 void overlaysStep(Game& game)
 {
     loadAdditions(game);
+    nameBoundKeys(game);
     // The panel lives in the menus only: leaving them (New game, Save) closes it.
     if (game.state.settingsOpen && !game.state.inMenu && !(game.state.playing && game.state.paused)) {
         game.state.settingsOpen = false;

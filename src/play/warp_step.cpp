@@ -19,7 +19,7 @@ void checkWarp(Game& game)
     // Placed from the hero rectangle's corner, not its centre.
     game.warpPrompt.sprite.x = hero.x - 40;
     game.warpPrompt.sprite.y = hero.y - 20;
-    game.warpPrompt.draw();
+    drawOutlined(game.warpPrompt, game.warpPromptEdge);
     InputState& input = game.input;
     if (input.spaceDown && !input.spaceLatch) {
         // A target that does not read is no warp: the hero stays on the map that is shown.

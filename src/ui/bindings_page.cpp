@@ -1,5 +1,7 @@
 #include "ui/bindings_page.h"
 
+#include "ui/key_names.h"
+
 #include "ui/settings_panel.h"
 
 namespace {
@@ -161,7 +163,7 @@ PageResult showBindingsPage(BindingsPage& page, KeyBindings& bindings, int mouse
             // An empty second place shows nothing (a label of no text would be rendered anew
             // every frame).
             const std::string text =
-                waitingNow ? waitingText : keyNameForFont(keyChordName(bindings.of(action)[static_cast<size_t>(place)]));
+                waitingNow ? waitingText : shownKeyName(bindings.of(action)[static_cast<size_t>(place)], page.language);
             if (!text.empty()) {
                 TextLabel& label = page.keyLabels[a][place];
                 label.setText(text);

@@ -38,11 +38,15 @@ constexpr Texts russianTexts{
     "\xC7\xE2\xF3\xEA \xE2\xFB\xEA\xEB\xFE\xF7\xE5\xED (M)",                // Звук выключен (M)
     "\xD3\xEF\xF0\xE0\xE2\xEB\xE5\xED\xE8\xE5",                             // Управление
     " \xE8\xEB\xE8 ",                                                      // " или "
-    "\xCF\xF0\xEE\xE1\xE5\xEB",                                             // Пробел
     ": \xE7\xE0\xEA\xF0\xFB\xF2\xFC",                                        // ": закрыть"
     "\xC8\xE3\xF0\xE0 \xF1\xEE\xF5\xF0\xE0\xED\xE5\xED\xE0",                  // Игра сохранена
     "\xCD\xE5 \xF3\xE4\xE0\xEB\xEE\xF1\xFC \xF1\xEE\xF5\xF0\xE0\xED\xE8\xF2\xFC \xE8\xE3\xF0\xF3",  // Не удалось сохранить игру
     russianHelp,
+    "\xCD\xE0\xE6\xEC\xE8\xF2\xE5 ",                                        // "Нажмите "
+    ", \xF7\xF2\xEE\xE1\xFB \xED\xE0\xF7\xE0\xF2\xFC \xE7\xE0\xED\xEE\xE2\xEE",   // ", чтобы начать заново"
+    ": \xF3\xEF\xF0\xE0\xE2\xEB\xE5\xED\xE8\xE5",                            // ": управление"
+    "\xC7\xE2\xF3\xEA \xE2\xFB\xEA\xEB\xFE\xF7\xE5\xED (",                   // "Звук выключен ("
+    Language::russian,
 };
 
 constexpr HelpLine englishHelp[] = {
@@ -80,11 +84,15 @@ constexpr Texts englishTexts{
     "Sound off (M)",
     "Controls",
     " or ",
-    "Space",
     ": close",
     "Game saved",
     "The game could not be saved",
     englishHelp,
+    "Press ",
+    " to start again",
+    ": controls",
+    "Sound off (",
+    Language::english,
 };
 
 }  // namespace

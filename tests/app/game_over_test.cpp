@@ -58,8 +58,9 @@ protected:
         return colours;
     }
 
-    // What a game-over screen shows: the map, the panel over it, the picture last. Nothing of
-    // the hero, the elves, the life bar or the labels.
+    // What a game-over screen shows: the map, the panel over it, the picture, and last the
+    // hint to start again, which names the bound key. Nothing of the hero, the elves, the life
+    // bar or the labels.
     std::vector<SDL_Color> gameOverScreen()
     {
         SDL_SetRenderDrawColor(gRenderer, 128, 128, 128, 0);
@@ -67,6 +68,7 @@ protected:
         game->world.map.render();
         game->hud.hudPanel.draw();
         game->gameOverPicture.draw();
+        drawOutlined(game->gameOverHint, game->gameOverHintEdge);
         return screen();
     }
 

@@ -14,7 +14,8 @@ namespace {
 
 // Every text of a language. Adding a text to the table makes the size check fail until the
 // text is listed here too, so no text escapes the checks below.
-static_assert(sizeof(Texts) == 23 * sizeof(const char*) + sizeof(std::span<const HelpLine>),
+// (The language at the end takes a pointer's room with its padding.)
+static_assert(sizeof(Texts) == 26 * sizeof(const char*) + sizeof(std::span<const HelpLine>) + sizeof(const char*),
               "list the new text in everyText");
 std::vector<std::string> everyText(Language language)
 {
@@ -23,8 +24,9 @@ std::vector<std::string> everyText(Language language)
         t.hitPointsPrefix, t.mapPrefix,       t.warpPrompt,      t.settingsTitle,   t.fullscreenRow,
         t.wholeScalingRow, t.musicRow,        t.soundRow,        t.languageRow,     t.silentRow,
         t.settingsFooter,  t.settingsFooter2, t.languageName,    t.helpHint,        t.musicIndicator,
-        t.soundIndicator,  t.mutedIndicator,  t.helpTitle,       t.keysOr,          t.spaceKey,
-        t.closeSuffix,     t.savedNotice,     t.notSavedNotice,
+        t.soundIndicator,  t.mutedIndicator,  t.helpTitle,       t.keysOr,          t.closeSuffix,
+        t.savedNotice,     t.notSavedNotice,  t.pressKey,        t.toStartAgain,    t.helpHintSuffix,
+        t.mutedPrefix,
     };
     for (const HelpLine& line : t.helpLines) {
         texts.push_back(line.keys);
@@ -56,10 +58,9 @@ TEST(Texts, RussianEntriesAreTheBytesTheGameAlwaysDrew)
     EXPECT_EQ(std::string(russian.soundIndicator), "\xC7\xE2\xF3\xEA\xE8");
     EXPECT_EQ(std::string(russian.mutedIndicator), "\xC7\xE2\xF3\xEA \xE2\xFB\xEA\xEB\xFE\xF7\xE5\xED (M)");
     EXPECT_EQ(std::string(russian.helpTitle), "\xD3\xEF\xF0\xE0\xE2\xEB\xE5\xED\xE8\xE5");
-    // The help's keys are written from the bindings with these three; today's keys give the
+    // The help's keys are written from the bindings with these two; today's keys give the
     // lines and the footer as they were first written (the help overlay's tests hold that).
     EXPECT_EQ(std::string(russian.keysOr), " \xE8\xEB\xE8 ");                    // " или "
-    EXPECT_EQ(std::string(russian.spaceKey), "\xCF\xF0\xEE\xE1\xE5\xEB");       // "Пробел"
     EXPECT_EQ(std::string(russian.closeSuffix), ": \xE7\xE0\xEA\xF0\xFB\xF2\xFC");  // ": закрыть"
     EXPECT_EQ(std::string(russian.savedNotice), "\xC8\xE3\xF0\xE0 \xF1\xEE\xF5\xF0\xE0\xED\xE5\xED\xE0");
     const std::vector<std::pair<std::string, std::string>> help = {
