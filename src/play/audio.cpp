@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "gfx/warning.h"
+#include "core/warning.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "ui/key_bindings.h"
+#include "input/key_bindings.h"
 #include "ui/texts.h"
 
 // How the game names a key on screen, in one way everywhere (the controls, the bindings page,
