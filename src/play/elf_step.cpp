@@ -27,15 +27,19 @@ Monster* activeElf(Game& game)
     return elf != nullptr && elf->alive() ? elf : nullptr;
 }
 
-void fightOrChase(Monster& elf, Hero& hero)
+void fightOrChase(Monster& elf, Hero& hero, Difficulty difficulty)
 {
     const Sprite heroRect = hero.rect();
     if (inContact(elf.rect(), heroRect)) {
         // The timer is never reset when contact ends: a broken-off fight resumes where it was.
         elf.hitTimer += 1;
         if (elf.hitTimer == elf.hitInterval) {
-            hero.hitPoints -= 1;
             elf.hitPoints -= 1;
+            // Gentle counts the exchanges by the elf's own hit points, which the save keeps:
+            // of an elf's five, the blows that leave it 3 and 1 reach the hero.
+            if (difficulty == Difficulty::normal || elf.hitPoints % 2 != 0) {
+                hero.hitPoints -= 1;
+            }
             elf.hitTimer = 0;
         }
         return;
@@ -58,7 +62,7 @@ void stepDarkElf(Game& game)
     drawElfFlash(game, *elf);
     const int heroBefore = game.hero.hitPoints;
     const int elfBefore = elf->hitPoints;
-    fightOrChase(*elf, game.hero);
+    fightOrChase(*elf, game.hero, game.settings.difficulty);
     noteBlows(game, *elf, heroBefore, elfBefore);
     if (pointInside(elf->rect(), game.input.mouseX, game.input.mouseY)) {
         setCursor(game.cursors, CursorKind::attack);

@@ -174,6 +174,10 @@ SettingsRead parseSettings(const std::string& text, const std::string& fileName)
             readOk = language.has_value();
             settings.language = language.value_or(settings.language);
             range = "ru or en";
+        } else if (key == "difficulty") {
+            readOk = value == "normal" || value == "gentle";
+            settings.difficulty = value == "gentle" ? Difficulty::gentle : Difficulty::normal;
+            range = "normal or gentle";
         } else if (KeyAction action{}; bindingSettingOf(key, action, place)) {
             readKeyLine(settings.keys, action, place, value, unreadKeys, warn, key);
             continue;
@@ -195,6 +199,8 @@ SettingsRead parseSettings(const std::string& text, const std::string& fileName)
                 settings.musicVolume = defaults.musicVolume;
             } else if (key == "language") {
                 settings.language = defaults.language;
+            } else if (key == "difficulty") {
+                settings.difficulty = defaults.difficulty;
             } else {
                 settings.soundVolume = defaults.soundVolume;
             }
@@ -221,6 +227,7 @@ std::string formatSettings(const Settings& settings)
     text += "sound_volume = " + std::to_string(settings.soundVolume) + "\n";
     text += std::string("silent_in_background = ") + flag(settings.silentInBackground) + "\n";
     text += std::string("language = ") + languageCode(settings.language) + "\n";
+    text += std::string("difficulty = ") + (settings.difficulty == Difficulty::gentle ? "gentle" : "normal") + "\n";
     text += formatKeys(settings.keys);
     return text;
 }

@@ -6,6 +6,11 @@
 #include "core/language.h"
 #include "input/key_bindings.h"
 
+// How hard the dark elves hit. Normal is the game's rule as it always was: every exchange of
+// blows costs the hero a hit point. Gentle takes one only on every second exchange with an
+// elf, so the hero's 10 hit points outlast both elves' 5 (the elves lose theirs as always).
+enum class Difficulty { normal, gentle };
+
 // What the player chose and the game keeps between runs. The defaults are the game as it was
 // before any of these could be changed: a window, smooth fit, the menu music and the click at
 // the levels start-up always set.
@@ -17,6 +22,7 @@ struct Settings {
     bool silentInBackground = true;
     Language language = Language::russian;
     KeyBindings keys;  // today's keys until the player binds others
+    Difficulty difficulty = Difficulty::normal;
 
     bool operator==(const Settings&) const = default;
 };
@@ -33,7 +39,7 @@ struct SettingsRead {
 
 // An ini text: "key = value" lines, '#' or ';' comments, blank lines and [section] headers
 // passed over. Booleans are true/false (also 1/0, yes/no, on/off); volumes whole numbers in
-// 0..maxVolume; the language "ru" or "en". A later line for the same key wins. `fileName` only names the file in the
+// 0..maxVolume; the language "ru" or "en"; the difficulty "normal" or "gentle". A later line for the same key wins. `fileName` only names the file in the
 // warnings.
 SettingsRead parseSettings(const std::string& text, const std::string& fileName);
 

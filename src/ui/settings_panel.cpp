@@ -9,7 +9,7 @@ namespace {
 
 constexpr int rowInset = 12;  // the highlight's left edge from the panel's
 // Each row's top from the panel's: switches take 30 pixels, volumes 52 (label over track).
-constexpr int rowTops[settingsRowCount] = {52, 84, 116, 170, 224, 256};
+constexpr int rowTops[settingsRowCount] = {52, 84, 116, 170, 224, 256, 288};
 constexpr int trackLeft = 56;  // from the panel's left edge
 constexpr int trackTop = 30;   // from a volume row's top
 
@@ -20,6 +20,12 @@ Button smallButton(const char* normalPath, const char* hoverPath, int x, int y)
     loadTexture(hoverPath, button.hover);
     button.moveTo(x, y);
     return button;
+}
+
+// The rows that show a value's name instead of a box.
+bool isNamedValue(SettingsRow row)
+{
+    return row == SettingsRow::language || row == SettingsRow::difficulty;
 }
 
 bool isSwitch(SettingsRow row)
@@ -78,7 +84,8 @@ void labelSettingsPanel(SettingsPanel& panel, const Texts& texts)
     panel.title.sprite.x = panel.panel.x + (panel.panel.w - panel.title.sprite.w) / 2;
     panel.title.sprite.y = panel.panel.y + 18;
     const char* rows[settingsRowCount] = {texts.fullscreenRow, texts.wholeScalingRow, texts.musicRow,
-                                          texts.soundRow,      texts.languageRow,     texts.silentRow};
+                                          texts.soundRow,      texts.languageRow,     texts.silentRow,
+                                          texts.difficultyRow};
     for (int row = 0; row < settingsRowCount; ++row) {
         TextLabel& label = panel.rowLabels[row];
         label.setText(rows[row]);
@@ -89,6 +96,8 @@ void labelSettingsPanel(SettingsPanel& panel, const Texts& texts)
     const int languageRow = static_cast<int>(SettingsRow::language);
     panel.languageValue.sprite.x = panel.panel.x + panel.panel.w - rowInset - 10 - panel.languageValue.sprite.w;
     panel.languageValue.sprite.y = rowY(panel, languageRow) + (30 - panel.languageValue.sprite.h) / 2;
+    panel.difficultyNames[0] = texts.difficultyNormal;
+    panel.difficultyNames[1] = texts.difficultyGentle;
     panel.footer.setText(texts.settingsFooter);
     panel.footer.sprite.x = panel.panel.x + (panel.panel.w - panel.footer.sprite.w) / 2;
     panel.footer.sprite.y = panel.panel.y + panel.panel.h - 54;
@@ -101,6 +110,10 @@ void changeSetting(Settings& settings, SettingsRow row, int direction)
 {
     if (row == SettingsRow::language) {
         settings.language = otherLanguage(settings.language);
+        return;
+    }
+    if (row == SettingsRow::difficulty) {
+        settings.difficulty = settings.difficulty == Difficulty::normal ? Difficulty::gentle : Difficulty::normal;
         return;
     }
     if (isSwitch(row)) {
@@ -177,8 +190,16 @@ PanelResult showSettingsPanel(SettingsPanel& panel, Settings& settings, int mous
             highlight.draw();
         }
         panel.rowLabels[row].draw();
-        if (which == SettingsRow::language) {
-            panel.languageValue.draw();
+        if (isNamedValue(which)) {
+            if (which == SettingsRow::difficulty) {
+                TextLabel& value = panel.difficultyValue;
+                value.setText(panel.difficultyNames[settings.difficulty == Difficulty::gentle ? 1 : 0]);
+                value.sprite.x = panel.panel.x + panel.panel.w - rowInset - 10 - value.sprite.w;
+                value.sprite.y = y + (30 - value.sprite.h) / 2;
+                value.draw();
+            } else {
+                panel.languageValue.draw();
+            }
             if (hovered && mouseDown) {
                 changeSetting(settings, which, +1);
                 panel.selected = row;

@@ -7,10 +7,19 @@
 #include "ui/button.h"
 #include "ui/texts.h"
 
-// The rows of the settings panel, top to bottom. The language row shows the language's name
-// where the switches show their box; any change of it flips between the two languages.
-enum class SettingsRow { fullscreen, wholeNumberScaling, musicVolume, soundVolume, language, silentInBackground };
-inline constexpr int settingsRowCount = 6;
+// The rows of the settings panel, top to bottom. The language and difficulty rows show their
+// value's name where the switches show their box; any change of one flips between its two
+// values.
+enum class SettingsRow {
+    fullscreen,
+    wholeNumberScaling,
+    musicVolume,
+    soundVolume,
+    language,
+    silentInBackground,
+    difficulty
+};
+inline constexpr int settingsRowCount = 7;
 
 // The gear that opens the panel from the main menu and the pause menu, in the top right corner
 // where neither menu has anything, and the panel itself under it, right of the menus' buttons
@@ -32,6 +41,8 @@ struct SettingsPanel {
     TextLabel footer;
     TextLabel footer2;
     TextLabel languageValue;
+    TextLabel difficultyValue;
+    const char* difficultyNames[2] = {"", ""};  // Normal, Gentle, in the panel's language
     int selected = 0;  // the row the arrow keys work on
 };
 
@@ -42,7 +53,7 @@ inline constexpr int panelX = 520;
 inline constexpr int panelY = 48;
 // The size of settings_panel.png, for what is placed beside the panel before it loads.
 inline constexpr int panelWidth = 272;
-inline constexpr int panelHeight = 348;
+inline constexpr int panelHeight = 378;
 
 // Pictures and labels; once, on the first frame that shows the gear.
 void loadSettingsPanel(SettingsPanel& panel, const Texts& texts);

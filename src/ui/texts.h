@@ -62,6 +62,10 @@ struct Texts {
     const char* toStartAgain;
     const char* helpHintSuffix;
     const char* mutedPrefix;
+    // The settings panel's difficulty row and the names of its two values.
+    const char* difficultyRow;
+    const char* difficultyNormal;
+    const char* difficultyGentle;
     Language language;  // whose texts these are
 };
 

@@ -326,7 +326,9 @@ TEST_F(SettingsPanelFrames, KeysChangeTheSameValues)
         {"left lowers the sounds down to silent and no further", manyLefts,
          with([](Settings& s) { s.soundVolume = 0; })},
         {"up from the first row wraps to the last", {SDLK_UP, SDLK_RETURN},
-         with([](Settings& s) { s.silentInBackground = false; })},
+         with([](Settings& s) { s.difficulty = Difficulty::gentle; })},
+        {"left flips the difficulty too, and up again is the row above", {SDLK_UP, SDLK_LEFT, SDLK_UP, SDLK_RIGHT},
+         with([](Settings& s) { s.difficulty = Difficulty::gentle; s.silentInBackground = false; })},
         {"Enter on a volume changes nothing", {SDLK_DOWN, SDLK_DOWN, SDLK_RETURN}, Settings{}},
     };
     for (const Case& c : cases) {

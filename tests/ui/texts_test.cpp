@@ -15,7 +15,7 @@ namespace {
 // Every text of a language. Adding a text to the table makes the size check fail until the
 // text is listed here too, so no text escapes the checks below.
 // (The language at the end takes a pointer's room with its padding.)
-static_assert(sizeof(Texts) == 26 * sizeof(const char*) + sizeof(std::span<const HelpLine>) + sizeof(const char*),
+static_assert(sizeof(Texts) == 29 * sizeof(const char*) + sizeof(std::span<const HelpLine>) + sizeof(const char*),
               "list the new text in everyText");
 std::vector<std::string> everyText(Language language)
 {
@@ -26,7 +26,7 @@ std::vector<std::string> everyText(Language language)
         t.settingsFooter,  t.settingsFooter2, t.languageName,    t.helpHint,        t.musicIndicator,
         t.soundIndicator,  t.mutedIndicator,  t.helpTitle,       t.keysOr,          t.closeSuffix,
         t.savedNotice,     t.notSavedNotice,  t.pressKey,        t.toStartAgain,    t.helpHintSuffix,
-        t.mutedPrefix,
+        t.mutedPrefix,     t.difficultyRow,   t.difficultyNormal, t.difficultyGentle,
     };
     for (const HelpLine& line : t.helpLines) {
         texts.push_back(line.keys);
@@ -76,6 +76,8 @@ TEST(Texts, RussianEntriesAreTheBytesTheGameAlwaysDrew)
         {"F2 \xE8\xEB\xE8 \xF8\xE5\xF1\xF2\xE5\xF0\xB8\xED\xEA\xE0", "\xED\xE0\xF1\xF2\xF0\xEE\xE9\xEA\xE8 (\xE2 \xEC\xE5\xED\xFE \xE8 \xE2 \xEF\xE0\xF3\xE7\xE5)"},
         {"F11 \xE8\xEB\xE8 Alt+Enter", "\xEF\xEE\xEB\xED\xFB\xE9 \xFD\xEA\xF0\xE0\xED \xE8\xEB\xE8 \xEE\xEA\xED\xEE"},
         {"\xD1\xF2\xF0\xE5\xEB\xEA\xE8, Enter", "\xE2 \xED\xE0\xF1\xF2\xF0\xEE\xE9\xEA\xE0\xF5: \xE2\xFB\xE1\xF0\xE0\xF2\xFC \xE8 \xE8\xE7\xEC\xE5\xED\xE8\xF2\xFC"},
+        // Сложность: обычная: ранит каждый удар эльфа; мягкая: через раз
+        {"\xD1\xEB\xEE\xE6\xED\xEE\xF1\xF2\xFC", "\xEE\xE1\xFB\xF7\xED\xE0\xFF: \xF0\xE0\xED\xE8\xF2 \xEA\xE0\xE6\xE4\xFB\xE9 \xF3\xE4\xE0\xF0 \xFD\xEB\xFC\xF4\xE0; \xEC\xFF\xE3\xEA\xE0\xFF: \xF7\xE5\xF0\xE5\xE7 \xF0\xE0\xE7"},
     };
     ASSERT_EQ(russian.helpLines.size(), help.size());
     for (size_t n = 0; n < help.size(); ++n) {
