@@ -109,6 +109,7 @@ void applyEvent(const SDL_Event& event, GameState& state, InputState& input, con
     case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
             state.inBackground = true;
+            input.leftHeld = false;  // its release may go to the window in front
             if (state.playing) {
                 state.paused = true;
             }
@@ -131,12 +132,14 @@ void applyEvent(const SDL_Event& event, GameState& state, InputState& input, con
         if (event.button.button == SDL_BUTTON_LEFT && toPicture(pointer, event.button.x, event.button.y).inside) {
             input.mouseDown = true;
             input.moveRequest = true;
+            input.leftHeld = true;
         }
         break;
     case SDL_MOUSEBUTTONUP:
         if (event.button.button == SDL_BUTTON_LEFT) {
             input.mouseDown = false;
             input.moveRequest = false;
+            input.leftHeld = false;
         }
         break;
     default:

@@ -31,7 +31,8 @@ bool bindingsPageStep(Game& game)
     }
     InputState& input = game.input;
     if (!page.open) {
-        if (showBindingsEntry(page, input.mouseX, input.mouseY, input.mouseDown)) {
+        const bool focused = game.settingsPanel.selected == keysEntry;
+        if (showBindingsEntry(page, input.mouseX, input.mouseY, input.mouseDown, focused)) {
             page.open = true;
             page.capturingAction = -1;
             usePress(game);

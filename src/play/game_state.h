@@ -23,6 +23,7 @@ struct InputState {
     int mouseX = 0;  // written only by motion events
     int mouseY = 0;
     bool mouseDown = false;    // a left press nobody has acted on yet
+    bool leftHeld = false;     // the left button is down, acted on or not (a slider's drag)
     bool moveRequest = false;  // a left press not yet turned into a route
     bool spaceDown = false;    // Space pressed and not released
     bool spaceLatch = false;   // a warp fired on this press of Space

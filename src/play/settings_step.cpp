@@ -161,11 +161,17 @@ void menuSettingsStep(Game& game, bool mainMenu)
     }
     const bool wasFullscreen = game.settings.fullscreen;
     const bool wasWholeNumber = game.settings.wholeNumberScaling;
-    applyPanelKeys(game.settingsPanel, game.settings, input.panelKeys);
+    if (applyPanelKeys(game.settingsPanel, game.settings, input.panelKeys)) {
+        // Enter on the Keys entry opens the page as a press on it does.
+        game.bindingsPage.open = true;
+        game.bindingsPage.capturingAction = -1;
+        playClick(game.audio);
+    }
     input.panelKeys.clear();
     bool acted = false;
     const PanelResult result =
-        showSettingsPanel(game.settingsPanel, game.settings, input.mouseX, input.mouseY, input.mouseDown, acted);
+        showSettingsPanel(game.settingsPanel, game.settings, input.mouseX, input.mouseY, input.mouseDown,
+                          input.leftHeld, acted);
     if (acted) {
         usePress(game);
         playClick(game.audio);

@@ -1,7 +1,6 @@
 #include "ui/bindings_page.h"
 
 #include "ui/key_names.h"
-
 #include "ui/settings_panel.h"
 
 namespace {
@@ -116,12 +115,12 @@ Sprite defaultsArea(const BindingsPage& page)
     return area;
 }
 
-bool showBindingsEntry(const BindingsPage& page, int mouseX, int mouseY, bool mouseDown)
+bool showBindingsEntry(const BindingsPage& page, int mouseX, int mouseY, bool mouseDown, bool focused)
 {
     const Sprite area = entryArea(page);
     area.draw();
     const bool hovered = pointInside(area, mouseX, mouseY);
-    if (hovered) {
+    if (hovered || focused) {
         Sprite glow = page.highlight;
         glow.x = area.x;
         glow.y = area.y;

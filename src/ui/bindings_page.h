@@ -37,8 +37,9 @@ Sprite entryArea(const BindingsPage& page);
 Sprite keyPlaceArea(const BindingsPage& page, KeyAction action, int place);
 Sprite defaultsArea(const BindingsPage& page);
 
-// The entry under the settings panel: drawn, and true when pressed.
-bool showBindingsEntry(const BindingsPage& page, int mouseX, int mouseY, bool mouseDown);
+// The entry under the settings panel: drawn, lit while hovered or while the keyboard's walk
+// stands on it (`focused`), and true when pressed.
+bool showBindingsEntry(const BindingsPage& page, int mouseX, int mouseY, bool mouseDown, bool focused = false);
 
 enum class PageResult { open, close };
 

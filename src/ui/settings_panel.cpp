@@ -149,16 +149,22 @@ int volumeAtTrack(const SettingsPanel& panel, int x)
     return (offset * maxVolume + last / 2) / last;
 }
 
-void applyPanelKeys(SettingsPanel& panel, Settings& settings, const std::vector<int>& keys)
+bool applyPanelKeys(SettingsPanel& panel, Settings& settings, const std::vector<int>& keys)
 {
+    constexpr int places = settingsRowCount + 1;  // the rows and the Keys entry
+    bool keysPressed = false;
     for (int key : keys) {
         const auto row = static_cast<SettingsRow>(panel.selected);
+        if (panel.selected == keysEntry && key != SDLK_UP && key != SDLK_DOWN) {
+            keysPressed = keysPressed || (key != SDLK_LEFT && key != SDLK_RIGHT);
+            continue;
+        }
         switch (key) {
         case SDLK_UP:
-            panel.selected = (panel.selected + settingsRowCount - 1) % settingsRowCount;
+            panel.selected = (panel.selected + places - 1) % places;
             break;
         case SDLK_DOWN:
-            panel.selected = (panel.selected + 1) % settingsRowCount;
+            panel.selected = (panel.selected + 1) % places;
             break;
         case SDLK_LEFT:
             changeSetting(settings, row, -1);
@@ -173,12 +179,16 @@ void applyPanelKeys(SettingsPanel& panel, Settings& settings, const std::vector<
             break;
         }
     }
+    return keysPressed;
 }
 
 PanelResult showSettingsPanel(SettingsPanel& panel, Settings& settings, int mouseX, int mouseY, bool mouseDown,
-                              bool& acted)
+                              bool held, bool& acted)
 {
     acted = false;
+    if (!held) {
+        panel.dragged = -1;
+    }
     panel.panel.draw();
     panel.title.draw();
     for (int row = 0; row < settingsRowCount; ++row) {
@@ -223,7 +233,11 @@ PanelResult showSettingsPanel(SettingsPanel& panel, Settings& settings, int mous
         if (hovered && mouseDown) {
             volumeOf(settings, which) = volumeAtTrack(panel, mouseX);
             panel.selected = row;
+            panel.dragged = row;
             acted = true;
+        } else if (panel.dragged == row) {
+            // Off the row too: the knob follows the pointer's column until the button is let go.
+            volumeOf(settings, which) = volumeAtTrack(panel, mouseX);
         }
         const int volume = volumeOf(settings, which);
         track.draw();

@@ -43,7 +43,8 @@ struct SettingsPanel {
     TextLabel languageValue;
     TextLabel difficultyValue;
     const char* difficultyNames[2] = {"", ""};  // Normal, Gentle, in the panel's language
-    int selected = 0;  // the row the arrow keys work on
+    int selected = 0;  // the row the arrow keys work on, or keysEntry
+    int dragged = -1;  // the volume row whose knob follows the held button, if any
 };
 
 inline constexpr int gearX = 760;
@@ -75,12 +76,16 @@ int volumeAtTrack(const SettingsPanel& panel, int x);
 // What a frame of the open panel did.
 enum class PanelResult { open, close };
 
-// The keys the events gave (arrows, Enter) in order: up and down pick a row, left and right
-// change it, Enter flips a switch.
-void applyPanelKeys(SettingsPanel& panel, Settings& settings, const std::vector<int>& keys);
+// The keyboard's walk goes on past the last row to the Keys entry under the panel.
+inline constexpr int keysEntry = settingsRowCount;
+
+// The keys the events gave (arrows, Enter) in order: up and down pick a row or the Keys entry,
+// left and right change a row, Enter flips a switch. True when Enter pressed the Keys entry.
+bool applyPanelKeys(SettingsPanel& panel, Settings& settings, const std::vector<int>& keys);
 
 // Draws the open panel for these settings and acts on a press: a switch's row flips it, a
-// track sets the volume under the pointer, the cross closes the panel. A press acts once: the
+// track sets the volume under the pointer and, while the button stays `held`, follows the
+// pointer wherever it goes (a drag), the cross closes the panel. A press acts once: the
 // caller clears it when `acted` comes back true.
 PanelResult showSettingsPanel(SettingsPanel& panel, Settings& settings, int mouseX, int mouseY, bool mouseDown,
-                              bool& acted);
+                              bool held, bool& acted);
