@@ -49,6 +49,11 @@ bool applyOverlayKey(SDL_Keycode key, GameState& state, InputState& input)
             input.panelKeys.push_back(key);
             return true;
         }
+        // Without the panel the menu on screen walks its buttons with them.
+        if (panelPlace && !state.helpOpen) {
+            input.menuKeys.push_back(key);
+            return true;
+        }
         return false;
     case SDLK_TAB:
     case SDLK_i:

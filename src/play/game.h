@@ -18,6 +18,7 @@
 #include "ui/help_overlay.h"
 #include "ui/hud.h"
 #include "ui/main_menu.h"
+#include "ui/menu_focus.h"
 #include "ui/notice.h"
 #include "ui/settings_panel.h"
 #include "ui/volume_indicator.h"
@@ -70,6 +71,8 @@ struct Game {
     Monster elfB;
     Feedback feedback;  // flashes, a fall's fade and the portal's veil: drawing only
     MainMenu menu;
+    MenuFocus mainMenuFocus;   // the keyboard's walk through New game, Load, Exit
+    MenuFocus pauseMenuFocus;  // and through Save, Exit
     Hud hud;
     Notice notice;  // what the latest Save came to, for a moment
     Sprite gameOverPicture;

@@ -29,4 +29,5 @@ struct InputState {
     bool spaceLatch = false;   // a warp fired on this press of Space
     bool cursorBlocked = false;  // recomputed by every world step
     std::vector<int> panelKeys;  // keys for the open settings panel, in order, until it reads them
+    std::vector<int> menuKeys;   // up, down and Enter for the menu on screen, until it reads them
 };

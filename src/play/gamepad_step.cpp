@@ -95,14 +95,49 @@ void closeController(Game& game, SDL_JoystickID id, std::vector<SDL_Event>& even
     }
 }
 
+// The keyboard's walk (or the D-pad's) stands on a button of the menu on screen.
+bool menuWalked(const Game& game)
+{
+    const GameState& state = game.state;
+    if (state.settingsOpen || state.helpOpen) {
+        return false;
+    }
+    return (state.inMenu && game.mainMenuFocus.focused >= 0) ||
+           (state.playing && state.paused && game.pauseMenuFocus.focused >= 0);
+}
+
+SDL_Keycode arrowOf(Uint8 button)
+{
+    switch (button) {
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: return SDLK_UP;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return SDLK_DOWN;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return SDLK_LEFT;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return SDLK_RIGHT;
+    default: return SDLK_UNKNOWN;
+    }
+}
+
 void buttonEvents(Game& game, const SDL_ControllerButtonEvent& button, bool down, std::vector<SDL_Event>& events)
 {
     OpenController* open = controllerOf(game, button.which);
     if (open == nullptr) {
         return;
     }
+    if (const SDL_Keycode arrow = arrowOf(button.button); arrow != SDLK_UNKNOWN) {
+        // The D-pad is the arrow keys: the menus' walk and the settings panel's.
+        if (down) {
+            events.push_back(keyEvent(SDL_KEYDOWN, arrow));
+        }
+        return;
+    }
     switch (button.button) {
     case SDL_CONTROLLER_BUTTON_A:
+        // On a button the walk stands on, A presses it, as Enter does; elsewhere it is the
+        // left mouse button at the pointer.
+        if (down && !open->leftButtonHeld && menuWalked(game)) {
+            events.push_back(keyEvent(SDL_KEYDOWN, SDLK_RETURN));
+            break;
+        }
         if (down != open->leftButtonHeld) {
             open->leftButtonHeld = down;
             events.push_back(leftButtonEvent(game, down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP));

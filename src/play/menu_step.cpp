@@ -36,15 +36,18 @@ void menuFrame(Game& game)
         input.mouseX = input.mouseY = -1;
         input.mouseDown = false;
     }
-    if (menu.newGameButton.show(input.mouseX, input.mouseY, input.mouseDown)) {
+    MenuFocus& focus = game.mainMenuFocus;
+    const int keyed = walkMenu(focus, game.input.menuKeys, 3, game.input.mouseX, game.input.mouseY);
+    game.input.menuKeys.clear();
+    if (menu.newGameButton.show(input.mouseX, input.mouseY, input.mouseDown, focus.focused == 0) || keyed == 0) {
         enterPlay(game);
     }
-    if (menu.loadButton.show(input.mouseX, input.mouseY, input.mouseDown)) {
+    if (menu.loadButton.show(input.mouseX, input.mouseY, input.mouseDown, focus.focused == 1) || keyed == 1) {
         if (loadGame(game)) {
             enterPlay(game);
         }
     }
-    if (menu.exitButton.show(input.mouseX, input.mouseY, input.mouseDown)) {
+    if (menu.exitButton.show(input.mouseX, input.mouseY, input.mouseDown, focus.focused == 2) || keyed == 2) {
         game.state.running = false;
         playClick(game.audio);
     }

@@ -15,13 +15,16 @@ void pauseFrame(Game& game)
     }
     // mouseDown is read, not cleared: the frame goes on to test Exit with the same press, and
     // a press still held afterwards walks the hero toward where the button was.
-    if (menu.saveButton.show(input.mouseX, input.mouseY, input.mouseDown)) {
+    MenuFocus& focus = game.pauseMenuFocus;
+    const int keyed = walkMenu(focus, game.input.menuKeys, 2, game.input.mouseX, game.input.mouseY);
+    game.input.menuKeys.clear();
+    if (menu.saveButton.show(input.mouseX, input.mouseY, input.mouseDown, focus.focused == 0) || keyed == 0) {
         saveFromPauseMenu(game);
         game.state.paused = false;
         playClick(game.audio);
     }
     menu.exitButton.moveTo(buttonLeft(menu.highlight), pauseExitButtonY);
-    if (menu.exitButton.show(input.mouseX, input.mouseY, input.mouseDown)) {
+    if (menu.exitButton.show(input.mouseX, input.mouseY, input.mouseDown, focus.focused == 1) || keyed == 1) {
         game.state.running = false;
         playClick(game.audio);
     }

@@ -205,6 +205,9 @@ void overlaysStep(Game& game)
         game.input.panelKeys.clear();
         closeBindingsPage(game);
     }
+    game.input.menuKeys.clear();  // keys for a menu that is no longer on screen
+    endMenuFrame(game.mainMenuFocus);
+    endMenuFrame(game.pauseMenuFocus);
     applySound(game);
     if (game.state.helpOpen) {
         if (game.state.gameOver) {

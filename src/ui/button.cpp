@@ -19,11 +19,11 @@ void Button::moveTo(int x, int y)
     hover.y = y;
 }
 
-bool Button::show(int mouseX, int mouseY, bool mouseDown) const
+bool Button::show(int mouseX, int mouseY, bool mouseDown, bool focused) const
 {
     normal.draw();
     const bool isHovered = hovered(mouseX, mouseY);
-    if (isHovered) {
+    if (isHovered || focused) {
         hover.draw();
     }
     return isHovered && mouseDown;

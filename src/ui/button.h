@@ -12,8 +12,9 @@ struct Button {
     // Half-open on the normal rectangle: left and top edges in, right and bottom edges out.
     bool hovered(int mouseX, int mouseY) const;
     void moveTo(int x, int y);
-    // Draws the button and, if hovered, the highlight; returns whether it is clicked.
-    bool show(int mouseX, int mouseY, bool mouseDown) const;
+    // Draws the button and, if hovered (or `focused`: the keyboard's walk stands on it), the
+    // highlight; returns whether it is clicked.
+    bool show(int mouseX, int mouseY, bool mouseDown, bool focused = false) const;
 };
 
 // Every button's left edge follows the highlight's width, not its own picture's (or, with no
