@@ -8,14 +8,13 @@
 
 namespace {
 
-// New game and a successful Load leave the menu the same way. moveRequest stays set, so the
-// playing frame that follows in this same frame still turns the press into a route search;
-// mouseDown is cleared, so the hero does not walk toward the button.
+// New game and a successful Load leave the menu the same way. The press is the button's: the
+// playing frame that follows in this same frame neither searches a route toward the button nor
+// walks the hero there.
 void enterPlay(Game& game)
 {
     game.state.playing = true;
     game.state.inMenu = false;
-    game.input.mouseDown = false;
     playClick(game.audio);
 }
 
@@ -30,24 +29,27 @@ void menuFrame(Game& game)
     }
     menu.drawBackdrop();
 
-    // Under the settings panel or the help the buttons are drawn but out of reach.
-    InputState input = game.input;
-    if (menuCovered(game)) {
-        input.mouseX = input.mouseY = -1;
-        input.mouseDown = false;
-    }
+    // Each button is shown with the pointer as it stands after the buttons before it: a press
+    // one of them uses is gone for the rest.
+    // The keyboard's (or the D-pad's) walk: the button it stands on shows as hovered, and Enter
+    // presses it as a click would.
     MenuFocus& focus = game.mainMenuFocus;
-    const int keyed = walkMenu(focus, game.input.menuKeys, 3, game.input.mouseX, game.input.mouseY);
-    game.input.menuKeys.clear();
-    if (menu.newGameButton.show(input.mouseX, input.mouseY, input.mouseDown, focus.focused == 0) || keyed == 0) {
+    const int keyed = walkMenu(focus, menuKeys(game), 3, game.input.mouseX, game.input.mouseY);
+    if (keyed >= 0) {
+        usePress(game.input, Action::confirm);
+    }
+    if (menu.newGameButton.show(menuPointer(game), focus.focused == 0) || keyed == 0) {
+        usePress(game.input, Action::click);
         enterPlay(game);
     }
-    if (menu.loadButton.show(input.mouseX, input.mouseY, input.mouseDown, focus.focused == 1) || keyed == 1) {
+    if (menu.loadButton.show(menuPointer(game), focus.focused == 1) || keyed == 1) {
+        usePress(game.input, Action::click);
         if (loadGame(game)) {
             enterPlay(game);
         }
     }
-    if (menu.exitButton.show(input.mouseX, input.mouseY, input.mouseDown, focus.focused == 2) || keyed == 2) {
+    if (menu.exitButton.show(menuPointer(game), focus.focused == 2) || keyed == 2) {
+        usePress(game.input, Action::click);
         game.state.running = false;
         playClick(game.audio);
     }

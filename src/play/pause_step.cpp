@@ -8,23 +8,22 @@
 void pauseFrame(Game& game)
 {
     MainMenu& menu = game.menu;
-    InputState input = game.input;
-    if (menuCovered(game)) {
-        input.mouseX = input.mouseY = -1;
-        input.mouseDown = false;
-    }
-    // mouseDown is read, not cleared: the frame goes on to test Exit with the same press, and
-    // a press still held afterwards walks the hero toward where the button was.
+    // Save's press is used up: held on after the menu closes, it does not walk the hero toward
+    // where the button was.
     MenuFocus& focus = game.pauseMenuFocus;
-    const int keyed = walkMenu(focus, game.input.menuKeys, 2, game.input.mouseX, game.input.mouseY);
-    game.input.menuKeys.clear();
-    if (menu.saveButton.show(input.mouseX, input.mouseY, input.mouseDown, focus.focused == 0) || keyed == 0) {
+    const int keyed = walkMenu(focus, menuKeys(game), 2, game.input.mouseX, game.input.mouseY);
+    if (keyed >= 0) {
+        usePress(game.input, Action::confirm);
+    }
+    if (menu.saveButton.show(menuPointer(game), focus.focused == 0) || keyed == 0) {
+        usePress(game.input, Action::click);
         saveFromPauseMenu(game);
         game.state.paused = false;
         playClick(game.audio);
     }
     menu.exitButton.moveTo(buttonLeft(menu.highlight), pauseExitButtonY);
-    if (menu.exitButton.show(input.mouseX, input.mouseY, input.mouseDown, focus.focused == 1) || keyed == 1) {
+    if (menu.exitButton.show(menuPointer(game), focus.focused == 1) || keyed == 1) {
+        usePress(game.input, Action::click);
         game.state.running = false;
         playClick(game.audio);
     }

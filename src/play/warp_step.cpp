@@ -20,13 +20,12 @@ void checkWarp(Game& game)
     game.warpPrompt.sprite.x = hero.x - 40;
     game.warpPrompt.sprite.y = hero.y - 20;
     drawOutlined(game.warpPrompt, game.warpPromptEdge);
-    InputState& input = game.input;
-    if (input.spaceDown && !input.spaceLatch) {
+    // One press of Space warps once: held on, it does not warp again from the next map's warp.
+    if (game.input.live(Action::space)) {
+        usePress(game.input, Action::space);
         // A target that does not read is no warp: the hero stays on the map that is shown.
         if (warpToMap(game.world, warpMapCode(value))) {
             notePortal(game);
         }
-        input.spaceDown = false;
-        input.spaceLatch = true;
     }
 }

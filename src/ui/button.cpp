@@ -19,14 +19,13 @@ void Button::moveTo(int x, int y)
     hover.y = y;
 }
 
-bool Button::show(int mouseX, int mouseY, bool mouseDown, bool focused) const
+bool Button::show(const PointerView& pointer, bool focused) const
 {
     normal.draw();
-    const bool isHovered = hovered(mouseX, mouseY);
-    if (isHovered || focused) {
+    if (hovered(pointer.x, pointer.y) || focused) {
         hover.draw();
     }
-    return isHovered && mouseDown;
+    return pointer.pressBeganIn(normal);
 }
 
 int buttonLeft(const Sprite& hover)

@@ -1,8 +1,6 @@
 #include "ui/menu_focus.h"
 
-#include <SDL_keycode.h>
-
-int walkMenu(MenuFocus& focus, const std::vector<int>& keys, int count, int mouseX, int mouseY)
+int walkMenu(MenuFocus& focus, const std::vector<Action>& keys, int count, int mouseX, int mouseY)
 {
     focus.shown = true;
     if (focus.focused >= 0 && (mouseX != focus.pointerX || mouseY != focus.pointerY)) {
@@ -12,16 +10,16 @@ int walkMenu(MenuFocus& focus, const std::vector<int>& keys, int count, int mous
         return -1;
     }
     int pressed = -1;
-    for (const int key : keys) {
-        if (key == SDLK_UP || key == SDLK_DOWN) {
+    for (const Action key : keys) {
+        if (key == Action::up || key == Action::down) {
             if (focus.focused < 0 || focus.focused >= count) {
-                focus.focused = key == SDLK_DOWN ? 0 : count - 1;
+                focus.focused = key == Action::down ? 0 : count - 1;
             } else {
-                focus.focused = (focus.focused + (key == SDLK_DOWN ? 1 : count - 1)) % count;
+                focus.focused = (focus.focused + (key == Action::down ? 1 : count - 1)) % count;
             }
             focus.pointerX = mouseX;
             focus.pointerY = mouseY;
-        } else if ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && focus.focused >= 0 && focus.focused < count) {
+        } else if (key == Action::confirm && focus.focused >= 0 && focus.focused < count) {
             pressed = focus.focused;
         }
     }

@@ -1,6 +1,5 @@
 #include "ui/settings_panel.h"
 
-#include <SDL_keycode.h>
 
 #include <algorithm>
 
@@ -149,41 +148,43 @@ int volumeAtTrack(const SettingsPanel& panel, int x)
     return (offset * maxVolume + last / 2) / last;
 }
 
-bool applyPanelKeys(SettingsPanel& panel, Settings& settings, const std::vector<int>& keys)
+bool applyPanelKeys(SettingsPanel& panel, Settings& settings, const std::vector<Action>& keys)
 {
     constexpr int places = settingsRowCount + 1;  // the rows and the Keys entry
     bool keysPressed = false;
-    for (int key : keys) {
+    for (const Action key : keys) {
         const auto row = static_cast<SettingsRow>(panel.selected);
-        if (panel.selected == keysEntry && key != SDLK_UP && key != SDLK_DOWN) {
-            keysPressed = keysPressed || (key != SDLK_LEFT && key != SDLK_RIGHT);
+        if (panel.selected == keysEntry && key != Action::up && key != Action::down) {
+            keysPressed = keysPressed || key == Action::confirm;
             continue;
         }
         switch (key) {
-        case SDLK_UP:
+        case Action::up:
             panel.selected = (panel.selected + places - 1) % places;
             break;
-        case SDLK_DOWN:
+        case Action::down:
             panel.selected = (panel.selected + 1) % places;
             break;
-        case SDLK_LEFT:
+        case Action::left:
             changeSetting(settings, row, -1);
             break;
-        case SDLK_RIGHT:
+        case Action::right:
             changeSetting(settings, row, +1);
             break;
-        default:  // Enter
+        case Action::confirm:
             if (isSwitch(row)) {
                 changeSetting(settings, row, +1);
             }
+            break;
+        default:
             break;
         }
     }
     return keysPressed;
 }
 
-PanelResult showSettingsPanel(SettingsPanel& panel, Settings& settings, int mouseX, int mouseY, bool mouseDown,
-                              bool held, bool& acted)
+PanelResult showSettingsPanel(SettingsPanel& panel, Settings& settings, const PointerView& pointer, bool held,
+                              bool& acted)
 {
     acted = false;
     if (!held) {
@@ -195,7 +196,8 @@ PanelResult showSettingsPanel(SettingsPanel& panel, Settings& settings, int mous
         const auto which = static_cast<SettingsRow>(row);
         const int y = rowY(panel, row);
         const Sprite highlight = rowArea(panel, which);
-        const bool hovered = pointInside(highlight, mouseX, mouseY);
+        const bool hovered = pointInside(highlight, pointer.x, pointer.y);
+        const bool pressed = pointer.pressBeganIn(highlight);
         if (row == panel.selected || hovered) {
             highlight.draw();
         }
@@ -210,7 +212,7 @@ PanelResult showSettingsPanel(SettingsPanel& panel, Settings& settings, int mous
             } else {
                 panel.languageValue.draw();
             }
-            if (hovered && mouseDown) {
+            if (pressed) {
                 changeSetting(settings, which, +1);
                 panel.selected = row;
                 acted = true;
@@ -222,7 +224,7 @@ PanelResult showSettingsPanel(SettingsPanel& panel, Settings& settings, int mous
             box.x = panel.panel.x + panel.panel.w - rowInset - 10 - box.w;
             box.y = y + (30 - box.h) / 2;
             box.draw();
-            if (hovered && mouseDown) {
+            if (pressed) {
                 changeSetting(settings, which, +1);
                 panel.selected = row;
                 acted = true;
@@ -230,14 +232,14 @@ PanelResult showSettingsPanel(SettingsPanel& panel, Settings& settings, int mous
             continue;
         }
         const Sprite track = trackArea(panel, which);
-        if (hovered && mouseDown) {
-            volumeOf(settings, which) = volumeAtTrack(panel, mouseX);
+        if (pressed) {
+            volumeOf(settings, which) = volumeAtTrack(panel, pointer.x);
             panel.selected = row;
             panel.dragged = row;
             acted = true;
-        } else if (panel.dragged == row) {
+        } else if (panel.dragged == row && pointer.x >= 0) {
             // Off the row too: the knob follows the pointer's column until the button is let go.
-            volumeOf(settings, which) = volumeAtTrack(panel, mouseX);
+            volumeOf(settings, which) = volumeAtTrack(panel, pointer.x);
         }
         const int volume = volumeOf(settings, which);
         track.draw();
@@ -253,7 +255,7 @@ PanelResult showSettingsPanel(SettingsPanel& panel, Settings& settings, int mous
     }
     panel.footer.draw();
     panel.footer2.draw();
-    if (panel.close.show(mouseX, mouseY, mouseDown)) {
+    if (panel.close.show(pointer)) {
         acted = true;
         return PanelResult::close;
     }

@@ -3,6 +3,7 @@
 
 #include "gfx/sprite.h"
 #include "gfx/text_label.h"
+#include "input/input_record.h"
 #include "save/settings.h"
 #include "ui/button.h"
 #include "ui/texts.h"
@@ -81,11 +82,11 @@ inline constexpr int keysEntry = settingsRowCount;
 
 // The keys the events gave (arrows, Enter) in order: up and down pick a row or the Keys entry,
 // left and right change a row, Enter flips a switch. True when Enter pressed the Keys entry.
-bool applyPanelKeys(SettingsPanel& panel, Settings& settings, const std::vector<int>& keys);
+bool applyPanelKeys(SettingsPanel& panel, Settings& settings, const std::vector<Action>& keys);
 
 // Draws the open panel for these settings and acts on a press: a switch's row flips it, a
 // track sets the volume under the pointer and, while the button stays `held`, follows the
 // pointer wherever it goes (a drag), the cross closes the panel. A press acts once: the
 // caller clears it when `acted` comes back true.
-PanelResult showSettingsPanel(SettingsPanel& panel, Settings& settings, int mouseX, int mouseY, bool mouseDown,
-                              bool held, bool& acted);
+PanelResult showSettingsPanel(SettingsPanel& panel, Settings& settings, const PointerView& pointer, bool held,
+                              bool& acted);
