@@ -61,9 +61,6 @@ void loadPlaySounds(Audio& audio, int soundVolume)
     for (int n = 0; n < playSoundCount; ++n) {
         audio.sounds[static_cast<size_t>(n)] = loadSound(soundFiles[n]);
     }
-    for (int n = 0; n < ambienceCount; ++n) {
-        audio.ambienceLoops[static_cast<size_t>(n)] = loadSound(ambienceFiles[n]);
-    }
     setPlaySoundVolume(audio, soundVolume);
 }
 
@@ -107,7 +104,13 @@ void stepAmbience(Audio& audio, Ambience wanted, int level)
         setAmbienceLevel(audio, 0);
         Mix_HaltChannel(ambienceChannel);
         if (wanted != Ambience::none) {
-            Mix_Chunk* loop = audio.ambienceLoops[static_cast<size_t>(wanted) - 1];
+            // A loop is a megabyte of samples: read when its map first plays it, not at start-up.
+            const auto index = static_cast<size_t>(wanted) - 1;
+            if (!audio.ambienceTried[index]) {
+                audio.ambienceTried[index] = true;
+                audio.ambienceLoops[index] = loadSound(ambienceFiles[index]);
+            }
+            Mix_Chunk* loop = audio.ambienceLoops[index];
             if (loop != nullptr) {
                 Mix_PlayChannel(ambienceChannel, loop, -1);
             }

@@ -13,8 +13,8 @@ enum class Ambience { none, village, wood, ruins };
 inline constexpr int ambienceCount = 3;
 
 // The menu music and the button click, loaded at start-up and kept for the whole run; the
-// sounds of play and the maps' ambience loops, loaded on the first frame with the other
-// additions and kept as well.
+// sounds of play, loaded on the first frame with the other additions, and the maps' ambience
+// loops, each loaded when it first plays; all kept for the rest of the run.
 struct Audio {
     _Mix_Music* menuMusic = nullptr;
     Mix_Chunk* clickSound = nullptr;
@@ -25,7 +25,8 @@ struct Audio {
     bool playSoundsLoaded = false;
     std::array<Mix_Chunk*, playSoundCount> sounds{};
     std::array<int, playSoundCount> soundsPlayed{};  // as clicksPlayed, for each sound of play
-    std::array<Mix_Chunk*, ambienceCount> ambienceLoops{};
+    std::array<Mix_Chunk*, ambienceCount> ambienceLoops{};  // each read the first time it plays
+    std::array<bool, ambienceCount> ambienceTried{};
 
     // The loop on the ambience channel, and how far its fade-in has come.
     Ambience ambience = Ambience::none;
@@ -39,8 +40,8 @@ void playClick(Audio& audio);
 // A sound of play: the first free channel, once. Never the ambience's channel.
 void playSound(Audio& audio, PlaySound sound);
 
-// The sounds of play and the ambience loops, from data/audio/; a file that cannot be read is
-// named on standard error and stays silent.
+// The sounds of play, from data/audio/; a file that cannot be read is named on standard error
+// and stays silent. (The ambience loops are read by stepAmbience, each when it first plays.)
 void loadPlaySounds(Audio& audio, int soundVolume);
 // The chunk volume of every sound of play.
 void setPlaySoundVolume(Audio& audio, int volume);
