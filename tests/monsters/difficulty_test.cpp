@@ -1,21 +1,10 @@
 // The difficulty: Normal is the fight as it always was, both elves beaten at the cost of all
 // ten of the hero's hit points; Gentle spares the hero every second blow, so a player beats
 // both and walks on.
-#include <sstream>
-
 #include "support/game_fixture.h"
+#include "support/test_maps.h"
 
 namespace {
-
-std::string openField()
-{
-    std::ostringstream text;
-    text << "25 17\n";
-    for (int cell = 0; cell < 25 * 17; ++cell) {
-        text << "1 0 0 ";
-    }
-    return text.str();
-}
 
 class DifficultyFrames : public GameOnOwnMaps {
 protected:

@@ -3,26 +3,11 @@
 // outside the characters' pictures (and the field, for the veil) every pixel is the frame's
 // as it always was, and the rules run as before.
 #include <algorithm>
-#include <sstream>
 
 #include "support/game_fixture.h"
+#include "support/test_maps.h"
 
 namespace {
-
-// Base tile 0 draws nothing: the frame's grey shows wherever no character stands. One cell
-// may hold a logic value.
-std::string bareField(int column = -1, int row = -1, int logic = 0)
-{
-    std::ostringstream text;
-    text << "25 17\n";
-    for (int r = 0; r < 17; ++r) {
-        for (int c = 0; c < 25; ++c) {
-            text << "0 0 " << (c == column && r == row ? logic : 0) << ' ';
-        }
-        text << '\n';
-    }
-    return text.str();
-}
 
 constexpr SDL_Color grey{128, 128, 128, 255};
 

@@ -5,9 +5,9 @@
 
 #include <cmath>
 #include <fstream>
-#include <sstream>
 
 #include "support/game_fixture.h"
+#include "support/test_maps.h"
 
 namespace {
 
@@ -15,18 +15,6 @@ constexpr int rate = 44100;
 constexpr int frameBytes = 4;
 constexpr int bufferFrames = 2048;
 
-std::string bareField(int column = -1, int row = -1, int logic = 0)
-{
-    std::ostringstream text;
-    text << "25 17\n";
-    for (int r = 0; r < 17; ++r) {
-        for (int c = 0; c < 25; ++c) {
-            text << "0 0 " << (c == column && r == row ? logic : 0) << ' ';
-        }
-        text << '\n';
-    }
-    return text.str();
-}
 
 // A mono 16-bit sound file as numbers.
 std::vector<double> readSound(const char* path)
@@ -97,10 +85,14 @@ protected:
         recording = tree->root() / "heard.raw";
         setenv("SDL_AUDIODRIVER", "disk", 1);
         setenv("SDL_DISKAUDIOFILE", recording.c_str(), 1);
+        // The game leaves audio open at its end, so a game of an earlier test in this process
+        // left SDL's audio on the driver it chose then: it must choose again.
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
     void TearDown() override
     {
         GameOnOwnMaps::TearDown();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
         unsetenv("SDL_DISKAUDIOFILE");
     }
 
