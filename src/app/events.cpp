@@ -4,6 +4,7 @@
 #include "play/display_step.h"
 #include "play/game.h"
 #include "play/gamepad_step.h"
+#include "play/settings_step.h"
 
 namespace {
 
@@ -159,6 +160,7 @@ void pollEvents(Game& game)
         for (const PadChange& change : gamepadChanges(game, event)) {
             applyAction(change.action, change.down, false, game.state, game.input);
         }
+        noteSettingsKey(game, event);
         if (takeBindingKey(game, event)) {
             continue;
         }

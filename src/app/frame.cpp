@@ -58,7 +58,6 @@ void playingFrame(Game& game)
         worldStep(game);
     }
     drawHud(game);
-    drawNotice(game);
 }
 
 }  // namespace

@@ -18,8 +18,12 @@ constexpr const char* ambienceFiles[ambienceCount] = {
     "data/audio/ambience_ruins.wav",
 };
 
+// Without an audio device start-up has said so once; nothing is loaded, and nothing more said.
 Mix_Chunk* loadSound(const char* path)
 {
+    if (Mix_QuerySpec(nullptr, nullptr, nullptr) == 0) {
+        return nullptr;
+    }
     Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromFile(path, "rb"), 1);
     if (chunk == nullptr) {
         warn(std::string("cannot read sound ") + path + ": " + Mix_GetError());

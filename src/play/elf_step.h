@@ -1,5 +1,5 @@
 #pragma once
-#include "save/settings.h"
+#include "settings/settings.h"
 
 struct Game;
 struct Monster;

@@ -13,7 +13,7 @@
 #include "play/feedback_step.h"
 #include "play/game_state.h"
 #include "play/gamepad_step.h"
-#include "save/settings.h"
+#include "settings/settings_file.h"
 #include "ui/bindings_page.h"
 #include "ui/cursors.h"
 #include "ui/help_overlay.h"

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "gfx/sdl_handles.h"
 #include "play/game.h"
 #include "ui/key_names.h"
 
@@ -18,7 +19,7 @@ void replacePicture(Sprite& sprite, Language language, const char* fileName)
     if (loaded.texture == nullptr) {
         return;
     }
-    SDL_DestroyTexture(sprite.texture);
+    const TextureHandle replaced(sprite.texture);
     sprite.texture = loaded.texture;
     sprite.w = loaded.w;
     sprite.h = loaded.h;

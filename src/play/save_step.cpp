@@ -80,8 +80,3 @@ void saveFromPauseMenu(Game& game)
     const Texts& texts = textsFor(game.hud.language);
     game.notice.show(saved ? texts.savedNotice : texts.notSavedNotice, noticeFrames);
 }
-
-void drawNotice(Game& game)
-{
-    game.notice.drawFrame();
-}

@@ -23,5 +23,3 @@ void applySave(Game& game, std::string_view text);
 // cannot be read.
 bool loadGame(Game& game);
 
-// Every playing frame, over the panel: the notice of the latest Save while it lasts.
-void drawNotice(Game& game);

@@ -42,6 +42,8 @@ constexpr Texts russianTexts{
     ": \xE7\xE0\xEA\xF0\xFB\xF2\xFC",                                        // ": закрыть"
     "\xC8\xE3\xF0\xE0 \xF1\xEE\xF5\xF0\xE0\xED\xE5\xED\xE0",                  // Игра сохранена
     "\xCD\xE5 \xF3\xE4\xE0\xEB\xEE\xF1\xFC \xF1\xEE\xF5\xF0\xE0\xED\xE8\xF2\xFC \xE8\xE3\xF0\xF3",  // Не удалось сохранить игру
+    "\xCD\xE5 \xF3\xE4\xE0\xEB\xEE\xF1\xFC \xF1\xEE\xF5\xF0\xE0\xED\xE8\xF2\xFC "
+    "\xED\xE0\xF1\xF2\xF0\xEE\xE9\xEA\xE8",  // Не удалось сохранить настройки
     russianHelp,
     "\xCD\xE0\xE6\xEC\xE8\xF2\xE5 ",                                        // "Нажмите "
     ", \xF7\xF2\xEE\xE1\xFB \xED\xE0\xF7\xE0\xF2\xFC \xE7\xE0\xED\xEE\xE2\xEE",   // ", чтобы начать заново"
@@ -92,6 +94,7 @@ constexpr Texts englishTexts{
     ": close",
     "Game saved",
     "The game could not be saved",
+    "The settings could not be kept",
     englishHelp,
     "Press ",
     " to start again",

@@ -52,6 +52,8 @@ struct Texts {
     // The pause menu's Save: what the notice says afterwards.
     const char* savedNotice;
     const char* notSavedNotice;
+    // A settings change the file could not take: it holds for this run, and is tried again.
+    const char* settingsNotKeptNotice;
     std::span<const HelpLine> helpLines;  // every control of the game, mouse and keys
 
     // The pieces of the texts that name a bound key (ui/key_names.h puts them together):

@@ -18,6 +18,8 @@
 
 #include "save/save_file.h"
 #include "support/game_fixture.h"
+#include "ui/bindings_page.h"
+#include "ui/settings_panel.h"
 
 namespace fs = std::filesystem;
 
@@ -99,9 +101,12 @@ public:
         return count;
     }
 
-    void clickButton(const Button& button)
+    void clickButton(const Button& button) { clickAt(button.normal.x + 10, button.normal.y + 10); }
+
+    // The pointer moved there, a frame, then a press and a release a frame apart.
+    void clickAt(int x, int y)
     {
-        moveMouse(button.normal.x + 10, button.normal.y + 10);
+        moveMouse(x, y);
         frame();
         pressMouse();
         frame();
@@ -511,6 +516,59 @@ TEST_F(BadInput, EveryBadInputIsSurvivedWithItsExpectedResult)
                  EXPECT_TRUE(tree.saveExists());
                  EXPECT_EQ(t.warningsNaming({"data/img/button_ng_n.png"}), 1) << t.warnings;
                  EXPECT_EQ(t.warningsNaming({"data/img/button_save_n.png"}), 1) << t.warnings;
+             }},
+
+        // Interface pictures missing or damaged: every control keeps its size, pressable.
+        Case{"missing and damaged interface pictures", DataTree::Maps::real,
+             [](BadInput&, DataTree& tree) {
+                 const fs::path img = tree.data() / "img";
+                 const fs::path real = fs::path(QUENDRATH_SOURCE_DIR) / "data" / "img";
+                 fs::remove(img);
+                 fs::create_directories(img / "ui");
+                 for (const auto& entry : fs::directory_iterator(real)) {
+                     if (entry.path().filename() != "ui") {
+                         fs::create_symlink(entry.path(), img / entry.path().filename());
+                     }
+                 }
+                 for (const auto& entry : fs::directory_iterator(real / "ui")) {
+                     const std::string name = entry.path().filename().string();
+                     if (name != "hint_plate.png" && name != "row_highlight.png" && name != "gear_n.png") {
+                         fs::create_symlink(entry.path(), img / "ui" / name);
+                     }
+                 }
+                 writeFile(img / "ui" / "row_highlight.png", "\x89PNG damaged");
+             },
+             [](BadInput& t, DataTree&) {
+                 t.frame(2);
+                 const Sprite gear = t.game->settingsPanel.gear.normal;
+                 EXPECT_EQ(gear.w, 32);
+                 t.clickButton(t.game->settingsPanel.gear);
+                 ASSERT_TRUE(t.game->state.settingsOpen) << "the gear without its picture";
+                 // A switch's row, pressed on its label.
+                 const Sprite row = rowArea(t.game->settingsPanel, SettingsRow::silentInBackground);
+                 EXPECT_EQ(row.w, 248);
+                 EXPECT_EQ(row.h, 30);
+                 t.clickAt(row.x + 20, row.y + row.h / 2);
+                 EXPECT_FALSE(t.game->settings.silentInBackground) << "the row without its highlight";
+                 // The Keys entry under the panel, then a key place, then a key.
+                 const Sprite entry = entryArea(t.game->bindingsPage);
+                 EXPECT_EQ(entry.w, 176);
+                 EXPECT_EQ(entry.h, 28);
+                 t.clickAt(entry.x + entry.w / 2, entry.y + entry.h / 2);
+                 ASSERT_TRUE(t.game->bindingsPage.open) << "the Keys entry without its plate";
+                 const Sprite place = keyPlaceArea(t.game->bindingsPage, KeyAction::pause, 0);
+                 EXPECT_EQ(place.h, 30);
+                 t.clickAt(place.x + place.w / 2, place.y + place.h / 2);
+                 t.keyDown(SDLK_p);
+                 t.frame();
+                 EXPECT_EQ(t.game->settings.keys.of(KeyAction::pause)[0], KeyChord{SDLK_p});
+             },
+             [](BadInput& t, DataTree&) {
+                 for (const char* file : {"data/img/ui/hint_plate.png", "data/img/ui/row_highlight.png",
+                                          "data/img/ui/gear_n.png"}) {
+                     // Read by the panel, the page and the help: said once all the same.
+                     EXPECT_EQ(t.warningsNaming({file}), 1) << file << "\n" << t.warnings;
+                 }
              }},
 
         // Files that are not regular files.

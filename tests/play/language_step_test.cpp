@@ -1,6 +1,11 @@
 // Switching the language while the game runs: the worded pictures and the labels change at
 // once, in the places the Russian ones stood, and switching back gives the Russian frame again.
 #include <SDL_image.h>
+#include <malloc.h>
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer runtime's count of live bytes; g++ ships no header that declares it.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 #include <algorithm>
 #include <fstream>
@@ -365,4 +370,44 @@ TEST_F(LanguageRow, TheLanguageChangedInThePauseMenuKeepsItsButtonsInPlace)
     frame();
     expectButtons(pauseButtons, Language::english, places);
     EXPECT_EQ(game->hud.language, Language::english);
+}
+
+namespace {
+
+// What the heap holds in live blocks now: the sanitizer's count where it owns the heap.
+size_t liveHeapBytes()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    const struct mallinfo2 heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
+#endif
+}
+
+}  // namespace
+
+TEST_F(LanguageFrames, AHundredLanguageSwitchesHoldMemoryFlat)
+{
+    frame();
+    // The panel open: each switch also lays out the key bindings page anew.
+    keyDown(SDLK_F2);
+    frame();
+    ASSERT_TRUE(game->state.settingsOpen);
+    const auto switchLanguage = [&] {
+        game->settings.language =
+            game->settings.language == Language::russian ? Language::english : Language::russian;
+        frame();
+    };
+    for (int n = 0; n < 10; ++n) {
+        switchLanguage();
+    }
+    const size_t before = liveHeapBytes();
+    for (int n = 0; n < 100; ++n) {
+        switchLanguage();
+    }
+    const size_t after = liveHeapBytes();
+    // One set of the page's pictures is about 1.2 MiB; a hundred kept would be 120 MiB.
+    EXPECT_LT(after, before + 2 * 1024 * 1024) << "grew by " << (after - before) / 1024 << " KiB";
+    EXPECT_EQ(game->bindingsPage.language, game->settings.language);
 }

@@ -94,6 +94,14 @@ void GameFixture::startGame()
 
 void GameFixture::TearDown()
 {
+    endGame();
+    game.reset();
+    std::error_code ignored;
+    fs::remove_all(configHome, ignored);
+}
+
+void GameFixture::endGame()
+{
     if (started) {
         // The game never closes the mixer (it ends with the process); a test process starts
         // many games, so the mixer is closed here before the next one opens it again.
@@ -111,9 +119,6 @@ void GameFixture::TearDown()
         shutdownGame(*game);
         started = false;
     }
-    game.reset();
-    std::error_code ignored;
-    fs::remove_all(configHome, ignored);
 }
 
 void GameFixture::frame(int count)

@@ -42,6 +42,9 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // Shuts the started game down as the window's close does; its files stay for the test.
+    void endGame();
+
     // Starts the game in the current working directory.
     void startGame();
     void frame(int count = 1);

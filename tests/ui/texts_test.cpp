@@ -15,7 +15,7 @@ namespace {
 // Every text of a language. Adding a text to the table makes the size check fail until the
 // text is listed here too, so no text escapes the checks below.
 // (The language at the end takes a pointer's room with its padding.)
-static_assert(sizeof(Texts) == 29 * sizeof(const char*) + sizeof(std::span<const HelpLine>) + sizeof(const char*),
+static_assert(sizeof(Texts) == 30 * sizeof(const char*) + sizeof(std::span<const HelpLine>) + sizeof(const char*),
               "list the new text in everyText");
 std::vector<std::string> everyText(Language language)
 {
@@ -26,7 +26,7 @@ std::vector<std::string> everyText(Language language)
         t.settingsFooter,  t.settingsFooter2, t.languageName,    t.helpHint,        t.musicIndicator,
         t.soundIndicator,  t.mutedIndicator,  t.helpTitle,       t.keysOr,          t.closeSuffix,
         t.savedNotice,     t.notSavedNotice,  t.pressKey,        t.toStartAgain,    t.helpHintSuffix,
-        t.mutedPrefix,     t.difficultyRow,   t.difficultyNormal, t.difficultyGentle,
+        t.mutedPrefix,     t.difficultyRow,   t.difficultyNormal, t.difficultyGentle, t.settingsNotKeptNotice,
     };
     for (const HelpLine& line : t.helpLines) {
         texts.push_back(line.keys);
