@@ -84,4 +84,5 @@ void runFrame(Game& game)
     overlaysStep(game);
     presentFrame(game);
     keepSettings(game);
+    autosaveOnLeaving(game);
 }

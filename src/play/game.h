@@ -22,6 +22,7 @@
 #include "ui/menu_focus.h"
 #include "ui/notice.h"
 #include "ui/settings_panel.h"
+#include "ui/slot_list.h"
 #include "ui/volume_indicator.h"
 #include "world/world.h"
 
@@ -85,4 +86,10 @@ struct Game {
     BindingsPage bindingsPage;
     HelpOverlay help;
     VolumeIndicator volumeIndicator;
+
+    // Where the slots and the autosave live, relative to the working directory like data/.
+    std::string saveFolder = defaultSaveFolder;
+    SlotList slotList;
+    TextLabel saveFolderLabel;  // under the settings panel
+    bool autosavedOnLeaving = false;  // the run's last autosave is written once
 };

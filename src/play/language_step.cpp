@@ -34,6 +34,10 @@ void applyLanguage(Game& game, Language language)
     replacePicture(menu.loadButton.normal, language, "button_load_n.png");
     replacePicture(menu.saveButton.normal, language, "button_save_n.png");
     replacePicture(menu.exitButton.normal, language, "button_exit_n.png");
+    if (menu.slotPicturesLoaded) {
+        replacePicture(menu.resumeButton.normal, language, "button_resume_n.png");
+        replacePicture(menu.loadButtonOff, language, "button_load_off.png");
+    }
     replacePicture(game.hud.inventoryPanel, language, "inv.png");
     replacePicture(game.gameOverPicture, language, "game_over.png");
     const Texts& texts = textsFor(language);
@@ -69,4 +73,9 @@ void nameBoundKeys(Game& game)
     help.hint.setText(helpHintText(language, keys));
     help.hint.sprite.x = help.hintPlate.x + (help.hintPlate.w - help.hint.sprite.w) / 2;
     game.volumeIndicator.muted.setText(mutedIndicatorText(language, keys));
+    SlotList& list = game.slotList;
+    if (list.panel.w > 0) {
+        list.footer.setText(slotsFooterText(language, keys));
+        list.footer.sprite.x = list.panel.x + (list.panel.w - list.footer.sprite.w) / 2;
+    }
 }

@@ -5,6 +5,7 @@
 #include "play/game.h"
 #include "play/save_step.h"
 #include "play/settings_step.h"
+#include "play/slots_step.h"
 
 namespace {
 
@@ -42,11 +43,10 @@ void menuFrame(Game& game)
         usePress(game.input, Action::click);
         enterPlay(game);
     }
-    if (menu.loadButton.show(menuPointer(game), focus.focused == 1) || keyed == 1) {
+    if (showLoadButton(game, menu.loadButton, menuPointer(game), focus.focused == 1, keyed == 1)) {
         usePress(game.input, Action::click);
-        if (loadGame(game)) {
-            enterPlay(game);
-        }
+        openSlotList(game, SlotListMode::load);
+        playClick(game.audio);
     }
     if (menu.exitButton.show(menuPointer(game), focus.focused == 2) || keyed == 2) {
         usePress(game.input, Action::click);
@@ -56,4 +56,5 @@ void menuFrame(Game& game)
     if (game.state.inMenu) {
         menuSettingsStep(game, true);
     }
+    slotListStep(game);
 }

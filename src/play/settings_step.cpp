@@ -13,6 +13,7 @@
 #include "play/game.h"
 #include "play/language_step.h"
 #include "settings/settings_file.h"
+#include "play/slots_step.h"
 
 namespace {
 
@@ -223,7 +224,7 @@ void keepSettingsAtExit(Game& game)
 
 bool menuCovered(const Game& game)
 {
-    return game.state.helpOpen || bindingsPageOpen(game);
+    return game.state.helpOpen || game.state.slotListOpen || bindingsPageOpen(game);
 }
 
 PointerView menuPointer(const Game& game)
@@ -241,7 +242,7 @@ void menuSettingsStep(Game& game, bool mainMenu)
     if (mainMenu) {
         drawHelpHint(game.help);
     }
-    if (game.state.helpOpen) {
+    if (game.state.helpOpen || game.state.slotListOpen) {
         game.settingsPanel.gear.normal.draw();
         return;
     }
@@ -296,6 +297,8 @@ void menuSettingsStep(Game& game, bool mainMenu)
     }
     if (result == PanelResult::close) {
         game.state.settingsOpen = false;
+    } else {
+        drawSaveFolder(game);
     }
 }
 

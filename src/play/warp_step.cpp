@@ -2,6 +2,7 @@
 
 #include "play/feedback_step.h"
 #include "play/game.h"
+#include "play/save_step.h"
 #include "world/warps.h"
 
 void drawWarps(Game& game)
@@ -26,6 +27,7 @@ void checkWarp(Game& game)
         // A target that does not read is no warp: the hero stays on the map that is shown.
         if (warpToMap(game.world, warpMapCode(value))) {
             notePortal(game);
+            autosave(game);
         }
     }
 }

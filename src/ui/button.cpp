@@ -69,3 +69,12 @@ Button buildButton(const Sprite& hover, const std::string& normalPath, int y, co
     button.moveTo(buttonLeft(hover), y);
     return button;
 }
+
+Button pictureButton(const std::string& normalPath, const std::string& hoverPath, int x, int y, int w, int h)
+{
+    Button button;
+    loadSizedPicture(normalPath, button.normal, w, h);
+    loadSizedPicture(hoverPath, button.hover, w, h, StandIn::glow);
+    button.moveTo(x, y);
+    return button;
+}

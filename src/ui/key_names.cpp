@@ -91,6 +91,15 @@ std::string panelFooterText(Language language, const KeyBindings& bindings)
     return shownKeyName(bindings.of(KeyAction::pause)[0], language) + texts.keysOr + "F2" + texts.closeSuffix;
 }
 
+std::string slotsFooterText(Language language, const KeyBindings& bindings)
+{
+    // The text is the key's name and what it does after the colon.
+    const std::string footer = textsFor(language).slotsFooter;
+    const size_t colon = footer.find(':');
+    const std::string what = colon == std::string::npos ? ": " + footer : footer.substr(colon);
+    return shownKeyName(bindings.of(KeyAction::pause)[0], language) + what;
+}
+
 std::string mutedIndicatorText(Language language, const KeyBindings& bindings)
 {
     return textsFor(language).mutedPrefix + shownKeyName(bindings.of(KeyAction::mute)[0], language) + ")";

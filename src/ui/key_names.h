@@ -25,3 +25,5 @@ std::string gameOverHintText(Language language, const KeyBindings& bindings);
 std::string helpHintText(Language language, const KeyBindings& bindings);
 std::string panelFooterText(Language language, const KeyBindings& bindings);
 std::string mutedIndicatorText(Language language, const KeyBindings& bindings);
+// The slot list's "Esc: back", with the pause key as bound.
+std::string slotsFooterText(Language language, const KeyBindings& bindings);

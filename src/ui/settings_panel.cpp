@@ -25,15 +25,6 @@ constexpr int fillHeight = 4;
 constexpr int knobWidth = 10;
 constexpr int knobHeight = 20;
 
-Button smallButton(const char* normalPath, const char* hoverPath, int x, int y, int size)
-{
-    Button button;
-    loadSizedPicture(normalPath, button.normal, size, size);
-    loadSizedPicture(hoverPath, button.hover, size, size, StandIn::glow);
-    button.moveTo(x, y);
-    return button;
-}
-
 // The rows that show a value's name instead of a box.
 bool isNamedValue(SettingsRow row)
 {
@@ -73,12 +64,12 @@ int rowY(const SettingsPanel& panel, int row)
 
 void loadSettingsPanel(SettingsPanel& panel, const Texts& texts)
 {
-    panel.gear = smallButton("data/img/ui/gear_n.png", "data/img/ui/gear_hover.png", gearX, gearY, gearSize);
+    panel.gear = pictureButton("data/img/ui/gear_n.png", "data/img/ui/gear_hover.png", gearX, gearY, gearSize, gearSize);
     loadSizedPicture("data/img/ui/settings_panel.png", panel.panel, panelWidth, panelHeight);
     panel.panel.x = panelX;
     panel.panel.y = panelY;
-    panel.close = smallButton("data/img/ui/close_n.png", "data/img/ui/close_hover.png",
-                              panel.panel.x + panel.panel.w - 36, panel.panel.y + 12, closeSize);
+    panel.close = pictureButton("data/img/ui/close_n.png", "data/img/ui/close_hover.png",
+                                panel.panel.x + panel.panel.w - 36, panel.panel.y + 12, closeSize, closeSize);
     loadSizedPicture("data/img/ui/row_highlight.png", panel.rowHighlight, rowWidth, switchRowHeight, StandIn::glow);
     loadSizedPicture("data/img/ui/row_highlight_tall.png", panel.tallHighlight, rowWidth, volumeRowHeight,
                      StandIn::glow);

@@ -106,6 +106,7 @@ wait_for playing picture_at "$img/texture/1.png" 96 32
 press_key Escape
 wait_for paused picture_at "$img/button_save_n.png" 290 250
 click_at 400 270
+click_at 400 190  # slot 1, the first row of Save's list
 save=$user/data/save/save01.txt
 deadline=$(deadline_in "$E2E_HANG_SECONDS")
 while [ ! -s "$save" ]; do

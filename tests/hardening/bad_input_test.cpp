@@ -41,14 +41,6 @@ std::string plainMap()
     return text.str();
 }
 
-std::string realMapText(const std::string& code)
-{
-    std::ifstream in(fs::path(QUENDRATH_SOURCE_DIR) / "data" / "map" / ("map" + code + ".txt"), std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 void writeFile(const fs::path& path, const std::string& text)
 {
     fs::create_directories(path.parent_path());
@@ -115,15 +107,16 @@ public:
     }
 
     void newGame() { clickButton(game->menu.newGameButton); }
-    void load() { clickButton(game->menu.loadButton); }
-
-    void saveThroughPauseMenu()
+    // Load, and slot 1 when the list opens (Load is greyed while no slot's file is there).
+    void load()
     {
-        keyDown(SDLK_ESCAPE);
-        frame();
-        ASSERT_TRUE(game->state.paused);
-        clickButton(game->menu.saveButton);
+        clickButton(game->menu.loadButton);
+        if (game->state.slotListOpen) {
+            clickSlotRow(1);
+        }
     }
+
+    void saveThroughPauseMenu() { saveToSlot(1); }
 
     // The hero put on a cell's centre and Space pressed there: the warp of that cell.
     void warpFrom(int column, int row)
@@ -328,36 +321,38 @@ TEST_F(BadInput, EveryBadInputIsSurvivedWithItsExpectedResult)
              }},
 
         // Save files, read by Load.
+        // A save whose map does not read is not loaded at all: the list shows it damaged, and
+        // the game is as start-up left it.
         saveCase("empty save file", "",
                  [](BadInput& t, DataTree&) {
-                     EXPECT_TRUE(t.game->state.playing);
-                     EXPECT_EQ(t.game->world.code.text(), "");
-                     EXPECT_EQ(t.game->world.map.columnCount, 25);  // no map.txt: map 01 stays
+                     EXPECT_TRUE(t.game->state.inMenu);
+                     EXPECT_EQ(t.game->world.code.text(), "01");
+                     EXPECT_EQ(t.game->world.map.columnCount, 25);
                  }),
         saveCase("save file of words", "here lies no number at all",
                  [](BadInput& t, DataTree&) {
-                     EXPECT_TRUE(t.game->state.playing);
-                     EXPECT_EQ(t.game->world.code.text(), "here");
-                     // No position in the file: the hero starts inside the map all the same.
-                     const int x = t.game->hero.centreX();
-                     const int y = t.game->hero.centreY();
-                     EXPECT_TRUE(x >= 0 && x < 800 && y >= 0 && y < hudTop) << x << ", " << y;
+                     EXPECT_TRUE(t.game->state.inMenu);
+                     EXPECT_EQ(t.game->world.code.text(), "01");
+                     EXPECT_EQ(t.game->hero.centreX(), heroStartX);
                      EXPECT_EQ(t.game->hero.hitPoints, 10);
                  }),
         saveCase("1000-character map code", "316 304 " + longCode + " 7 75 440 5 200 200 5 ",
                  [](BadInput& t, DataTree&) {
-                     EXPECT_EQ(t.game->world.code.text(), std::string(15, 'A'));
+                     EXPECT_TRUE(t.game->state.inMenu);
+                     EXPECT_EQ(t.game->world.code.text(), "01");
                      EXPECT_EQ(t.game->world.map.columnCount, 25);
                  }),
         saveCase("map code ../x", "316 304 ../x 7 75 440 5 200 200 5 ",
                  [](BadInput& t, DataTree&) {
                      // The bait map one folder up was not read.
+                     EXPECT_TRUE(t.game->state.inMenu);
                      EXPECT_EQ(t.game->world.map.columnCount, 25);
                      EXPECT_NE(t.game->world.map.base[0][0], 9);
                  },
                  [](DataTree& tree) { writeFile(tree.data() / "map" / "map.." / "x.txt", "1 1 9 9 1"); }),
         saveCase("map code with a slash", "316 304 /../../x 7 75 440 5 200 200 5 ",
                  [](BadInput& t, DataTree&) {
+                     EXPECT_TRUE(t.game->state.inMenu);
                      EXPECT_EQ(t.game->world.map.columnCount, 25);
                      EXPECT_NE(t.game->world.map.base[0][0], 9);
                  },
@@ -373,13 +368,13 @@ TEST_F(BadInput, EveryBadInputIsSurvivedWithItsExpectedResult)
                      EXPECT_EQ(t.game->hero.centreY(), -99999);
                      EXPECT_TRUE(t.game->world.code.is("01"));
                  }),
-        saveCase("negative hit points", "316 304 03 -5 75 440 5 200 200 5 ",
+        saveCase("negative hit points", "316 304 01 -5 75 440 0 200 200 5 ",  // no elf left to fight
                  [](BadInput& t, DataTree&) {
                      // Only exactly 0 ends the game.
                      EXPECT_TRUE(t.game->state.playing);
                      EXPECT_EQ(t.game->hero.hitPoints, -5);
                  }),
-        saveCase("huge hit points", "316 304 03 99999999999 75 440 5 200 200 5 ",
+        saveCase("huge hit points", "316 304 01 99999999999 75 440 0 200 200 5 ",
                  [](BadInput& t, DataTree&) {
                      EXPECT_TRUE(t.game->state.playing);
                      EXPECT_GE(t.game->hero.hitPoints, 1000000);

@@ -80,6 +80,7 @@ const ButtonCase menuButtons[] = {
 };
 
 const ButtonCase pauseButtons[] = {
+    {"Resume", &MainMenu::resumeButton, "button_resume_n.png"},
     {"Save", &MainMenu::saveButton, "button_save_n.png"},
     {"Exit", &MainMenu::exitButton, "button_exit_n.png"},
 };
@@ -112,6 +113,7 @@ protected:
 
 TEST_F(LanguageFrames, MenuButtonsChangeTheirWordsInPlaceAndChangeBack)
 {
+    writeSlot(1, "300 300 01 10 75 440 5 200 200 5 ");  // Load shows as it does with a save
     frame();
     SDL_Rect places[3];
     for (size_t i = 0; i < 3; ++i) {
@@ -135,14 +137,15 @@ TEST_F(LanguageFrames, PauseButtonsChangeWhereThePauseMenuPutThem)
     keyDown(SDLK_ESCAPE);
     frame();
     ASSERT_TRUE(game->state.paused);
-    const SDL_Rect places[2] = {rectOf(game->menu.saveButton.normal), rectOf(game->menu.exitButton.normal)};
-    ASSERT_EQ(places[1].y, pauseExitButtonY);
+    const SDL_Rect places[3] = {rectOf(game->menu.resumeButton.normal), rectOf(game->menu.saveButton.normal),
+                                rectOf(game->menu.exitButton.normal)};
+    ASSERT_EQ(places[2].y, pauseExitButtonY);
 
     applyLanguage(*game, Language::english);
     frame();
     expectButtons(pauseButtons, Language::english, places);
     // A press where the English Exit stands still ends the game.
-    click(places[1].x + 5, places[1].y + 5);
+    click(places[2].x + 5, places[2].y + 5);
     frame();
     EXPECT_FALSE(game->state.running);
 }
@@ -359,7 +362,8 @@ TEST_F(LanguageRow, TheLanguageChangedInThePauseMenuKeepsItsButtonsInPlace)
     keyDown(SDLK_ESCAPE);
     frame();
     ASSERT_TRUE(game->state.paused);
-    const SDL_Rect places[2] = {rectOf(game->menu.saveButton.normal), rectOf(game->menu.exitButton.normal)};
+    const SDL_Rect places[3] = {rectOf(game->menu.resumeButton.normal), rectOf(game->menu.saveButton.normal),
+                                rectOf(game->menu.exitButton.normal)};
     keyDown(SDLK_F2);
     frame();
     for (SDL_Keycode key : {SDLK_DOWN, SDLK_DOWN, SDLK_DOWN, SDLK_DOWN, SDLK_RETURN}) {

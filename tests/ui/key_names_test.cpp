@@ -56,6 +56,7 @@ TEST(KeyNames, TodaysKeysGiveTheTextsAsTheyWere)
         EXPECT_EQ(helpHintText(language, today), texts.helpHint);
         EXPECT_EQ(panelFooterText(language, today), texts.settingsFooter2);
         EXPECT_EQ(mutedIndicatorText(language, today), texts.mutedIndicator);
+        EXPECT_EQ(slotsFooterText(language, today), texts.slotsFooter);
     }
     // The sentence the game-over picture once carried.
     EXPECT_EQ(gameOverHintText(ru, today),
@@ -107,12 +108,13 @@ TEST_F(KeyNameFrames, EveryTextThatTellsAKeyNamesItAsBoundInBothLanguages)
         const char* hint;
         const char* footer;
         const char* muted;
+        const char* slotsFooter;
     };
     const Case cases[] = {
         {ru, "\xCD\xE0\xE6\xEC\xE8\xF2\xE5 E", "\xCD\xE0\xE6\xEC\xE8\xF2\xE5 E, \xF7\xF2\xEE\xE1\xFB \xED\xE0\xF7\xE0\xF2\xFC \xE7\xE0\xED\xEE\xE2\xEE",
          "H: \xF3\xEF\xF0\xE0\xE2\xEB\xE5\xED\xE8\xE5", "P \xE8\xEB\xE8 F2: \xE7\xE0\xEA\xF0\xFB\xF2\xFC",
-         "\xC7\xE2\xF3\xEA \xE2\xFB\xEA\xEB\xFE\xF7\xE5\xED (\xCF\xF0\xEE\xE1\xE5\xEB)"},
-        {en, "Press E", "Press E to start again", "H: controls", "P or F2: close", "Sound off (Space)"},
+         "\xC7\xE2\xF3\xEA \xE2\xFB\xEA\xEB\xFE\xF7\xE5\xED (\xCF\xF0\xEE\xE1\xE5\xEB)", "P: \xED\xE0\xE7\xE0\xE4"},
+        {en, "Press E", "Press E to start again", "H: controls", "P or F2: close", "Sound off (Space)", "P: back"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(languageCode(c.language));
@@ -125,6 +127,23 @@ TEST_F(KeyNameFrames, EveryTextThatTellsAKeyNamesItAsBoundInBothLanguages)
         EXPECT_EQ(game->help.hint.renderedText, c.hint);
         EXPECT_EQ(game->settingsPanel.footer2.renderedText, c.footer);
         EXPECT_EQ(game->volumeIndicator.muted.renderedText, c.muted);
+        // The slot list's footer, once the list has been opened.
+        keyDown(SDLK_p);  // the pause key, as bound
+        frame();
+        ASSERT_TRUE(game->state.paused);
+        const Button& save = game->menu.saveButton;
+        click(save.normal.x + 10, save.normal.y + 10);
+        frame();
+        releaseMouse();
+        frame();
+        ASSERT_TRUE(game->state.slotListOpen);
+        EXPECT_EQ(game->slotList.footer.renderedText, c.slotsFooter);
+        keyDown(SDLK_p);
+        frame();
+        ASSERT_FALSE(game->state.slotListOpen) << "the bound pause key backs out of the list";
+        keyDown(SDLK_p);
+        frame();
+        ASSERT_FALSE(game->state.paused);
 
         // The game-over hint is drawn as text under the title, centred.
         game->hero.hitPoints = 0;

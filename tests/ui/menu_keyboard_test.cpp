@@ -25,10 +25,12 @@ protected:
     bool lit(const Button& button)
     {
         const MainMenu& menu = game->menu;
-        const char* path = &button == &menu.newGameButton ? "data/img/button_ng_n.png"
-                           : &button == &menu.loadButton  ? "data/img/button_load_n.png"
-                           : &button == &menu.saveButton  ? "data/img/button_save_n.png"
-                                                          : "data/img/button_exit_n.png";
+        // Load is greyed while no slot holds a save, as in these tests.
+        const char* path = &button == &menu.newGameButton  ? "data/img/button_ng_n.png"
+                           : &button == &menu.loadButton   ? "data/img/button_load_off.png"
+                           : &button == &menu.saveButton   ? "data/img/button_save_n.png"
+                           : &button == &menu.resumeButton ? "data/img/button_resume_n.png"
+                                                           : "data/img/button_exit_n.png";
         return !pictureShows(button.normal, path, {{10, button.normal.h / 2}, {button.normal.w - 10, button.normal.h / 2}});
     }
     void key(SDL_Keycode k)
@@ -62,10 +64,11 @@ TEST_F(MenuKeyboard, TheMainMenuWalksRoundAndEnterPressesTheButtonWalkedTo)
             EXPECT_EQ(lit(*buttons[b]), b == step.focused) << "button " << b << " after a step to " << step.focused;
         }
     }
-    // Load without a save does nothing, as a click on it does.
+    // Load without a save only says so, as a click on it does.
     key(SDLK_RETURN);
     frame();
     EXPECT_TRUE(game->state.inMenu);
+    EXPECT_FALSE(game->state.slotListOpen);
     key(SDLK_UP);
     key(SDLK_KP_ENTER);
     frame();
@@ -94,21 +97,22 @@ TEST_F(MenuKeyboard, EnterWithoutAWalkDoesNothingAndTheMouseTakesTheMenuBack)
     EXPECT_TRUE(game->state.inMenu) << "the walk ended with the mouse's move";
 }
 
-TEST_F(MenuKeyboard, ThePauseMenuWalksSaveAndExit)
+TEST_F(MenuKeyboard, ThePauseMenuWalksResumeSaveAndExit)
 {
     startPlaying();
     moveMouse(100, 500);
     key(SDLK_ESCAPE);
     frame();
     ASSERT_TRUE(game->state.paused);
+    const MainMenu& menu = game->menu;
     key(SDLK_DOWN);
     frame();
-    EXPECT_TRUE(lit(game->menu.saveButton));
-    EXPECT_FALSE(lit(game->menu.exitButton));
+    EXPECT_TRUE(lit(menu.resumeButton));
+    EXPECT_FALSE(lit(menu.saveButton));
+    EXPECT_FALSE(lit(menu.exitButton));
     key(SDLK_RETURN);
     frame();
-    EXPECT_FALSE(game->state.paused) << "Save closes the menu";
-    EXPECT_TRUE(game->state.running);
+    EXPECT_FALSE(game->state.paused) << "Resume";
 
     // Opened again, the menu has no walk: up goes to the last button.
     frame();
@@ -117,7 +121,20 @@ TEST_F(MenuKeyboard, ThePauseMenuWalksSaveAndExit)
     EXPECT_EQ(game->pauseMenuFocus.focused, -1);
     key(SDLK_UP);
     frame();
-    EXPECT_TRUE(lit(game->menu.exitButton));
+    EXPECT_TRUE(lit(menu.exitButton));
+    key(SDLK_UP);
+    frame();
+    EXPECT_TRUE(lit(menu.saveButton));
+    key(SDLK_RETURN);
+    frame();
+    EXPECT_TRUE(game->state.slotListOpen) << "Save opens the slot list";
+    EXPECT_EQ(game->pauseMenuFocus.focused, 1) << "arrows under the list are the list's";
+    key(SDLK_ESCAPE);
+    frame();
+    ASSERT_FALSE(game->state.slotListOpen);
+    key(SDLK_DOWN);
+    frame();
+    EXPECT_TRUE(lit(menu.exitButton));
     key(SDLK_RETURN);
     frame();
     EXPECT_FALSE(game->state.running);
