@@ -1,5 +1,6 @@
 // Bytes as the save slot's text, applied in memory as the real Load applies it, to a game built
-// without SDL start-up (no window, no pictures: sprites carry sizes only). The reader must keep
+// without SDL start-up (no window, no pictures: sprites carry sizes only), and nothing else: no
+// drawing, no walking. The reader must keep
 // the map inside its layers and the map code inside its field, must never build a path out of
 // data/map, and the save text of the state it leaves must read back as that state.
 #include <unistd.h>
@@ -100,15 +101,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     parseSave(text, parsed);
     check(parsed.mapCode.size() <= savedMapCodeLength, "map code longer than its field");
 
-    // Built once, copied for every input: start-up reads map 01, which is not what is fuzzed.
+    // Built once; for every input only what a Load changes is put back (the hero, the world,
+    // the elves), by assignment into the room the last input left: copying the whole game
+    // (labels, buttons, settings) would cost more than the load.
     static const auto started = [] {
         auto game = std::make_unique<Game>();
         buildGame(*game);
         return game;
     }();
-    // One game for every input, reset by assignment: its vectors keep their room.
-    static const auto game = std::make_unique<Game>();
-    *game = *started;
+    static const auto game = std::make_unique<Game>(*started);
+    game->hero = started->hero;
+    game->world = started->world;
+    game->elfA = started->elfA;
+    game->elfB = started->elfB;
     applySave(*game, text);
 
     const TileMap& map = game->world.map;
@@ -116,14 +121,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     check(game->world.code.bytes.back() == '\0', "map code not terminated in its field");
     checkGridMatchesMap(game->world);
 
-    // What the first playing frame does with the loaded state, minus the drawing and the route
-    // search (fuzzed on its own, from any start, and forty times slower than this whole load):
-    // the hero's cell looked up and a step of a walk taken from wherever the save put it.
+    // The loaded hero's cell, looked up as the first playing frame does; walking and the route
+    // search are fuzzed from any start on their own.
     const Cell heroCell = map.cellOf(game->hero.centreX(), game->hero.centreY());
     (void)map.logicAt(heroCell.row, heroCell.column);
-    game->route = "01234567";
-    bool mouseDown = true;
-    game->hero.followRoute(mouseDown, game->route);
 
     // The save text of this state reads back as the state it was written from.
     const std::string written = formatSave(captureSave(*game));
