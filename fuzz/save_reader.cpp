@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string_view>
 
 #include "core/warning.h"
@@ -31,8 +32,10 @@ HARNESS void check(bool condition, const char* what)
     }
 }
 
-// A working directory with the real maps, made once per process: Load reads the map its code
-// names, and most codes name none.
+// A working directory made once per process: Load reads the map its code names, and most codes
+// name none. Every map the game has is there under its own name, as a small map of its own (a
+// wall, a floor cell, a warp): what the save reader does with a code (the path, the read, the
+// grid) is the same, and the real maps' text, the same at every input, is the map target's.
 void enterDataTree()
 {
     static bool done = false;
@@ -50,8 +53,10 @@ void enterDataTree()
         std::error_code ignored;
         fs::remove_all(root, ignored);
     });
-    fs::create_directories(root / "data");
-    fs::create_directory_symlink(fs::path(QUENDRATH_SOURCE_DIR) / "data" / "map", root / "data" / "map");
+    fs::create_directories(root / "data" / "map");
+    for (const auto& entry : fs::directory_iterator(fs::path(QUENDRATH_SOURCE_DIR) / "data" / "map")) {
+        std::ofstream(root / "data" / "map" / entry.path().filename()) << "3 2\n1 0 1  1 0 0  1 0 2\n1 0 0  1 0 1  1 0 0\n";
+    }
     fs::current_path(root);
     // Every input naming a missing map would write a warning line.
     setWarningOutput(nullptr);
