@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,7 +46,7 @@ namespace {
 
 // SDL turns SIGINT and SIGTERM into a quit event; a closed terminal's SIGHUP would kill the game
 // on the spot (status 129). It ends the game the same way: the loop sees the flag after the
-// frame in which it came, and shutdown runs as after a window close.
+// frame in which it came and hands the next frame a quit event, as a window close would.
 volatile std::sig_atomic_t hangUp = 0;
 
 void onHangUp(int)
@@ -62,6 +63,26 @@ void quitOnHangUp()
     sigaction(SIGHUP, &action, nullptr);
 }
 
+// The answer to --help or --version on standard output. A reader that went away is a write
+// error to report, not a signal to die of silently.
+int answer(const std::string& text)
+{
+    signal(SIGPIPE, SIG_IGN);
+    std::string failure;
+    if (!writeAnswer(stdout, text, failure)) {
+        std::fprintf(stderr, "quendrath: %s\n", failure.c_str());
+        return 1;
+    }
+    return 0;
+}
+
+// The installed launcher says so in the environment it starts the game with.
+bool startedByLauncher()
+{
+    const char* launcher = std::getenv("QUENDRATH_LAUNCHER");
+    return launcher != nullptr && launcher[0] != '\0';
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -69,11 +90,9 @@ int main(int argc, char* argv[])
     const CommandLine line = parseCommandLine(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
     switch (line.action) {
     case CommandLine::Action::help:
-        std::fputs(usageText().c_str(), stdout);
-        return 0;
+        return answer(usageText(startedByLauncher()));
     case CommandLine::Action::version:
-        std::printf("quendrath %s\n", QUENDRATH_VERSION);
-        return 0;
+        return answer(std::string("quendrath ") + QUENDRATH_VERSION + "\n");
     case CommandLine::Action::error:
         std::fprintf(stderr, "quendrath: %s\n%s", line.error.c_str(), usageText().c_str());
         return 2;
@@ -95,8 +114,13 @@ int main(int argc, char* argv[])
         runFrame(*game);
         pacer.afterFrame();
         followDisplay(pacer, game->window, false);
+        // Into the next frame as a close of the window, which ends play the same way: the
+        // autosave is written and shutdown follows.
         if (hangUp != 0) {
-            game->state.running = false;
+            hangUp = 0;
+            SDL_Event quit{};
+            quit.type = SDL_QUIT;
+            SDL_PushEvent(&quit);
         }
     } while (game->state.running);
     shutdownGame(*game);

@@ -12,7 +12,7 @@
 #include "play/audio.h"
 #include "play/game_state.h"
 #include "play/gamepad_step.h"
-#include "save/settings.h"
+#include "settings/settings_file.h"
 #include "ui/bindings_page.h"
 #include "ui/cursors.h"
 #include "ui/help_overlay.h"
@@ -20,6 +20,7 @@
 #include "ui/main_menu.h"
 #include "ui/notice.h"
 #include "ui/settings_panel.h"
+#include "ui/slot_list.h"
 #include "ui/volume_indicator.h"
 #include "world/world.h"
 
@@ -72,4 +73,10 @@ struct Game {
     BindingsPage bindingsPage;
     HelpOverlay help;
     VolumeIndicator volumeIndicator;
+
+    // Where the slots and the autosave live, relative to the working directory like data/.
+    std::string saveFolder = defaultSaveFolder;
+    SlotList slotList;
+    TextLabel saveFolderLabel;  // under the settings panel
+    bool autosavedOnLeaving = false;  // the run's last autosave is written once
 };
