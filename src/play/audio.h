@@ -13,7 +13,7 @@ enum class Ambience { none, village, wood, ruins };
 inline constexpr int ambienceCount = 3;
 
 // The menu music and the button click, loaded at start-up and kept for the whole run; the
-// sounds of play, loaded on the first frame with the other additions, and the maps' ambience
+// sounds of play, loaded on the first frame with the panels, and the maps' ambience
 // loops, each loaded when it first plays; all kept for the rest of the run.
 struct Audio {
     _Mix_Music* menuMusic = nullptr;

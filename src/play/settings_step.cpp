@@ -17,9 +17,9 @@
 
 namespace {
 
-// The pictures and labels of the additions load on the first frame, not in start-up, whose
-// files and their order stay as they were.
-void loadAdditions(Game& game)
+// The pictures and labels of the settings panel, the help and the volume plate load on the first
+// frame, not in start-up: start-up loads its own fixed list of files in a fixed order.
+void loadPanels(Game& game)
 {
     loadPlaySounds(game.audio, game.settings.soundVolume);
     if (!game.settingsPanel.loaded) {
@@ -237,7 +237,7 @@ PointerView menuPointer(const Game& game)
 
 void menuSettingsStep(Game& game, bool mainMenu)
 {
-    loadAdditions(game);
+    loadPanels(game);
     InputState& input = game.input;
     if (mainMenu) {
         drawHelpHint(game.help);
@@ -304,7 +304,7 @@ void menuSettingsStep(Game& game, bool mainMenu)
 
 void overlaysStep(Game& game)
 {
-    loadAdditions(game);
+    loadPanels(game);
     nameBoundKeys(game);
     // The panel lives in the menus only: leaving them (New game, Save) closes it.
     if (game.state.settingsOpen && !game.state.inMenu && !(game.state.playing && game.state.paused)) {

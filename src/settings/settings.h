@@ -6,8 +6,7 @@
 #include "input/key_bindings.h"
 #include "core/language.h"
 
-// How hard the dark elves hit. Normal is the game's rule as it always was: every exchange of
-// blows costs the hero a hit point. Gentle takes one only on every second exchange with an
+// How hard the dark elves hit. Normal: every exchange of blows costs the hero a hit point. Gentle takes one only on every second exchange with an
 // elf, so the hero's 10 hit points outlast both elves' 5 (the elves lose theirs as always).
 enum class Difficulty { normal, gentle };
 

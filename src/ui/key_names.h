@@ -18,8 +18,8 @@ std::string keyInSentence(const KeyChord& chord, Language language);
 // The first key of an action, as a sentence names it.
 std::string actionKeyInSentence(const KeyBindings& bindings, KeyAction action, Language language);
 
-// The texts that name a bound key, put together for these bindings. With today's keys each is
-// the game's text as it always was.
+// The texts that name a bound key, put together for these bindings. With the default keys each
+// is the fixed text of Texts (warpPrompt, helpHint, settingsFooter2, mutedIndicator, slotsFooter).
 std::string warpPromptText(Language language, const KeyBindings& bindings);
 std::string gameOverHintText(Language language, const KeyBindings& bindings);
 std::string helpHintText(Language language, const KeyBindings& bindings);

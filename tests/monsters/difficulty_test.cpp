@@ -1,5 +1,4 @@
-// The difficulty: Normal is the fight as it always was, both elves beaten at the cost of all
-// ten of the hero's hit points; Gentle spares the hero every second blow, so a player beats
+// The difficulty: Normal beats both elves at the cost of all ten of the hero's hit points; Gentle spares the hero every second blow, so a player beats
 // both and walks on.
 #include "support/game_fixture.h"
 #include "support/test_maps.h"

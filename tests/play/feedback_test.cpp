@@ -1,7 +1,7 @@
 // What a player sees of a fight and a portal: a blow flashes the characters it hit, a fallen
 // elf fades where it stood, a portal lifts a black veil off the new map. All of it is drawing:
 // outside the characters' pictures (and the field, for the veil) every pixel is the frame's
-// as it always was, and the rules run as before.
+// own, and the rules are untouched.
 #include <algorithm>
 
 #include "support/game_fixture.h"

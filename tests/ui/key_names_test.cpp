@@ -46,23 +46,23 @@ TEST(KeyNames, OneNamingInEachLanguage)
     EXPECT_EQ(keyInSentence(KeyChord{SDLK_SPACE}, en), "Space");
 }
 
-TEST(KeyNames, TodaysKeysGiveTheTextsAsTheyWere)
+TEST(KeyNames, TheDefaultKeysGiveTheFixedTexts)
 {
-    const KeyBindings today;
+    const KeyBindings defaults;
     for (const Language language : {ru, en}) {
         SCOPED_TRACE(languageCode(language));
         const Texts& texts = textsFor(language);
-        EXPECT_EQ(warpPromptText(language, today), texts.warpPrompt);
-        EXPECT_EQ(helpHintText(language, today), texts.helpHint);
-        EXPECT_EQ(panelFooterText(language, today), texts.settingsFooter2);
-        EXPECT_EQ(mutedIndicatorText(language, today), texts.mutedIndicator);
-        EXPECT_EQ(slotsFooterText(language, today), texts.slotsFooter);
+        EXPECT_EQ(warpPromptText(language, defaults), texts.warpPrompt);
+        EXPECT_EQ(helpHintText(language, defaults), texts.helpHint);
+        EXPECT_EQ(panelFooterText(language, defaults), texts.settingsFooter2);
+        EXPECT_EQ(mutedIndicatorText(language, defaults), texts.mutedIndicator);
+        EXPECT_EQ(slotsFooterText(language, defaults), texts.slotsFooter);
     }
-    // The sentence the game-over picture once carried.
-    EXPECT_EQ(gameOverHintText(ru, today),
+    // The sentence of the game-over screen with Space.
+    EXPECT_EQ(gameOverHintText(ru, defaults),
               "\xCD\xE0\xE6\xEC\xE8\xF2\xE5 \xEF\xF0\xEE\xE1\xE5\xEB, \xF7\xF2\xEE\xE1\xFB \xED\xE0\xF7\xE0\xF2\xFC "
               "\xE7\xE0\xED\xEE\xE2\xEE");  // Нажмите пробел, чтобы начать заново
-    EXPECT_EQ(gameOverHintText(en, today), "Press Space to start again");
+    EXPECT_EQ(gameOverHintText(en, defaults), "Press Space to start again");
 }
 
 namespace {
