@@ -8,8 +8,8 @@
 #include "input/key_bindings.h"
 
 // One line of the controls overlay: the keys, and what they do. A line of a keyboard action
-// shows the keys the action is bound to; `keys` is how today's keys read, and what the line
-// shows when it is not an action's (the mouse, F2, the panel's arrows).
+// shows the keys the action is bound to; `keys` is how the default keys read, and what the
+// line shows when it is not an action's (the mouse, F2, the panel's arrows).
 struct HelpLine {
     const char* keys;
     const char* action;
@@ -44,10 +44,10 @@ struct Texts {
     const char* soundIndicator;
     const char* mutedIndicator;
     const char* helpTitle;
-    // How the overlay writes keys it is given: between two keys of one line, the Space bar's
-    // name, and what follows the help's and the pause's keys at the bottom ("F1 or Esc: close").
+    // How the overlay writes keys it is given (each named by ui/key_names.h): between two keys
+    // of one line, and what follows the help's and the pause's keys at the bottom ("F1 or Esc:
+    // close").
     const char* keysOr;
-    const char* spaceKey;
     const char* closeSuffix;
     // The pause menu's Save: what the notice says afterwards.
     const char* savedNotice;
@@ -73,10 +73,24 @@ struct Texts {
     const char* mapNames[3];       // maps 01, 02 and 03
     const char* otherMapName;      // any other map: "Map 04"
     const char* months[12];        // short names, as a date writes them after the day
+
+    // The pieces of the texts that name a bound key (ui/key_names.h puts them together):
+    // "Press " and the key, " to start again" after it on the game-over screen, what follows
+    // the help's key in the main menu's hint, what comes before the mute key on the volume
+    // plate. With the default keys they make warpPrompt, helpHint and mutedIndicator above.
+    const char* pressKey;
+    const char* toStartAgain;
+    const char* helpHintSuffix;
+    const char* mutedPrefix;
+    // The settings panel's difficulty row and the names of its two values.
+    const char* difficultyRow;
+    const char* difficultyNormal;
+    const char* difficultyGentle;
+    Language language;  // whose texts these are
 };
 
 const Texts& textsFor(Language language);
 
-// Where a picture that carries words lives: Russian ones in data/img/ as always, the others in
-// a folder named by their code, under the same file names.
+// Where a picture that carries words lives: Russian ones in data/img/ with every other picture,
+// the others in a folder named by their code, under the same file names.
 std::string wordedPicturePath(Language language, const std::string& fileName);
