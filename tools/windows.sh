@@ -66,8 +66,9 @@ for package in "${source_packages[@]}"; do
 done
 
 # ---- the libraries ------------------------------------------------------------------------
-# As small as the game allows (PNG writing stays for the tests, which write pictures of their
-# own; it adds miniz, no library): shared SDL libraries (their licences ask nothing of a program
+# As small as the game allows (PNG writing and SDL's disk audio driver stay for the tests, which
+# write pictures of their own and record what the game plays; neither needs a library): shared
+# SDL libraries (their licences ask nothing of a program
 # that links them as DLLs), no tests, no samples, only the formats the game reads (PNG, TTF,
 # MP3 and WAV; Ogg Vorbis through the bundled stb_vorbis, which needs no library, so a sound
 # made as .ogg plays too), FreeType without zlib, bzip2, PNG, HarfBuzz or Brotli and linked
@@ -77,7 +78,7 @@ common_flags=(-DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release
   -DCMAKE_C_FLAGS_RELEASE="-O2 -DNDEBUG" -DCMAKE_SHARED_LINKER_FLAGS="-static-libgcc -s"
   -DCMAKE_INSTALL_MESSAGE=NEVER)
 sdl_flags=(-DSDL_SHARED=ON -DSDL_STATIC=OFF -DSDL_TEST=OFF -DSDL_TESTS=OFF -DSDL_CCACHE=OFF
-  -DSDL_VULKAN=OFF -DSDL_OPENGLES=OFF -DSDL_DISKAUDIO=OFF -DSDL_OFFSCREEN=OFF -DSDL2_DISABLE_UNINSTALL=ON)
+  -DSDL_VULKAN=OFF -DSDL_OPENGLES=OFF -DSDL_OFFSCREEN=OFF -DSDL2_DISABLE_UNINSTALL=ON)
 freetype_flags=(-DBUILD_SHARED_LIBS=OFF -DCMAKE_POSITION_INDEPENDENT_CODE=ON -DFT_DISABLE_ZLIB=ON
   -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON)
 image_flags=(-DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_TESTS=OFF -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_DEPS_SHARED=OFF
