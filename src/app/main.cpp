@@ -1,8 +1,6 @@
-// Quendrath: the command line, start-up, the frame loop, shutdown.
+// Quendrath: the command line, start-up, then the frames until the player quits (app/loop.h).
 #include <SDL.h>
-#include <signal.h>
 
-#include <csignal>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -10,59 +8,11 @@
 
 #include "app/command_line.h"
 #include "app/lifecycle.h"
-#include "app/pacing.h"
-#include "gfx/renderer.h"
-
-namespace {
-
-// The rate of the display the window is on now, 0 when unknown. Asked every frame: SDL keeps
-// the modes, and the window may move to another display or go full screen on one.
-int refreshRateNow(SDL_Window* window)
-{
-    SDL_DisplayMode mode{};
-    if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window), &mode) != 0) {
-        return 0;
-    }
-    return mode.refresh_rate;
-}
-
-void followDisplay(Pacer& pacer, SDL_Window* window, bool first)
-{
-    const int rate = refreshRateNow(window);
-    if (first || rate != pacer.refreshRate) {
-        pacer.setRefreshRate(rate);
-        SDL_RenderSetVSync(gRenderer, presentShouldWait(rate) ? 1 : 0);
-    }
-}
-
-}  // namespace
+#include "app/loop.h"
 
 #ifndef QUENDRATH_VERSION
 #define QUENDRATH_VERSION "unknown"
 #endif
-
-namespace {
-
-// SDL turns SIGINT and SIGTERM into a quit event; a closed terminal's SIGHUP would kill the game
-// on the spot (status 129). It ends the game the same way: the loop sees the flag after the
-// frame in which it came, and shutdown runs as after a window close.
-volatile std::sig_atomic_t hangUp = 0;
-
-void onHangUp(int)
-{
-    hangUp = 1;
-}
-
-void quitOnHangUp()
-{
-    struct sigaction action {};
-    action.sa_handler = onHangUp;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    sigaction(SIGHUP, &action, nullptr);
-}
-
-}  // namespace
 
 int main(int argc, char* argv[])
 {
@@ -89,16 +39,6 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "quendrath: %s\n", failure.c_str());
         return 1;
     }
-    Pacer pacer;
-    followDisplay(pacer, game->window, true);
-    do {
-        runFrame(*game);
-        pacer.afterFrame();
-        followDisplay(pacer, game->window, false);
-        if (hangUp != 0) {
-            game->state.running = false;
-        }
-    } while (game->state.running);
-    shutdownGame(*game);
+    runUntilQuit(std::move(game));
     return 0;
 }

@@ -65,6 +65,7 @@ struct Game {
     MainMenu menu;
     Hud hud;
     Notice notice;  // what the latest Save came to, for a moment
+    bool saveBeingKept = false;  // written, and the notice waits until the browser has stored it
     Sprite gameOverPicture;
     SettingsPanel settingsPanel;
     BindingsPage bindingsPage;

@@ -4,6 +4,7 @@
 
 #include "play/game.h"
 #include "gfx/warning.h"
+#include "save/lasting_storage.h"
 #include "save/save_file.h"
 #include "ui/texts.h"
 
@@ -43,6 +44,7 @@ bool saveGame(const Game& game)
         warn("the game was not saved: " + failure);
         return false;
     }
+    keepWrites();
     return true;
 }
 
@@ -74,14 +76,38 @@ bool loadGame(Game& game)
     return true;
 }
 
-void saveFromPauseMenu(Game& game)
+namespace {
+
+void showSaveNotice(Game& game, bool saved)
 {
-    const bool saved = saveGame(game);
     const Texts& texts = textsFor(game.hud.language);
     game.notice.show(saved ? texts.savedNotice : texts.notSavedNotice, noticeFrames);
 }
 
+}  // namespace
+
+void saveFromPauseMenu(Game& game)
+{
+    if (!saveGame(game)) {
+        showSaveNotice(game, false);
+        return;
+    }
+    // Said to be kept only once it lasts: in a browser that comes a few frames later.
+    const Keeping keeping = writesKept();
+    game.saveBeingKept = keeping == Keeping::pending;
+    if (!game.saveBeingKept) {
+        showSaveNotice(game, keeping == Keeping::kept);
+    }
+}
+
 void drawNotice(Game& game)
 {
+    if (game.saveBeingKept) {
+        const Keeping keeping = writesKept();
+        if (keeping != Keeping::pending) {
+            game.saveBeingKept = false;
+            showSaveNotice(game, keeping == Keeping::kept);
+        }
+    }
     game.notice.drawFrame();
 }

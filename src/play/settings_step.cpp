@@ -8,6 +8,7 @@
 #include "play/display_step.h"
 #include "play/game.h"
 #include "play/language_step.h"
+#include "save/lasting_storage.h"
 
 namespace {
 
@@ -105,6 +106,7 @@ void keepSettings(Game& game)
     std::string failure;
     if (writeSettingsFile(file.path, formatSettings(toKeep), failure)) {
         file.kept = toKeep;
+        keepWrites();
     } else {
         warnLine(failure + "; the change holds for this run only");
     }
