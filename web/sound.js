@@ -1,10 +1,25 @@
-// Nothing is heard before the player's first press or key, whatever the browser would allow:
-// SDL's audio is made to wait for it as browsers that block autoplay make it wait anyway.
-// SDL resumes its audio on the first keydown, mousedown or touchstart, and the menu music,
-// started on the first frame, is then heard from its beginning.
-Module['postRun'] = [].concat(Module['postRun'] || [], function () {
-  var sdl = Module['SDL2'];
-  if (sdl && sdl.audioContext && sdl.audioContext.state === 'running') {
-    sdl.audioContext.suspend();
+// Nothing is heard before the player's first press or key, whatever the browser would allow.
+// The page makes SDL's audio context itself, before the game starts, and holds it suspended
+// (SDL takes one it finds instead of making its own); the first keydown, mousedown or
+// touchstart resumes it. The menu music, started on the first frame, is then heard from its
+// beginning, since nothing is mixed while the context is held.
+Module['preRun'] = [].concat(Module['preRun'] || [], function () {
+  var Context = window.AudioContext || window.webkitAudioContext;
+  if (!Context) {
+    return;
   }
+  var context = new Context();
+  context.suspend();
+  Module['SDL2'] = Module['SDL2'] || {};
+  Module['SDL2'].audioContext = context;
+  var events = ['keydown', 'mousedown', 'touchstart'];
+  var resume = function () {
+    context.resume();
+    events.forEach(function (name) {
+      document.removeEventListener(name, resume, true);
+    });
+  };
+  events.forEach(function (name) {
+    document.addEventListener(name, resume, true);
+  });
 });

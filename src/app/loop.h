@@ -6,9 +6,11 @@
 // How the frames are driven, the one thing about the loop that differs between platforms.
 // main starts the game and hands it over; everything a frame does is runFrame's.
 
-// The desktop: a closed terminal's SIGHUP ends the game as a window close does. Nothing in a
-// browser, which sends no signals.
-void quitOnHangUp();
+// What the process needs before start-up. The desktop: a closed terminal's SIGHUP ends the game
+// as a window close does. A browser sends no signals, but its runtime starts with a umask of
+// 0777, under which every new file, the save among them, would be made unreadable: the
+// usual 022 is set.
+void prepareProcess();
 
 // Runs frames until `running` is cleared, then shuts the game down. The desktop loops here at
 // 60 frames a second and returns after shutdown. A browser calls the page's frame itself before

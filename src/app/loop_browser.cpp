@@ -1,6 +1,7 @@
 // The browser's loop: the page calls a frame before each repaint (requestAnimationFrame), at
 // the display's rate, and the schedule turns those calls into 60 game frames a second.
 #include <emscripten.h>
+#include <sys/stat.h>
 
 #include "app/lifecycle.h"
 #include "app/loop.h"
@@ -60,8 +61,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE void quendrathToggleFullScreen()
     }
 }
 
-void quitOnHangUp()
+void prepareProcess()
 {
+    umask(022);
 }
 
 void runUntilQuit(std::unique_ptr<Game> game)

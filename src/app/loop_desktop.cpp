@@ -44,7 +44,7 @@ void onHangUp(int)
 
 }  // namespace
 
-void quitOnHangUp()
+void prepareProcess()
 {
     struct sigaction action {};
     action.sa_handler = onHangUp;

@@ -30,7 +30,7 @@ int main(int argc, char* argv[])
     case CommandLine::Action::run:
         break;
     }
-    quitOnHangUp();
+    prepareProcess();
     auto game = std::make_unique<Game>();
     game->settingsFile.fullscreenForThisRun = line.fullscreen;
     game->settingsFile.languageForThisRun = line.language;
