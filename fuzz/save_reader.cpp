@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <string_view>
 
-#include "gfx/warning.h"
+#include "core/warning.h"
 #include "play/game.h"
 #include "play/save_step.h"
 #include "save/save_file.h"

@@ -1,23 +1,36 @@
 #!/usr/bin/env bash
-# Lists every include in src/ that runs upward and exits 1 when there is one.
-# The layers, bottom to top:
-#   gfx/                                   sprites, animations, labels, textures
-#   world/ hero/ monsters/ ui/ save/       records and operations on what they are handed
-#   play/                                  the Game record and the frame steps that take it
-#   app/                                   start-up, the frame's table of contents, main
-# A file may include its own layer and the layers below it; subsystems of the middle layer may
-# use each other's records (the hero walks a NavGrid).
+# Lists every include in src/ that does not run strictly downward and exits 1 when there is one.
+# Every folder is a floor of its own, bottom to top:
+#   core/      reading regular files and text, the one warning line, the language codes
+#   gfx/       sprites, animations, labels, textures, the picture and its scaling
+#   input/     key and button bindings, the per-frame input record
+#   world/     tile map, navigation grid, warps
+#   hero/      route search, the hero (walks a NavGrid of world/)
+#   monsters/  the dark elves
+#   settings/  what the player chose and the file it is kept in
+#   save/      the save slot
+#   ui/        menus, HUD, panels, cursors (shows settings/)
+#   play/      the Game record and the frame steps that take it
+#   app/       start-up, the frame's table of contents, the event table, main
+# A file may include its own folder and the folders below it. Two folders on one floor would be
+# free to include each other, so every folder has a floor of its own (the list below, in this
+# order): a folder that needs another's records sits above it.
+#   tools/check_layers.sh [root]   checks root/src (the clone by default)
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "${1:-$(dirname "$0")/..}"
 
+floors=(core gfx input world hero monsters settings save ui play app)
+
+# A folder's floor, counted from 0 at the bottom; -1 for a folder that is on none.
 rank() {
-  case "$1" in
-    gfx) echo 0 ;;
-    world | hero | monsters | ui | save) echo 1 ;;
-    play) echo 2 ;;
-    app) echo 3 ;;
-    *) echo -1 ;;
-  esac
+  local n
+  for n in "${!floors[@]}"; do
+    if [ "${floors[$n]}" = "$1" ]; then
+      echo "$n"
+      return
+    fi
+  done
+  echo -1
 }
 
 status=0
@@ -35,15 +48,19 @@ while IFS= read -r file; do
     target=${line#*:}
     target=${target#*\"}
     target=${target%%/*}
+    [ "$target" = "$folder" ] && continue
     their=$(rank "$target")
-    if [ "$their" -gt "$own" ]; then
-      echo "$file:$number: includes $target/ from $folder/, a layer above it" >&2
+    if [ "$their" -lt 0 ]; then
+      echo "$file:$number: includes $target/, which is in no layer" >&2
+      status=1
+    elif [ "$their" -ge "$own" ]; then
+      echo "$file:$number: includes $target/ from $folder/, which is not below it" >&2
       status=1
     fi
   done < <(grep -n -E '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[a-z_]+/' "$file" || true)
 done < <(find src -type f \( -name '*.h' -o -name '*.cpp' \) | sort)
 
 if [ "$status" -eq 0 ]; then
-  echo "layers: every include in src/ runs downward or sideways"
+  echo "layers: every include in src/ runs strictly downward or stays in its folder"
 fi
 exit "$status"

@@ -7,7 +7,7 @@ set -euo pipefail
 
 play_packages=(cmake g++ make pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev)
-test_packages=(libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
+test_packages=(libgtest-dev libbenchmark-dev clang libclang-rt-14-dev ccache
   xvfb xauth xdotool imagemagick x11-utils openbox
   python3 python3-xlib python3-pil python3-numpy python3-fonttools python3-mido
   fonts-paratype fluidsynth fluid-soundfont-gm lame sox
@@ -34,5 +34,5 @@ if [ "$(id -u)" -ne 0 ]; then
   sudo=(sudo)
 fi
 export DEBIAN_FRONTEND=noninteractive
-"${sudo[@]}" apt-get update -q
-"${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+"${sudo[@]}" apt-get -o DPkg::Lock::Timeout=600 update -q
+"${sudo[@]}" apt-get -o DPkg::Lock::Timeout=600 install -y -q --no-install-recommends "${missing[@]}"

@@ -7,6 +7,13 @@ cd "$(dirname "$0")/.."
 tools/setup.sh test
 jobs=$(nproc)
 
+# Every build of the command goes through ccache, kept outside the clone: a second run, or CI on a
+# fresh clone of the same machine, compiles only what changed. Paths are taken relative to the
+# clone so that a clone at another path hits the same entries.
+export CCACHE_DIR=${CCACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/quendrath/ccache}
+export CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=1 CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-4G}
+export CMAKE_CXX_COMPILER_LAUNCHER=ccache CMAKE_C_COMPILER_LAUNCHER=ccache
+
 echo "== layers"
 tools/check_layers.sh
 

@@ -156,7 +156,7 @@ mkdir -p "$cache"
 # same commit at another path finds the objects of this one.
 export CCACHE_BASEDIR=$root
 export CCACHE_DIR=${CCACHE_DIR:-$cache/ccache}
-export CCACHE_COMPILERCHECK=content
+export CCACHE_COMPILERCHECK=content CCACHE_NOHASHDIR=1
 mkdir -p build-web
 emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release -DQUENDRATH_WEB_LIBS="$libs" -DQUENDRATH_WERROR=ON \
   -DQUENDRATH_TESTS=OFF -DQUENDRATH_BENCH=OFF -DCMAKE_CXX_COMPILER_LAUNCHER=ccache >build-web/configure.log 2>&1 ||

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/texts.h"
+#include "core/language.h"
 
 // What the command line asks for. Anything but `run` is answered before a window opens.
 struct CommandLine {

@@ -4,7 +4,7 @@
 #include "play/display_step.h"
 #include "play/game.h"
 #include "play/gamepad_step.h"
-#include "ui/key_bindings.h"
+#include "input/key_bindings.h"
 
 namespace {
 

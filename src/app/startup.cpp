@@ -10,7 +10,7 @@
 #include "app/lifecycle.h"
 #include "gfx/renderer.h"
 #include "gfx/text_label.h"
-#include "gfx/warning.h"
+#include "core/warning.h"
 #include "play/gamepad_step.h"
 #include "play/language_step.h"
 #include "play/display_step.h"
@@ -178,7 +178,7 @@ bool startGame(Game& game, std::string& failure)
     // Controllers are a help, not a need: without them the game runs as it always did. Those
     // plugged in already are announced as added by the first frame's events.
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
-        warnLine(std::string("no game controllers: ") + SDL_GetError());
+        warn(std::string("no game controllers: ") + SDL_GetError());
     }
     // Without target textures the game draws straight into the window, unscaled.
     makeScreen(game.screen, game.window);

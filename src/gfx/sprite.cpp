@@ -4,7 +4,7 @@
 #include <SDL_image.h>
 
 #include "gfx/renderer.h"
-#include "gfx/warning.h"
+#include "core/warning.h"
 
 static_assert(sizeof(SDL_Rect) == 4 * sizeof(int));
 

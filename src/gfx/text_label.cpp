@@ -3,9 +3,9 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
-#include "gfx/regular_file.h"
+#include "core/regular_file.h"
 #include "gfx/renderer.h"
-#include "gfx/warning.h"
+#include "core/warning.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "play/game.h"
-#include "gfx/warning.h"
+#include "core/warning.h"
 #include "save/lasting_storage.h"
 #include "save/save_file.h"
 #include "ui/texts.h"

@@ -2,8 +2,7 @@
 
 #include <SDL_mixer.h>
 
-#include <cstdio>
-
+#include "core/warning.h"
 #include "play/bindings_step.h"
 #include "play/display_step.h"
 #include "play/game.h"
@@ -52,21 +51,16 @@ void applySound(Game& game)
 
 }  // namespace
 
-void warnLine(const std::string& text)
-{
-    std::fprintf(stderr, "quendrath: warning: %s\n", text.c_str());
-}
-
 void readSettingsAtStart(Game& game)
 {
     SettingsFile& file = game.settingsFile;
     file.path = settingsFilePath();
     if (file.path.empty()) {
-        warnLine("neither XDG_CONFIG_HOME nor HOME names an absolute folder: settings are not kept");
+        warn("neither XDG_CONFIG_HOME nor HOME names an absolute folder: settings are not kept");
     } else {
         const SettingsRead read = readSettingsFile(file.path);
         for (const std::string& warning : read.warnings) {
-            warnLine(warning);
+            warn(warning);
         }
         game.settings = read.settings;
     }
@@ -108,7 +102,7 @@ void keepSettings(Game& game)
         file.kept = toKeep;
         keepWrites();
     } else {
-        warnLine(failure + "; the change holds for this run only");
+        warn(failure + "; the change holds for this run only");
     }
 }
 

@@ -1,5 +1,4 @@
 #pragma once
-#include <string>
 
 struct Game;
 
@@ -11,9 +10,6 @@ void readSettingsAtStart(Game& game);
 // is written at once. A full screen or language choice from the command line is not written;
 // once the player switches it, that choice is theirs and is kept.
 void keepSettings(Game& game);
-
-// One warning line on standard error: "quendrath: warning: " and the text.
-void warnLine(const std::string& text);
 
 // The gear in the top right corner of the main menu and the pause menu, and the settings panel
 // over them while it is open; called after the menu's own buttons. In the main menu also the

@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "world/text_reader.h"
+#include "core/text_reader.h"
 
 std::string formatSave(const SaveData& data)
 {

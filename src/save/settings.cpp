@@ -10,7 +10,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "gfx/regular_file.h"
+#include "core/regular_file.h"
 
 namespace {
 

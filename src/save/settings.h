@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "ui/texts.h"
-#include "ui/key_bindings.h"
+#include "core/language.h"
+#include "input/key_bindings.h"
 
 // What the player chose and the game keeps between runs. The defaults are the game as it was
 // before any of these could be changed: a window, smooth fit, the menu music and the click at

@@ -4,7 +4,7 @@
 #include "gfx/sprite.h"
 #include "gfx/text_label.h"
 #include "ui/button.h"
-#include "ui/key_bindings.h"
+#include "input/key_bindings.h"
 #include "ui/texts.h"
 
 // The page of the settings panel that lists every keyboard action with its two key places:

@@ -7,7 +7,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "gfx/warning.h"
+#include "core/warning.h"
 
 namespace {
 

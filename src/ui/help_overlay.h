@@ -4,7 +4,7 @@
 
 #include "gfx/sprite.h"
 #include "gfx/text_label.h"
-#include "ui/key_bindings.h"
+#include "input/key_bindings.h"
 #include "ui/texts.h"
 
 // The controls overlay F1 opens, and the main menu's one-line hint that it exists. Its labels

@@ -94,22 +94,6 @@ const Texts& textsFor(Language language)
     return language == Language::english ? englishTexts : russianTexts;
 }
 
-const char* languageCode(Language language)
-{
-    return language == Language::english ? "en" : "ru";
-}
-
-std::optional<Language> languageFromCode(std::string_view code)
-{
-    if (code == "ru") {
-        return Language::russian;
-    }
-    if (code == "en") {
-        return Language::english;
-    }
-    return std::nullopt;
-}
-
 std::string wordedPicturePath(Language language, const std::string& fileName)
 {
     return std::string(language == Language::english ? "data/img/en/" : "data/img/") + fileName;

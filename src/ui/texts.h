@@ -4,11 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "ui/key_bindings.h"
-
-// The languages the game speaks. Russian is the game as it always was: its texts and pictures
-// are the defaults, byte for byte.
-enum class Language { russian, english };
+#include "core/language.h"
+#include "input/key_bindings.h"
 
 // One line of the controls overlay: the keys, and what they do. A line of a keyboard action
 // shows the keys the action is bound to; `keys` is how today's keys read, and what the line
@@ -59,10 +56,6 @@ struct Texts {
 };
 
 const Texts& textsFor(Language language);
-
-// "ru" and "en": how settings.ini and the command line name a language.
-const char* languageCode(Language language);
-std::optional<Language> languageFromCode(std::string_view code);
 
 // Where a picture that carries words lives: Russian ones in data/img/ as always, the others in
 // a folder named by their code, under the same file names.

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "world/text_reader.h"
+#include "core/text_reader.h"
 
 int tileSizeOf(int pictureSize)
 {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
-#include "gfx/warning.h"
-#include "world/text_reader.h"
+#include "core/warning.h"
+#include "core/text_reader.h"
 
 void MapCode::assign(const std::string& code)
 {

@@ -17,7 +17,7 @@
 
 #include <gtest/gtest.h>
 
-#include "world/text_reader.h"
+#include "core/text_reader.h"
 
 namespace fs = std::filesystem;
 

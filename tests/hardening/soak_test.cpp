@@ -10,7 +10,7 @@
 
 #include "save/save_file.h"
 #include "support/game_fixture.h"
-#include "world/text_reader.h"
+#include "core/text_reader.h"
 
 namespace {
 

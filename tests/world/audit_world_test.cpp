@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "save/save_file.h"
-#include "world/text_reader.h"
+#include "core/text_reader.h"
 
 namespace {
 

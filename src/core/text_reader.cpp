@@ -1,10 +1,10 @@
-#include "world/text_reader.h"
+#include "core/text_reader.h"
 
 #include <cctype>
 #include <climits>
 
-#include "gfx/regular_file.h"
-#include "gfx/warning.h"
+#include "core/regular_file.h"
+#include "core/warning.h"
 
 void TextReader::skipWhitespace()
 {

@@ -1,4 +1,4 @@
-#include "gfx/regular_file.h"
+#include "core/regular_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,4 +1,4 @@
-#include "gfx/warning.h"
+#include "core/warning.h"
 
 #include <set>
 
@@ -11,7 +11,7 @@ std::FILE* output = stderr;
 void warn(const std::string& line)
 {
     if (output != nullptr) {
-        std::fprintf(output, "quendrath: %s\n", line.c_str());
+        std::fprintf(output, "quendrath: warning: %s\n", line.c_str());
         std::fflush(output);
     }
 }

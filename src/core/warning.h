@@ -3,7 +3,8 @@
 #include <string>
 
 // What the game could not read or write, said on one line of standard error as
-// "quendrath: <line>". The game goes on; the line is the only trace a player gets of it.
+// "quendrath: warning: <line>". The game goes on; the line is the only trace a player gets of
+// it. Every warning of every folder goes through here, so all of them read alike.
 void warn(const std::string& line);
 // The same, but each distinct line only once per run: for what is retried every frame, such
 // as the font a label opens on each update.

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/key_bindings.h"
+#include "input/key_bindings.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ui/key_bindings.h"
+#include "input/key_bindings.h"
 
 #include <SDL_keyboard.h>
 #include <SDL_stdinc.h>
