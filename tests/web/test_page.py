@@ -24,8 +24,12 @@ SAVED = b"176 112 01 10 75 440 5 200 200 5 "
 NOTICE = (slice(480, 540), slice(200, 600))
 
 
+# The worded pictures of the language the game speaks: Russian until the test switches to English.
+words = ""
+
+
 def menu_shown(shot):
-    return shows(shot, "button_ng_n.png", 290, 280) and shows(shot, "button_load_n.png", 290, 330)
+    return shows(shot, words + "button_ng_n.png", 290, 280) and shows(shot, words + "button_load_n.png", 290, 330)
 
 
 def playing(shot):
@@ -33,7 +37,7 @@ def playing(shot):
 
 
 def paused(shot):
-    return shows(shot, "button_save_n.png", 290, 250) and shows(shot, "button_exit_n.png", 290, 300)
+    return shows(shot, words + "button_save_n.png", 290, 250) and shows(shot, words + "button_exit_n.png", 290, 300)
 
 
 def hero_at_goal(shot):
@@ -127,6 +131,15 @@ def play(browser, address, shots):
     browser.wait("the music", lambda: browser.js("return heard.loudest") > 0.01, timeout=10)
     step("the first key started the music")
 
+    # A setting, kept in the browser's store as the save is: English, from the settings panel.
+    global words
+    for key in [Keys.F2] + [Keys.DOWN] * 4 + [Keys.RIGHT, Keys.ESCAPE]:
+        browser.key(key)
+        time.sleep(0.1)
+    words = "en/"
+    browser.wait_shot("the menu in English", menu_shown)
+    step("the settings panel switched the game to English")
+
     browser.click(400, 300)
     browser.move(700, 590)
     browser.wait_shot("play", playing)
@@ -161,7 +174,7 @@ def play(browser, address, shots):
     browser.click(400, 350)
     browser.move(700, 590)
     browser.wait_shot("the loaded game", lambda s: playing(s) and hero_at_goal(s), f"{shots}/loaded.png")
-    step(f"reloaded (first frame {first:.0f} ms); Load brought the hero back to cell (5, 3)")
+    step(f"reloaded (first frame {first:.0f} ms), still in English; Load brought the hero back to cell (5, 3)")
 
     plain = browser.shot()
     browser.key(Keys.ESCAPE)
