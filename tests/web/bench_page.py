@@ -99,7 +99,7 @@ def main(site, startup_json, frame_json, rounds):
     print(f"playing frame, main thread: {page_frame:.2f} ms; desktop (software renderer) {desktop_frame:.2f} ms; "
           f"ratio {page_frame / desktop_frame:.2f}")
     print(f"playing frame, CPU of every browser process: {page_cpu:.2f} ms; ratio {page_cpu / desktop_frame:.2f}")
-    print(f"page frame rate: {rate:.1f} game frames a second")
+    print(f"the browser called the page's frame {rate:.1f} times a second")
 
 
 def playing_frame(browser):
