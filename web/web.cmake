@@ -30,7 +30,7 @@ function(quendrath_web_page target)
   endforeach()
   target_link_options(${target} PRIVATE ${content}
     "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/storage.js" "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/sound.js"
-    -lidbfs.js -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web -sEXPORTED_FUNCTIONS=_main,_quendrathToggleFullScreen
+    -lidbfs.js -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web -sEXPORTED_FUNCTIONS=_main,_quendrathToggleFullScreen,_quendrathFramesRun
     # SDL's audio calls two functions of emscripten's from its own JavaScript, which names no
     # dependencies; read from a file, as a "$" on the command line is the shell's.
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/web/sdl_audio_functions.json")

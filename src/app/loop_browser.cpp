@@ -15,6 +15,7 @@ namespace {
 std::unique_ptr<Game> liveGame;
 FrameSchedule schedule;
 bool firstFrameShown = false;
+int framesRun = 0;
 
 // The page (web/index.html) says the game has ended and the tab can be closed, as nothing
 // else would change on screen.
@@ -37,6 +38,7 @@ void browserFrame()
     const int due = schedule.framesDue(emscripten_get_now() / 1000.0);
     for (int n = 0; n < due && game.state.running; ++n) {
         runFrame(game);
+        ++framesRun;
     }
     if (due > 0 && !firstFrameShown) {
         firstFrameShown = true;
@@ -59,6 +61,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE void quendrathToggleFullScreen()
     if (liveGame) {
         toggleFullscreen(*liveGame);
     }
+}
+
+// The game frames run so far, for tools/web_bench.sh to count the game's rate by.
+extern "C" EMSCRIPTEN_KEEPALIVE int quendrathFramesRun()
+{
+    return framesRun;
 }
 
 void prepareProcess()

@@ -8,7 +8,7 @@
   profile, beside the desktop's start-up to its first presented frame (quendrath_bench_startup);
 - a playing frame in the page, idle on map 01 after New game: the main thread's time per frame
   (the page's preMainLoop to postMainLoop), and the CPU time of every Chromium process per game
-  frame (the GPU process draws WebGL there, on SwiftShader), beside the desktop's playing frame
+  frame (the GPU process draws WebGL there, on SwiftShader), and the game frames run a second, beside the desktop's playing frame
   on SDL's software renderer (quendrath_bench_frame, dummy video driver).
 Medians throughout; the ratios are page / desktop.
 """
@@ -99,7 +99,7 @@ def main(site, startup_json, frame_json, rounds):
     print(f"playing frame, main thread: {page_frame:.2f} ms; desktop (software renderer) {desktop_frame:.2f} ms; "
           f"ratio {page_frame / desktop_frame:.2f}")
     print(f"playing frame, CPU of every browser process: {page_cpu:.2f} ms; ratio {page_cpu / desktop_frame:.2f}")
-    print(f"the browser called the page's frame {rate:.1f} times a second")
+    print(f"the browser called the page's frame {rate[0]:.1f} times a second; the game ran {rate[1]:.1f} frames a second")
 
 
 def playing_frame(browser):
@@ -109,14 +109,18 @@ def playing_frame(browser):
     browser.wait_shot("play", lambda shot: shows_region(shot, "interface.png", 160, 548, 480, 40, 160, 4))
     time.sleep(5)  # 300 frames to settle, as the desktop's benchmark does
     browser.js(TIME_FRAMES)
+    game_frames_before = browser.js("return [Module._quendrathFramesRun(), performance.now()]")
     cpu_before = browser_cpu_seconds(browser.profile)
     browser.wait("the frames", lambda: browser.js("return frameTimes.length") >= FRAMES, timeout=120)
     cpu_after = browser_cpu_seconds(browser.profile)
+    game_frames_after = browser.js("return [Module._quendrathFramesRun(), performance.now()]")
+    game_rate = (game_frames_after[0] - game_frames_before[0]) / ((game_frames_after[1] - game_frames_before[1]) / 1000)
     times = browser.js("return frameTimes")
     starts = browser.js("return frameStarts")
     frames = len(times)
     rate = (len(starts) - 1) / ((starts[-1] - starts[0]) / 1000)
-    return statistics.median(times), (cpu_after - cpu_before) * 1000 / frames, rate
+    game_frames = game_frames_after[0] - game_frames_before[0]
+    return statistics.median(times), (cpu_after - cpu_before) * 1000 / game_frames, (rate, game_rate)
 
 
 if __name__ == "__main__":
