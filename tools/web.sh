@@ -20,31 +20,14 @@ case $mode in
 esac
 jobs=$(nproc)
 
+if [ "$mode" = --test ]; then
+  tools/setup.sh web-test
+else
+  tools/setup.sh web
+fi
 sudo=()
 if [ "$(id -u)" -ne 0 ]; then
   sudo=(sudo)
-fi
-export DEBIAN_FRONTEND=noninteractive
-
-install_missing() {
-  local missing=() package
-  for package in "$@"; do
-    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
-      missing+=("$package")
-    fi
-  done
-  [ ${#missing[@]} -eq 0 ] && return 0
-  echo "Installing: ${missing[*]}"
-  "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=600 update -q
-  "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=600 install -y -q --no-install-recommends "${missing[@]}"
-}
-
-build_packages=(emscripten cmake make dpkg-dev ccache python3)
-test_packages=(chromium chromium-driver python3-selenium python3-pil python3-numpy)
-if [ "$mode" = --test ]; then
-  install_missing "${build_packages[@]}" "${test_packages[@]}"
-else
-  install_missing "${build_packages[@]}"
 fi
 
 sources=(libsdl2 freetype libsdl2-image libsdl2-ttf libsdl2-mixer)
