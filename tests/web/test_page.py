@@ -1,9 +1,10 @@
 """The web page played in headless Chromium from 127.0.0.1, as a player plays it: the menu shows
-and stays silent until the first key; the key starts the music; New game (a tap) starts play; a
-held click walks the hero to a free cell; Esc and Save keep the same bytes as the desktop in the
-browser's store, and the notice waits until they are stored; a reload and Load bring the hero
-back where it was saved; a save the browser refuses shows the failure notice; Exit says the tab
-can be closed; and nothing but that refusal's warning reaches the console.
+and stays silent until the first key; the key starts the music; the settings panel silences it
+and switches to English; New game starts play with its click; a held click walks the hero to a
+free cell; Esc and Save keep the same bytes as the desktop in the browser's store, and the
+notice waits until they are stored; a reload and Load bring the hero back where it was saved,
+in English; a save the browser refuses shows the failure notice; Exit says the tab can be
+closed; and nothing but that refusal's warning reaches the console.
 
   tests/web/test_page.py SITE [SHOTS]    SITE: build-web/site; SHOTS: where screenshots go
 """
@@ -131,19 +132,25 @@ def play(browser, address, shots):
     browser.wait("the music", lambda: browser.js("return heard.loudest") > 0.01, timeout=10)
     step("the first key started the music")
 
-    # A setting, kept in the browser's store as the save is: English, from the settings panel.
+    # Settings, kept in the browser's store as the save is: the music down to silence and the
+    # game in English, from the settings panel.
     global words
-    for key in [Keys.F2] + [Keys.DOWN] * 4 + [Keys.RIGHT, Keys.ESCAPE]:
+    for key in [Keys.F2] + [Keys.DOWN] * 2 + [Keys.LEFT] * 7 + [Keys.DOWN] * 2 + [Keys.RIGHT, Keys.ESCAPE]:
         browser.key(key)
         time.sleep(0.1)
     words = "en/"
     browser.wait_shot("the menu in English", menu_shown)
-    step("the settings panel switched the game to English")
+    time.sleep(0.5)
+    browser.js("heard.loudest = 0")
+    time.sleep(0.5)
+    assert browser.js("return heard.loudest") < 0.001, "the music is still heard at volume 0"
+    step("the settings panel silenced the music and switched the game to English")
 
     browser.click(400, 300)
     browser.move(700, 590)
     browser.wait_shot("play", playing)
-    step("New game started play")
+    assert browser.js("return heard.loudest") > 0.01, "the click of New game was not heard"
+    step("New game started play, with its click")
 
     browser.click(GOAL_X, GOAL_Y, hold=0.3)
     browser.move(700, 590)
