@@ -4,32 +4,31 @@
 #include "play/display_step.h"
 #include "play/game.h"
 #include "play/gamepad_step.h"
-#include "input/key_bindings.h"
 
 namespace {
 
-// The keys of the overlays this game added over its modes; true when the key was theirs.
-// An open overlay takes Esc for itself, and the help takes the play keys too: under it the
-// world is frozen.
-bool applyOverlayKey(SDL_Keycode key, GameState& state, InputState& input)
+// What a press does over the modes, when an overlay takes it first; true when it was an
+// overlay's. An open overlay takes the pause key for itself, and the help takes the play keys
+// too: under it the world is frozen.
+bool applyOverlayPress(Action action, GameState& state, InputState& input)
 {
     const bool panelPlace = state.inMenu || (state.playing && state.paused);
-    switch (key) {
-    case SDLK_m:
+    switch (action) {
+    case Action::mute:
         state.muted = !state.muted;
         return true;
-    case SDLK_F1:
+    case Action::help:
         if (state.inMenu || state.playing) {
             state.helpOpen = !state.helpOpen;
         }
         return true;
-    case SDLK_F2:
+    case Action::settings:
         if (panelPlace && !state.helpOpen) {
             state.settingsOpen = !state.settingsOpen;
             input.panelKeys.clear();
         }
         return true;
-    case SDLK_ESCAPE:
+    case Action::pause:
         if (state.helpOpen) {
             state.helpOpen = false;
             return true;
@@ -39,71 +38,79 @@ bool applyOverlayKey(SDL_Keycode key, GameState& state, InputState& input)
             return true;
         }
         return false;
-    case SDLK_UP:
-    case SDLK_DOWN:
-    case SDLK_LEFT:
-    case SDLK_RIGHT:
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER:
+    case Action::up:
+    case Action::down:
+    case Action::left:
+    case Action::right:
+    case Action::confirm:
         if (state.settingsOpen && !state.helpOpen) {
-            input.panelKeys.push_back(key);
-            return true;
+            input.panelKeys.push_back(action);
         }
-        return false;
-    case SDLK_TAB:
-    case SDLK_i:
-    case SDLK_t:
+        return true;
+    case Action::inventory:
+    case Action::routeOverlay:
         return state.helpOpen;
     default:
         return false;
     }
 }
 
-void applyKeyDown(SDL_Keycode key, GameState& state, InputState& input)
+void applyPress(Action action, GameState& state, InputState& input)
 {
-    if (applyOverlayKey(key, state, input)) {
+    if (applyOverlayPress(action, state, input)) {
         return;
     }
-    switch (key) {
-    case SDLK_TAB:
-    case SDLK_i:
+    switch (action) {
+    case Action::inventory:
         if (state.playing) {
             state.inventoryOpen = !state.inventoryOpen;
         }
         break;
-    case SDLK_ESCAPE:
+    case Action::pause:
         if (state.playing) {
             state.paused = !state.paused;
         }
         break;
-    case SDLK_t:
+    case Action::routeOverlay:
         if (state.playing) {
             state.routeOverlay = !state.routeOverlay;
         }
         break;
-    case SDLK_SPACE:
-        input.spaceDown = true;
-        break;
     default:
-        break;
+        break;  // Space, the left button and full screen are read where they act
     }
 }
 
 }  // namespace
 
-void applyEvent(const SDL_Event& event, GameState& state, InputState& input, const PointerMap& pointer)
+void applyAction(Action action, bool down, bool repeat, GameState& state, InputState& input)
+{
+    if (!down) {
+        noteRelease(input, action);
+        return;
+    }
+    notePress(input, action, repeat);
+    applyPress(action, state, input);
+}
+
+std::optional<Action> applyEvent(const SDL_Event& event, GameState& state, InputState& input,
+                                 const PointerMap& pointer, const KeyBindings& bindings)
 {
     switch (event.type) {
     case SDL_QUIT:
         state.running = false;
         break;
-    case SDL_KEYDOWN:
-        applyKeyDown(event.key.keysym.sym, state, input);
-        break;
+    case SDL_KEYDOWN: {
+        const std::optional<Action> action =
+            actionOfKey(bindings, event.key.keysym.sym, (event.key.keysym.mod & KMOD_ALT) != 0);
+        if (action) {
+            applyAction(*action, true, event.key.repeat != 0, state, input);
+        }
+        return action;
+    }
     case SDL_KEYUP:
-        if (event.key.keysym.sym == SDLK_SPACE) {
-            input.spaceDown = false;
-            input.spaceLatch = false;
+        for (const Action action : actionsOfRelease(bindings, event.key.keysym.sym)) {
+            applyAction(action, false, false, state, input);
         }
         break;
     case SDL_WINDOWEVENT:
@@ -118,42 +125,28 @@ void applyEvent(const SDL_Event& event, GameState& state, InputState& input, con
         break;
     case SDL_MOUSEMOTION: {
         const PicturePoint point = toPicture(pointer, event.motion.x, event.motion.y);
-        input.mouseX = point.x;
-        input.mouseY = point.y;
-        // In the menu a press counts only while the mouse rests: any motion cancels it.
-        if (state.inMenu) {
-            input.mouseDown = false;
-            input.moveRequest = false;
-        }
+        notePointer(input, point.x, point.y, state.inMenu);
         break;
     }
     case SDL_MOUSEBUTTONDOWN:
         if (event.button.button == SDL_BUTTON_LEFT && toPicture(pointer, event.button.x, event.button.y).inside) {
-            input.mouseDown = true;
-            input.moveRequest = true;
+            applyAction(Action::click, true, false, state, input);
         }
         break;
     case SDL_MOUSEBUTTONUP:
         if (event.button.button == SDL_BUTTON_LEFT) {
-            input.mouseDown = false;
-            input.moveRequest = false;
+            applyAction(Action::click, false, false, state, input);
         }
         break;
     default:
         break;
     }
-}
-
-bool isFullscreenToggle(const SDL_Event& event)
-{
-    if (event.type != SDL_KEYDOWN || event.key.repeat != 0) {
-        return false;
-    }
-    return event.key.keysym.sym == tableKeyOf(KeyAction::fullscreen);
+    return std::nullopt;
 }
 
 void pollEvents(Game& game)
 {
+    beginInputFrame(game.input);
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
@@ -162,21 +155,19 @@ void pollEvents(Game& game)
         if (event.type == SDL_MOUSEMOTION && isOwnPointerWarp(game, event)) {
             continue;
         }
-        // A controller's buttons arrive as the mouse and key events they stand for, already
-        // in the table's keys: the keyboard's bindings are not theirs.
-        for (const SDL_Event& stood : gamepadEvents(game, event)) {
-            applyEvent(stood, game.state, game.input, game.screen.pointer);
+        // A controller's buttons are actions of their own: the keyboard's bindings are not theirs.
+        for (const PadChange& change : gamepadChanges(game, event)) {
+            applyAction(change.action, change.down, false, game.state, game.input);
         }
         if (takeBindingKey(game, event)) {
             continue;
         }
-        translateKeyEvent(event, game.settings.keys);
-        // Full screen is bound like every other action: its keys reach here as F11, and F11 or
-        // Alt+Enter bound away does nothing.
-        if (isFullscreenToggle(event)) {
+        const std::optional<Action> pressed =
+            applyEvent(event, game.state, game.input, game.screen.pointer, game.settings.keys);
+        // Full screen is bound like every other action (F11 and Alt+Enter by default); a held
+        // key's repeats do not switch it again and again.
+        if (pressed == Action::fullscreen && event.key.repeat == 0) {
             toggleFullscreen(game);
-            continue;
         }
-        applyEvent(event, game.state, game.input, game.screen.pointer);
     }
 }

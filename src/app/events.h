@@ -1,30 +1,34 @@
 #pragma once
 #include <SDL_events.h>
 
+#include <optional>
+
 #include "gfx/screen.h"
+#include "input/input_record.h"
 #include "play/game_state.h"
 
 struct Game;
 
-// Applies one event of the queue to the flags. The `playing` it tests is the flag as the
-// previous frame left it: no event changes it. Key codes, not scan codes, are matched, and
-// a key repeat counts as a new press.
+// The event table: one event of the queue noted in the input record, and what a press does to
+// the mode flags at once, in the order the events came. The `playing` it tests is the flag as
+// the previous frame left it: no event changes it. Keys reach it through the player's
+// bindings, matched by key code, not scan code; a key repeat counts as a new press.
 //
 // Pointer positions come in window coordinates and are kept in game pixels, through `pointer`
 // (the picture's place in the window). Motion over the black bars is clamped to the picture's
 // nearest edge; a press over them is ignored (a release never is, so no press is left hanging).
-// Losing the input focus during play opens the pause menu, as Esc does; getting it back
-// changes nothing.
-void applyEvent(const SDL_Event& event, GameState& state, InputState& input, const PointerMap& pointer = {});
+// Losing the input focus during play opens the pause menu, as the pause key does; getting it
+// back changes nothing. Returns the action a key pressed, if any.
+std::optional<Action> applyEvent(const SDL_Event& event, GameState& state, InputState& input,
+                                 const PointerMap& pointer = {}, const KeyBindings& bindings = {});
 
+// A press or release of an action, from a key, a button or a controller: noted in the record and,
+// for a press, acted on (the inventory, the pause menu, the help, the panel's rows...).
+void applyAction(Action action, bool down, bool repeat, GameState& state, InputState& input);
 
-// Whether a key press, already put through the bindings, switches full screen: the full screen
-// action's keys (F11 and Alt+Enter by default), not their repeats.
-bool isFullscreenToggle(const SDL_Event& event);
-
-// Drains the whole queue, in arrival order, at the top of a frame. Keys are first put through
-// the player's bindings, so that a bound key reaches the table as the key it stands for;
-// controllers' buttons come in as the mouse and key events they stand for. Full-screen
+// Drains the whole queue, in arrival order, at the top of a frame, into the frame's input
+// record: the mouse, the keys through the player's bindings, the controllers' buttons as the
+// actions they stand for. The key bindings page takes the keys it waits for first. Full-screen
 // switches and window size changes act on the window and the presentation at once, so the
 // events after them in the queue are mapped to the picture where it now is.
 void pollEvents(Game& game);

@@ -187,10 +187,7 @@ bool startGame(Game& game, std::string& failure)
         applyFullscreen(game);
     }
     makeCursorsAndIcon(game);
-    game.input.mouseDown = false;
-    game.input.moveRequest = false;
-    game.input.spaceDown = false;
-    game.input.spaceLatch = false;
+    game.input = InputState{};
     game.state.inventoryOpen = false;
     game.state.paused = false;
     game.state.musicStarted = false;

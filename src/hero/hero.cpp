@@ -131,24 +131,24 @@ void Hero::advanceOnLine()
     placeAt(pathX[static_cast<size_t>(lineStep)], pathY[static_cast<size_t>(lineStep)]);
 }
 
-void Hero::walkDirect(bool& mouseDown, int x, int y, bool blocked)
+bool Hero::walkDirect(bool press, int x, int y, bool blocked)
 {
     // Tested on every call while the press lasts, so a press that cannot start yet (over a
     // blocked cell or the panel) starts as soon as the pointer moves off it.
-    if (mouseDown && y < hudTop && !blocked) {
+    const bool starts = press && y < hudTop && !blocked;
+    if (starts) {
         lineStep = 0;
         lineTo(x, y);
-        mouseDown = false;
     }
     if (facing != facingIdle) {
         advanceOnLine();
     }
+    return starts;
 }
 
-void Hero::followRoute(bool& mouseDown, const std::string& routeString)
+void Hero::followRoute(bool press, const std::string& route)
 {
-    route = routeString;
-    if (mouseDown) {
+    if (press) {
         // A press that finds no route while the hero walks begins no line; the hero then
         // finishes the line it is on from where it stands instead of jumping back to its start.
         const int stepOnOldLine = lineStep;
@@ -159,7 +159,6 @@ void Hero::followRoute(bool& mouseDown, const std::string& routeString)
         if (!beginsLine) {
             lineStep = stepOnOldLine;
         }
-        mouseDown = false;
     }
     if (facing != facingIdle) {
         advanceOnLine();

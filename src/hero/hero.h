@@ -19,7 +19,6 @@ struct Hero {
     Sprite tileSprite;       // a copy of tile 1: its size is the tile size the hero walks by
     std::vector<int> pathX;  // every point of the current line, start and end included
     std::vector<int> pathY;
-    std::string route;       // the hero's copy of the route it follows
     int facing = facingIdle;
     int lineStep = 0;        // index of the point the hero was last placed on
     int hitPoints = 10;
@@ -32,8 +31,12 @@ struct Hero {
     void lineTo(int x, int y);
     void stepToward(char digit);
     void advanceOnLine();
-    void walkDirect(bool& mouseDown, int x, int y, bool blocked);
-    void followRoute(bool& mouseDown, const std::string& routeString);
+    // A straight line toward (x, y) for a new press, then a step along it every call. True when
+    // the press started the walk (the caller uses it up).
+    bool walkDirect(bool press, int x, int y, bool blocked);
+    // The route's first step for a new press, then a step every call and the next of the route's
+    // steps at the end of each line. The route is read where the caller keeps it, every call.
+    void followRoute(bool press, const std::string& route);
     // Advances and draws the animation of the facing; an idle hero rewinds all four.
     void render();
 

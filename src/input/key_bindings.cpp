@@ -25,30 +25,6 @@ const char* settingWord(KeyAction action)
     return "";
 }
 
-bool isEnter(SDL_Keycode key)
-{
-    return key == SDLK_RETURN || key == SDLK_KP_ENTER;
-}
-
-// The keys the event table acts on by itself, before any binding: left as they are, they
-// would still do their old thing after being bound away.
-bool tableActsOn(SDL_Keycode key, bool altHeld)
-{
-    switch (key) {
-    case SDLK_TAB:
-    case SDLK_i:
-    case SDLK_t:
-    case SDLK_ESCAPE:
-    case SDLK_SPACE:
-    case SDLK_F1:
-    case SDLK_F11:
-    case SDLK_m:
-        return true;
-    default:
-        return altHeld && isEnter(key);
-    }
-}
-
 void closeGaps(KeyBindings& bindings)
 {
     for (ActionKeys& keys : bindings.keys) {
@@ -59,11 +35,6 @@ void closeGaps(KeyBindings& bindings)
 }
 
 }  // namespace
-
-SDL_Keycode tableKeyOf(KeyAction action)
-{
-    return defaultKeysOf(action)[0].key;
-}
 
 std::optional<KeyAction> actionOfPress(const KeyBindings& bindings, SDL_Keycode key, bool altHeld)
 {
@@ -91,33 +62,6 @@ std::optional<KeyAction> actionOfPress(const KeyBindings& bindings, SDL_Keycode 
         }
     }
     return std::nullopt;
-}
-
-void translateKeyEvent(SDL_Event& event, const KeyBindings& bindings)
-{
-    if (event.type != SDL_KEYDOWN && event.type != SDL_KEYUP) {
-        return;
-    }
-    SDL_Keycode& key = event.key.keysym.sym;
-    const bool altHeld = (event.key.keysym.mod & KMOD_ALT) != 0;
-    std::optional<KeyAction> action;
-    if (event.type == SDL_KEYDOWN) {
-        action = actionOfPress(bindings, key, altHeld);
-    } else {
-        // Only Space's release is read; whichever of the key's chords is Space's gives it.
-        for (const KeyAction candidate : allActions) {
-            for (const KeyChord& chord : bindings.of(candidate)) {
-                if (!chord.empty() && chord.key == key && (!action || candidate == KeyAction::space)) {
-                    action = candidate;
-                }
-            }
-        }
-    }
-    if (action) {
-        key = tableKeyOf(*action);
-    } else if (tableActsOn(key, altHeld)) {
-        key = SDLK_UNKNOWN;
-    }
 }
 
 bool modifierKey(SDL_Keycode key)

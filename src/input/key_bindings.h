@@ -1,5 +1,4 @@
 #pragma once
-#include <SDL_events.h>
 #include <SDL_keycode.h>
 
 #include <array>
@@ -52,19 +51,9 @@ struct KeyBindings {
     bool operator==(const KeyBindings&) const = default;
 };
 
-// The key the event table has always matched for an action (its first default key): a bound
-// key reaches the table as this key, so it changes exactly what that key changes.
-SDL_Keycode tableKeyOf(KeyAction action);
-
 // The action a key press stands for: with Alt held an Alt chord of that key first (Keypad
 // Enter counts as Enter there), then the key bound without Alt.
 std::optional<KeyAction> actionOfPress(const KeyBindings& bindings, SDL_Keycode key, bool altHeld);
-
-// Rewrites a key press or release of the queue into the key the table knows for its action.
-// A key the table would act on but that is no longer bound to that action becomes no key;
-// every other key (the settings panel's arrows and Enter, say) passes unchanged. Releases
-// follow the key alone, whatever modifiers are held when it comes up.
-void translateKeyEvent(SDL_Event& event, const KeyBindings& bindings);
 
 // Alt, Ctrl, Shift, the system keys and AltGr: never a key of their own, only part of a chord.
 bool modifierKey(SDL_Keycode key);

@@ -2,16 +2,6 @@
 
 #include "play/game.h"
 
-namespace {
-
-void usePress(Game& game)
-{
-    game.input.mouseDown = false;
-    game.input.moveRequest = false;
-}
-
-}  // namespace
-
 bool bindingsPageOpen(const Game& game)
 {
     return game.bindingsPage.open;
@@ -21,6 +11,7 @@ void closeBindingsPage(Game& game)
 {
     game.bindingsPage.open = false;
     game.bindingsPage.capturingAction = -1;
+    game.bindingsPage.notice = CaptureNotice::none;
 }
 
 bool bindingsPageStep(Game& game)
@@ -31,19 +22,20 @@ bool bindingsPageStep(Game& game)
     }
     InputState& input = game.input;
     if (!page.open) {
-        if (showBindingsEntry(page, input.mouseX, input.mouseY, input.mouseDown)) {
+        if (showBindingsEntry(page, pointerView(input))) {
             page.open = true;
             page.capturingAction = -1;
-            usePress(game);
+            page.notice = CaptureNotice::none;
+            usePress(input, Action::click);
             playClick(game.audio);
         }
         return false;
     }
     bool acted = false;
     const PageResult result =
-        showBindingsPage(page, game.settings.keys, input.mouseX, input.mouseY, input.mouseDown, acted);
+        showBindingsPage(page, game.settings.keys, pointerView(input), acted);
     if (acted) {
-        usePress(game);
+        usePress(input, Action::click);
         playClick(game.audio);
     }
     if (result == PageResult::close) {

@@ -7,6 +7,7 @@
 #include "gfx/text_label.h"
 #include "hero/hero.h"
 #include "hero/route_search.h"
+#include "input/input_record.h"
 #include "monsters/monster.h"
 #include "play/audio.h"
 #include "play/game_state.h"
@@ -54,7 +55,8 @@ struct Game {
     int markerX = 0;  // markerPoint: the marker's corner for route walks
     int markerY = 0;
     bool markerPlaced = false;
-    std::string route;  // the stored route string, the latest search result
+    std::string route;  // the stored route string, the latest search result; the hero follows it
+    int routedPress = 0;  // the left press (its pressCount) the latest route was searched for
     LastClick lastClick;
     RouteSearch routeSearch;
 

@@ -24,14 +24,14 @@ void restartGame(Game& game)
     game.elfA.hitTimer = 0;
     game.elfB.hitTimer = 0;
     game.state.gameOver = false;
-    game.input.spaceDown = false;
+    usePress(game.input, Action::space);
 }
 
 void gameOverStep(Game& game)
 {
     setCursor(game.cursors, CursorKind::standard);
     game.world.map.render();
-    if (game.input.spaceDown) {
+    if (game.input.live(Action::space)) {
         restartGame(game);
     }
     game.hud.hudPanel.draw();

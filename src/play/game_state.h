@@ -1,6 +1,4 @@
 #pragma once
-#include <vector>
-
 // The mode flags of the frame loop. Main menu, playing and game over are the three modes;
 // paused, inventoryOpen and routeOverlay are switches inside play.
 struct GameState {
@@ -16,16 +14,4 @@ struct GameState {
     bool settingsOpen = false;   // the settings panel, over the main menu or the pause menu
     bool muted = false;          // M: every sound off, for this run
     bool inBackground = false;   // the window has lost the input focus
-};
-
-// What the event handling and the frame steps remember of the mouse and the Space key.
-struct InputState {
-    int mouseX = 0;  // written only by motion events
-    int mouseY = 0;
-    bool mouseDown = false;    // a left press nobody has acted on yet
-    bool moveRequest = false;  // a left press not yet turned into a route
-    bool spaceDown = false;    // Space pressed and not released
-    bool spaceLatch = false;   // a warp fired on this press of Space
-    bool cursorBlocked = false;  // recomputed by every world step
-    std::vector<int> panelKeys;  // keys for the open settings panel, in order, until it reads them
 };

@@ -28,28 +28,6 @@ OpenController* controllerOf(Game& game, SDL_JoystickID id)
     return nullptr;
 }
 
-SDL_Event keyEvent(Uint32 type, SDL_Keycode key)
-{
-    SDL_Event event{};
-    event.type = type;
-    event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-    event.key.keysym.sym = key;
-    return event;
-}
-
-// The left button at the pointer, as the mouse would give it there.
-SDL_Event leftButtonEvent(const Game& game, Uint32 type)
-{
-    SDL_Event event{};
-    event.type = type;
-    event.button.button = SDL_BUTTON_LEFT;
-    event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-    const SDL_Point point = windowPointOf(game, game.input.mouseX, game.input.mouseY);
-    event.button.x = point.x;
-    event.button.y = point.y;
-    return event;
-}
-
 void openController(Game& game, int deviceIndex)
 {
     if (controllerOf(game, SDL_JoystickGetDeviceInstanceID(deviceIndex)) != nullptr) {
@@ -65,20 +43,20 @@ void openController(Game& game, int deviceIndex)
     game.gamepad.controllers.push_back(open);
 }
 
-// What letting go of a controller's held buttons gives the table.
-void letGo(const Game& game, OpenController& open, std::vector<SDL_Event>& events)
+// Letting go of a controller's held buttons.
+void letGo(OpenController& open, std::vector<PadChange>& changes)
 {
     if (open.leftButtonHeld) {
-        events.push_back(leftButtonEvent(game, SDL_MOUSEBUTTONUP));
+        changes.push_back(PadChange{Action::click, false});
         open.leftButtonHeld = false;
     }
     if (open.spaceHeld) {
-        events.push_back(keyEvent(SDL_KEYUP, tableKeyOf(KeyAction::space)));
+        changes.push_back(PadChange{Action::space, false});
         open.spaceHeld = false;
     }
 }
 
-void closeController(Game& game, SDL_JoystickID id, std::vector<SDL_Event>& events)
+void closeController(Game& game, SDL_JoystickID id, std::vector<PadChange>& changes)
 {
     auto& controllers = game.gamepad.controllers;
     const auto found = std::find_if(controllers.begin(), controllers.end(),
@@ -86,7 +64,7 @@ void closeController(Game& game, SDL_JoystickID id, std::vector<SDL_Event>& even
     if (found == controllers.end()) {
         return;
     }
-    letGo(game, *found, events);
+    letGo(*found, changes);
     SDL_GameControllerClose(found->controller);
     controllers.erase(found);
     if (controllers.empty()) {
@@ -95,39 +73,43 @@ void closeController(Game& game, SDL_JoystickID id, std::vector<SDL_Event>& even
     }
 }
 
-void buttonEvents(Game& game, const SDL_ControllerButtonEvent& button, bool down, std::vector<SDL_Event>& events)
+// A held button (A, X) reports its press and its release; the others act on their press alone.
+void buttonChanges(Game& game, const SDL_ControllerButtonEvent& button, bool down, std::vector<PadChange>& changes)
 {
     OpenController* open = controllerOf(game, button.which);
     if (open == nullptr) {
         return;
     }
+    const auto held = [&](bool& heldNow, Action action) {
+        if (down != heldNow) {
+            heldNow = down;
+            changes.push_back(PadChange{action, down});
+        }
+    };
     switch (button.button) {
     case SDL_CONTROLLER_BUTTON_A:
-        if (down != open->leftButtonHeld) {
-            open->leftButtonHeld = down;
-            events.push_back(leftButtonEvent(game, down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP));
-        }
+        held(open->leftButtonHeld, Action::click);
         break;
     case SDL_CONTROLLER_BUTTON_X:
-        if (down != open->spaceHeld) {
-            open->spaceHeld = down;
-            events.push_back(keyEvent(down ? SDL_KEYDOWN : SDL_KEYUP, tableKeyOf(KeyAction::space)));
-        }
+        held(open->spaceHeld, Action::space);
         break;
     case SDL_CONTROLLER_BUTTON_Y:
         if (down) {
-            events.push_back(keyEvent(SDL_KEYDOWN, tableKeyOf(KeyAction::inventory)));
+            changes.push_back(PadChange{Action::inventory, true});
+            changes.push_back(PadChange{Action::inventory, false});
         }
         break;
     case SDL_CONTROLLER_BUTTON_BACK:
         if (down) {
-            events.push_back(keyEvent(SDL_KEYDOWN, tableKeyOf(KeyAction::routeOverlay)));
+            changes.push_back(PadChange{Action::routeOverlay, true});
+            changes.push_back(PadChange{Action::routeOverlay, false});
         }
         break;
     case SDL_CONTROLLER_BUTTON_START:
     case SDL_CONTROLLER_BUTTON_B:
         if (down) {
-            events.push_back(keyEvent(SDL_KEYDOWN, tableKeyOf(KeyAction::pause)));
+            changes.push_back(PadChange{Action::pause, true});
+            changes.push_back(PadChange{Action::pause, false});
         }
         break;
     default:
@@ -155,24 +137,24 @@ void strongestPush(const Game& game, double& x, double& y)
 
 }  // namespace
 
-std::vector<SDL_Event> gamepadEvents(Game& game, const SDL_Event& event)
+std::vector<PadChange> gamepadChanges(Game& game, const SDL_Event& event)
 {
-    std::vector<SDL_Event> events;
+    std::vector<PadChange> changes;
     switch (event.type) {
     case SDL_CONTROLLERDEVICEADDED:
         openController(game, event.cdevice.which);
         break;
     case SDL_CONTROLLERDEVICEREMOVED:
-        closeController(game, event.cdevice.which, events);
+        closeController(game, event.cdevice.which, changes);
         break;
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP:
-        buttonEvents(game, event.cbutton, event.type == SDL_CONTROLLERBUTTONDOWN, events);
+        buttonChanges(game, event.cbutton, event.type == SDL_CONTROLLERBUTTONDOWN, changes);
         break;
     default:
         break;
     }
-    return events;
+    return changes;
 }
 
 bool isOwnPointerWarp(Game& game, const SDL_Event& event)
@@ -228,13 +210,8 @@ void stepGamepad(Game& game)
     if (pixelX == input.mouseX && pixelY == input.mouseY) {
         return;
     }
-    input.mouseX = pixelX;
-    input.mouseY = pixelY;
     // As a mouse motion: in the menu a press counts only while the pointer rests.
-    if (game.state.inMenu) {
-        input.mouseDown = false;
-        input.moveRequest = false;
-    }
+    notePointer(input, pixelX, pixelY, game.state.inMenu);
     if (game.window != nullptr) {
         const SDL_Point point = windowPointOf(game, pixelX, pixelY);
         SDL_WarpMouseInWindow(game.window, point.x, point.y);

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "input/input_record.h"
+
 struct Game;
 
 // A controller that is plugged in and open, and which of its buttons are down now, so that
@@ -44,12 +46,18 @@ inline constexpr double stickStartShare = 0.4;   // of that speed on the first f
 inline constexpr int stickRampFrames = 30;       // frames from the start share to full speed
 inline constexpr int warpEchoFrames = 30;        // how long a warp's own motion is awaited
 
+// A controller's button going down or up, as the action it stands for.
+struct PadChange {
+    Action action;
+    bool down;
+};
+
 // One event of the queue, as far as it is the gamepad's: plugging in opens the controller,
-// pulling out closes it and lets go of its held buttons; a button becomes the mouse or key
-// event it stands for (A the left button, X Space, Y the inventory key, Back the route
-// overlay key, Start and B the pause key), in the keys the event table knows. Returns the
-// events for the table, in order; none for anything else.
-std::vector<SDL_Event> gamepadEvents(Game& game, const SDL_Event& event);
+// pulling out closes it and lets go of its held buttons; a button becomes the action it stands
+// for (A the left button at the pointer, X Space, Y the inventory, Back the route overlay,
+// Start and B the pause menu). A and X are held as long as the button is; the others press and
+// let go at once. Returns the changes in order; none for anything else.
+std::vector<PadChange> gamepadChanges(Game& game, const SDL_Event& event);
 
 // A mouse motion event: true when it is the echo of the game's own warp of the pointer (to be
 // passed over); otherwise the mouse takes the pointer back.

@@ -16,9 +16,11 @@ constexpr int markerInset = 11;  // a 10-pixel marker 11 pixels in sits in the m
 void requestRoute(Game& game)
 {
     InputState& input = game.input;
-    if (!input.moveRequest) {
+    const ActionState& press = input.of(Action::click);
+    if (!press.live() || press.pressCount == game.routedPress) {
         return;
     }
+    game.routedPress = press.pressCount;
     const TileMap& map = game.world.map;
     const int width = map.tileWidth();
     const int height = map.tileHeight();
@@ -32,7 +34,6 @@ void requestRoute(Game& game)
     game.lastClick = LastClick{true, heroCell, pointerCell};
     game.route = game.routeSearch.findRoute(game.world.navGrid, heroCell.column, heroCell.row,
                                             pointerCell.column, pointerCell.row);
-    input.moveRequest = false;
 }
 
 void drawWalkIndicators(Game& game)
@@ -80,12 +81,17 @@ void moveHero(Game& game)
 {
     InputState& input = game.input;
     if (game.lastClick.sameCell()) {
-        game.hero.walkDirect(input.mouseDown, input.mouseX, input.mouseY, input.cursorBlocked);
+        if (game.hero.walkDirect(input.live(Action::click), input.mouseX, input.mouseY, input.cursorBlocked)) {
+            usePress(input, Action::click);
+        }
         return;
     }
     // A press on a blocked cell is used up here: it starts no walk, now or later.
     if (input.cursorBlocked) {
-        input.mouseDown = false;
+        usePress(input, Action::click);
     }
-    game.hero.followRoute(input.mouseDown, game.route);
+    // Route following takes every press it is given: with no route it starts no line.
+    const bool press = input.live(Action::click);
+    usePress(input, Action::click);
+    game.hero.followRoute(press, game.route);
 }

@@ -8,14 +8,13 @@
 
 namespace {
 
-// New game and a successful Load leave the menu the same way. moveRequest stays set, so the
-// playing frame that follows in this same frame still turns the press into a route search;
-// mouseDown is cleared, so the hero does not walk toward the button.
+// New game and a successful Load leave the menu the same way. The press is the button's: the
+// playing frame that follows in this same frame neither searches a route toward the button nor
+// walks the hero there.
 void enterPlay(Game& game)
 {
     game.state.playing = true;
     game.state.inMenu = false;
-    game.input.mouseDown = false;
     playClick(game.audio);
 }
 
@@ -30,21 +29,20 @@ void menuFrame(Game& game)
     }
     menu.drawBackdrop();
 
-    // Under the settings panel or the help the buttons are drawn but out of reach.
-    InputState input = game.input;
-    if (menuCovered(game)) {
-        input.mouseX = input.mouseY = -1;
-        input.mouseDown = false;
-    }
-    if (menu.newGameButton.show(input.mouseX, input.mouseY, input.mouseDown)) {
+    // Each button is shown with the pointer as it stands after the buttons before it: a press
+    // one of them uses is gone for the rest.
+    if (menu.newGameButton.show(menuPointer(game))) {
+        usePress(game.input, Action::click);
         enterPlay(game);
     }
-    if (menu.loadButton.show(input.mouseX, input.mouseY, input.mouseDown)) {
+    if (menu.loadButton.show(menuPointer(game))) {
+        usePress(game.input, Action::click);
         if (loadGame(game)) {
             enterPlay(game);
         }
     }
-    if (menu.exitButton.show(input.mouseX, input.mouseY, input.mouseDown)) {
+    if (menu.exitButton.show(menuPointer(game))) {
+        usePress(game.input, Action::click);
         game.state.running = false;
         playClick(game.audio);
     }

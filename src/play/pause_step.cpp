@@ -8,20 +8,17 @@
 void pauseFrame(Game& game)
 {
     MainMenu& menu = game.menu;
-    InputState input = game.input;
-    if (menuCovered(game)) {
-        input.mouseX = input.mouseY = -1;
-        input.mouseDown = false;
-    }
-    // mouseDown is read, not cleared: the frame goes on to test Exit with the same press, and
-    // a press still held afterwards walks the hero toward where the button was.
-    if (menu.saveButton.show(input.mouseX, input.mouseY, input.mouseDown)) {
+    // Save's press is used up: held on after the menu closes, it does not walk the hero toward
+    // where the button was.
+    if (menu.saveButton.show(menuPointer(game))) {
+        usePress(game.input, Action::click);
         saveFromPauseMenu(game);
         game.state.paused = false;
         playClick(game.audio);
     }
     menu.exitButton.moveTo(buttonLeft(menu.highlight), pauseExitButtonY);
-    if (menu.exitButton.show(input.mouseX, input.mouseY, input.mouseDown)) {
+    if (menu.exitButton.show(menuPointer(game))) {
+        usePress(game.input, Action::click);
         game.state.running = false;
         playClick(game.audio);
     }

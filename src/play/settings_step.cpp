@@ -26,14 +26,6 @@ void loadAdditions(Game& game)
     }
 }
 
-// A press a control of the additions acted on is used up: it neither presses the control again
-// next frame nor walks the hero once the menu closes.
-void usePress(Game& game)
-{
-    game.input.mouseDown = false;
-    game.input.moveRequest = false;
-}
-
 void applySound(Game& game)
 {
     const bool silent = game.state.muted || (game.state.inBackground && game.settings.silentInBackground);
@@ -111,6 +103,14 @@ bool menuCovered(const Game& game)
     return game.state.helpOpen || bindingsPageOpen(game);
 }
 
+PointerView menuPointer(const Game& game)
+{
+    if (menuCovered(game)) {
+        return PointerView{};
+    }
+    return pointerView(game.input);
+}
+
 void menuSettingsStep(Game& game, bool mainMenu)
 {
     loadAdditions(game);
@@ -123,18 +123,18 @@ void menuSettingsStep(Game& game, bool mainMenu)
         return;
     }
     if (!game.state.settingsOpen) {
-        if (game.settingsPanel.gear.show(input.mouseX, input.mouseY, input.mouseDown)) {
+        if (game.settingsPanel.gear.show(pointerView(input))) {
             game.state.settingsOpen = true;
             input.panelKeys.clear();
-            usePress(game);
+            usePress(input, Action::click);
             playClick(game.audio);
         }
         return;
     }
     // The gear closes what it opened.
-    if (game.settingsPanel.gear.show(input.mouseX, input.mouseY, input.mouseDown)) {
+    if (game.settingsPanel.gear.show(pointerView(input))) {
         game.state.settingsOpen = false;
-        usePress(game);
+        usePress(input, Action::click);
         playClick(game.audio);
         return;
     }
@@ -149,9 +149,9 @@ void menuSettingsStep(Game& game, bool mainMenu)
     input.panelKeys.clear();
     bool acted = false;
     const PanelResult result =
-        showSettingsPanel(game.settingsPanel, game.settings, input.mouseX, input.mouseY, input.mouseDown, acted);
+        showSettingsPanel(game.settingsPanel, game.settings, pointerView(input), acted);
     if (acted) {
-        usePress(game);
+        usePress(input, Action::click);
         playClick(game.audio);
     }
     // The window follows the two display rows at once, as it follows F11; the frame's picture
@@ -193,7 +193,7 @@ void overlaysStep(Game& game)
                 labelHelpOverlay(game.help, textsFor(game.hud.language), game.settings.keys);
             }
             drawHelpOverlay(game.help);
-            usePress(game);
+            usePress(game.input, Action::click);
         }
     }
     noteVolumes(game.volumeIndicator, game.settings.musicVolume, game.settings.soundVolume, game.state.muted);

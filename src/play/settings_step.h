@@ -1,4 +1,5 @@
 #pragma once
+#include "input/input_record.h"
 
 struct Game;
 
@@ -16,9 +17,13 @@ void keepSettings(Game& game);
 // hint that F1 shows the controls.
 void menuSettingsStep(Game& game, bool mainMenu);
 
-// Whether the menu's own buttons are covered this frame (the help is open): they are drawn
-// but neither hovered nor pressed. The settings panel lies beside them and covers nothing.
+// Whether the menu's own buttons are covered this frame (the help or the key bindings page is
+// open): they are drawn but neither hovered nor pressed. The settings panel lies beside them and
+// covers nothing.
 bool menuCovered(const Game& game);
+
+// The pointer as the menu's buttons see it: kept away from them while they are covered.
+PointerView menuPointer(const Game& game);
 
 // Last of every frame before the present: the mixer's levels (muted, in the background,
 // the settings), the help overlay and the volume plate over everything else.

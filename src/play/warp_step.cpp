@@ -19,11 +19,10 @@ void checkWarp(Game& game)
     game.warpPrompt.sprite.x = hero.x - 40;
     game.warpPrompt.sprite.y = hero.y - 20;
     game.warpPrompt.draw();
-    InputState& input = game.input;
-    if (input.spaceDown && !input.spaceLatch) {
+    // One press of Space warps once: held on, it does not warp again from the next map's warp.
+    if (game.input.live(Action::space)) {
+        usePress(game.input, Action::space);
         // A target that does not read is no warp: the hero stays on the map that is shown.
         warpToMap(game.world, warpMapCode(value));
-        input.spaceDown = false;
-        input.spaceLatch = true;
     }
 }

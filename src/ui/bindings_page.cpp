@@ -11,6 +11,8 @@ struct PageTexts {
     const char* actions[keyActionCount];
     const char* defaults;
     const char* footer;
+    const char* cancelled;
+    const char* unnamedKey;
 };
 
 constexpr PageTexts russianTexts = {
@@ -28,6 +30,10 @@ constexpr PageTexts russianTexts = {
     "\xCF\xEE \xF3\xEC\xEE\xEB\xF7\xE0\xED\xE8\xFE",  // По умолчанию
     "\xC2\xFB\xE1\xE5\xF0\xE8\xF2\xE5 \xEC\xE5\xF1\xF2\xEE \xE8 \xED\xE0\xE6\xEC\xE8\xF2\xE5 "
     "\xEA\xEB\xE0\xE2\xE8\xF8\xF3",  // Выберите место и нажмите клавишу
+    "\xCE\xF2\xEC\xE5\xED\xE5\xED\xEE: \xEA\xEB\xE0\xE2\xE8\xF8\xE0 \xED\xE5 "
+    "\xE8\xE7\xEC\xE5\xED\xE5\xED\xE0",  // Отменено: клавиша не изменена
+    "\xD3 \xFD\xF2\xEE\xE9 \xEA\xEB\xE0\xE2\xE8\xF8\xE8 \xED\xE5\xF2 \xE8\xEC\xE5\xED\xE8: "
+    "\xE2\xFB\xE1\xE5\xF0\xE8\xF2\xE5 \xE4\xF0\xF3\xE3\xF3\xFE",  // У этой клавиши нет имени: выберите другую
 };
 
 constexpr PageTexts englishTexts = {
@@ -36,6 +42,8 @@ constexpr PageTexts englishTexts = {
     {"Inventory", "Route overlay", "Pause", "Warp, restart", "Help", "Full screen", "Mute"},
     "Defaults",
     "Choose a place and press a key",
+    "Cancelled: the key is unchanged",
+    "This key has no name: choose another",
 };
 
 const PageTexts& pageTexts(Language language)
@@ -85,6 +93,7 @@ void loadBindingsPage(BindingsPage& page, Language language)
     page.footer.setText(texts.footer);
     page.footer.sprite.x = 400 - page.footer.sprite.w / 2;
     page.footer.sprite.y = page.panel.y + page.panel.h - 40;
+    page.notice = CaptureNotice::none;
     page.language = language;
     page.loaded = true;
 }
@@ -114,11 +123,11 @@ Sprite defaultsArea(const BindingsPage& page)
     return area;
 }
 
-bool showBindingsEntry(const BindingsPage& page, int mouseX, int mouseY, bool mouseDown)
+bool showBindingsEntry(const BindingsPage& page, const PointerView& pointer)
 {
     const Sprite area = entryArea(page);
     area.draw();
-    const bool hovered = pointInside(area, mouseX, mouseY);
+    const bool hovered = pointInside(area, pointer.x, pointer.y);
     if (hovered) {
         Sprite glow = page.highlight;
         glow.x = area.x;
@@ -128,11 +137,10 @@ bool showBindingsEntry(const BindingsPage& page, int mouseX, int mouseY, bool mo
         glow.draw();
     }
     page.entry.draw();
-    return hovered && mouseDown;
+    return pointer.pressBeganIn(area);
 }
 
-PageResult showBindingsPage(BindingsPage& page, KeyBindings& bindings, int mouseX, int mouseY, bool mouseDown,
-                            bool& acted)
+PageResult showBindingsPage(BindingsPage& page, KeyBindings& bindings, const PointerView& pointer, bool& acted)
 {
     acted = false;
     page.panel.draw();
@@ -143,10 +151,11 @@ PageResult showBindingsPage(BindingsPage& page, KeyBindings& bindings, int mouse
         page.actionLabels[a].draw();
         for (int place = 0; place < keysPerAction; ++place) {
             const Sprite area = keyPlaceArea(page, action, place);
-            const bool hovered = pointInside(area, mouseX, mouseY);
+            const bool hovered = pointInside(area, pointer.x, pointer.y);
             const bool waiting = page.capturingAction == a && page.capturingPlace == place;
-            if (hovered && mouseDown && !pressUsed) {
+            if (pointer.pressBeganIn(area) && !pressUsed) {
                 pressUsed = true;
+                page.notice = CaptureNotice::none;
                 if (waiting) {
                     page.capturingAction = -1;
                 } else {
@@ -171,23 +180,31 @@ PageResult showBindingsPage(BindingsPage& page, KeyBindings& bindings, int mouse
         }
     }
     const Sprite defaults = defaultsArea(page);
-    const bool onDefaults = pointInside(defaults, mouseX, mouseY);
+    const bool onDefaults = pointInside(defaults, pointer.x, pointer.y);
     if (onDefaults) {
         defaults.draw();
     }
     page.defaults.draw();
-    page.footer.draw();
-    if (onDefaults && mouseDown && !pressUsed) {
+    if (page.notice == CaptureNotice::none) {
+        page.footer.draw();
+    } else {
+        const PageTexts& texts = pageTexts(page.language);
+        page.noticeLabel.setText(page.notice == CaptureNotice::cancelled ? texts.cancelled : texts.unnamedKey);
+        page.noticeLabel.sprite.x = 400 - page.noticeLabel.sprite.w / 2;
+        page.noticeLabel.sprite.y = page.footer.sprite.y;
+        page.noticeLabel.draw();
+    }
+    if (pointer.pressBeganIn(defaults) && !pressUsed) {
         bindings = KeyBindings{};
         page.capturingAction = -1;
         pressUsed = true;
     }
-    if (page.close.show(mouseX, mouseY, mouseDown)) {
+    if (page.close.show(pointer)) {
         page.capturingAction = -1;
         acted = true;
         return PageResult::close;
     }
-    if (mouseDown && !pressUsed && pointInside(page.panel, mouseX, mouseY)) {
+    if (!pressUsed && pointer.pressBeganIn(page.panel)) {
         // A press on the page beside its places stops the waiting.
         page.capturingAction = -1;
         pressUsed = true;
@@ -201,6 +218,16 @@ bool captureKey(BindingsPage& page, KeyBindings& bindings, const KeyChord& chord
     if (modifierKey(chord.key)) {
         return false;
     }
+    if (chord.key == SDLK_ESCAPE) {
+        page.capturingAction = -1;
+        page.notice = CaptureNotice::cancelled;
+        return true;
+    }
+    if (keyChordName(KeyChord{chord.key}).empty()) {
+        page.notice = CaptureNotice::unnamedKey;
+        return true;
+    }
+    page.notice = CaptureNotice::none;
     if (page.capturingAction >= 0) {
         bindKey(bindings, static_cast<KeyAction>(page.capturingAction), page.capturingPlace, chord);
     }

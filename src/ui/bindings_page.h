@@ -4,17 +4,23 @@
 #include "gfx/sprite.h"
 #include "gfx/text_label.h"
 #include "ui/button.h"
+#include "input/input_record.h"
 #include "input/key_bindings.h"
 #include "ui/texts.h"
 
+// What the page says in its last line instead of how it is used, after a key while a place
+// waited: that Esc left the place as it was, or that the key pressed cannot be bound.
+enum class CaptureNotice { none, cancelled, unnamedKey };
+
 // The page of the settings panel that lists every keyboard action with its two key places:
-// choose a place and press a key to bind it; "defaults" brings back today's keys. It is
+// choose a place and press a key to bind it; "defaults" brings back the default keys. It is
 // opened from an entry under the settings panel and stands over the menu in its place.
 struct BindingsPage {
     bool loaded = false;
     bool open = false;
     int capturingAction = -1;  // the place waiting for a key, if any
     int capturingPlace = 0;
+    CaptureNotice notice = CaptureNotice::none;  // until the next place is chosen
     Language language = Language::russian;  // of the labels as rendered
 
     Sprite panel;
@@ -25,6 +31,7 @@ struct BindingsPage {
     TextLabel title;
     TextLabel defaults;
     TextLabel footer;
+    TextLabel noticeLabel;
     TextLabel actionLabels[keyActionCount];
     TextLabel keyLabels[keyActionCount][keysPerAction];
 };
@@ -38,19 +45,22 @@ Sprite keyPlaceArea(const BindingsPage& page, KeyAction action, int place);
 Sprite defaultsArea(const BindingsPage& page);
 
 // The entry under the settings panel: drawn, and true when pressed.
-bool showBindingsEntry(const BindingsPage& page, int mouseX, int mouseY, bool mouseDown);
+bool showBindingsEntry(const BindingsPage& page, const PointerView& pointer);
 
 enum class PageResult { open, close };
 
-// Draws the open page for these bindings and acts on a press: a key place starts waiting for
-// a key (pressed again, or a press elsewhere, it stops), defaults restores today's keys, the
-// cross goes back to the panel. `acted` is true when the press was used.
-PageResult showBindingsPage(BindingsPage& page, KeyBindings& bindings, int mouseX, int mouseY, bool mouseDown,
-                            bool& acted);
+// Draws the open page for these bindings and acts on a press that began on one of its parts: a
+// key place starts waiting for a key (pressed again, or a press elsewhere, it stops), defaults
+// restores the default keys, the cross goes back to the panel. `acted` is true when the press
+// was used.
+PageResult showBindingsPage(BindingsPage& page, KeyBindings& bindings, const PointerView& pointer, bool& acted);
 
 // A key pressed while a place waits: a modifier alone is waited past (it makes a chord with
-// the key after it); a reserved key stops waiting; any other key is bound with the swap rule.
-// False when the key was only a modifier and the place still waits.
+// the key after it); Esc stops waiting and leaves the place as it was, and the page says so; a
+// key SDL has no name for (a dead key of some layouts) is refused with a notice and the place
+// waits on, since a key without a name could be neither shown nor kept in the settings file; a
+// reserved key stops waiting; any other key is bound with the swap rule. False when the key
+// was only a modifier and the place still waits.
 bool captureKey(BindingsPage& page, KeyBindings& bindings, const KeyChord& chord);
 
 // What a label shows of a key name: SDL names keys in UTF-8, the font draws cp1251, so the

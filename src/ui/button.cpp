@@ -19,14 +19,13 @@ void Button::moveTo(int x, int y)
     hover.y = y;
 }
 
-bool Button::show(int mouseX, int mouseY, bool mouseDown) const
+bool Button::show(const PointerView& pointer) const
 {
     normal.draw();
-    const bool isHovered = hovered(mouseX, mouseY);
-    if (isHovered) {
+    if (hovered(pointer.x, pointer.y)) {
         hover.draw();
     }
-    return isHovered && mouseDown;
+    return pointer.pressBeganIn(normal);
 }
 
 int buttonLeft(const Sprite& hover)

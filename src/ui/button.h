@@ -2,6 +2,7 @@
 #include <string>
 
 #include "gfx/sprite.h"
+#include "input/input_record.h"
 
 // A menu button: its own picture, whose rectangle is also the hit area, and the shared
 // highlight drawn over it while hovered. Both stand at the same top-left corner.
@@ -12,8 +13,10 @@ struct Button {
     // Half-open on the normal rectangle: left and top edges in, right and bottom edges out.
     bool hovered(int mouseX, int mouseY) const;
     void moveTo(int x, int y);
-    // Draws the button and, if hovered, the highlight; returns whether it is clicked.
-    bool show(int mouseX, int mouseY, bool mouseDown) const;
+    // Draws the button and, if the pointer is over it, the highlight; true when the live press
+    // began on it (the caller then uses the press up). A press begun elsewhere and dragged onto
+    // the button does not press it.
+    bool show(const PointerView& pointer) const;
 };
 
 // Every button's left edge follows the highlight's width, not its own picture's (or, with no

@@ -1,6 +1,5 @@
 #include "ui/settings_panel.h"
 
-#include <SDL_keycode.h>
 
 #include <algorithm>
 
@@ -136,34 +135,35 @@ int volumeAtTrack(const SettingsPanel& panel, int x)
     return (offset * maxVolume + last / 2) / last;
 }
 
-void applyPanelKeys(SettingsPanel& panel, Settings& settings, const std::vector<int>& keys)
+void applyPanelKeys(SettingsPanel& panel, Settings& settings, const std::vector<Action>& keys)
 {
-    for (int key : keys) {
+    for (const Action key : keys) {
         const auto row = static_cast<SettingsRow>(panel.selected);
         switch (key) {
-        case SDLK_UP:
+        case Action::up:
             panel.selected = (panel.selected + settingsRowCount - 1) % settingsRowCount;
             break;
-        case SDLK_DOWN:
+        case Action::down:
             panel.selected = (panel.selected + 1) % settingsRowCount;
             break;
-        case SDLK_LEFT:
+        case Action::left:
             changeSetting(settings, row, -1);
             break;
-        case SDLK_RIGHT:
+        case Action::right:
             changeSetting(settings, row, +1);
             break;
-        default:  // Enter
+        case Action::confirm:
             if (isSwitch(row)) {
                 changeSetting(settings, row, +1);
             }
+            break;
+        default:
             break;
         }
     }
 }
 
-PanelResult showSettingsPanel(SettingsPanel& panel, Settings& settings, int mouseX, int mouseY, bool mouseDown,
-                              bool& acted)
+PanelResult showSettingsPanel(SettingsPanel& panel, Settings& settings, const PointerView& pointer, bool& acted)
 {
     acted = false;
     panel.panel.draw();
@@ -172,14 +172,15 @@ PanelResult showSettingsPanel(SettingsPanel& panel, Settings& settings, int mous
         const auto which = static_cast<SettingsRow>(row);
         const int y = rowY(panel, row);
         const Sprite highlight = rowArea(panel, which);
-        const bool hovered = pointInside(highlight, mouseX, mouseY);
+        const bool hovered = pointInside(highlight, pointer.x, pointer.y);
+        const bool pressed = pointer.pressBeganIn(highlight);
         if (row == panel.selected || hovered) {
             highlight.draw();
         }
         panel.rowLabels[row].draw();
         if (which == SettingsRow::language) {
             panel.languageValue.draw();
-            if (hovered && mouseDown) {
+            if (pressed) {
                 changeSetting(settings, which, +1);
                 panel.selected = row;
                 acted = true;
@@ -191,7 +192,7 @@ PanelResult showSettingsPanel(SettingsPanel& panel, Settings& settings, int mous
             box.x = panel.panel.x + panel.panel.w - rowInset - 10 - box.w;
             box.y = y + (30 - box.h) / 2;
             box.draw();
-            if (hovered && mouseDown) {
+            if (pressed) {
                 changeSetting(settings, which, +1);
                 panel.selected = row;
                 acted = true;
@@ -199,8 +200,8 @@ PanelResult showSettingsPanel(SettingsPanel& panel, Settings& settings, int mous
             continue;
         }
         const Sprite track = trackArea(panel, which);
-        if (hovered && mouseDown) {
-            volumeOf(settings, which) = volumeAtTrack(panel, mouseX);
+        if (pressed) {
+            volumeOf(settings, which) = volumeAtTrack(panel, pointer.x);
             panel.selected = row;
             acted = true;
         }
@@ -218,7 +219,7 @@ PanelResult showSettingsPanel(SettingsPanel& panel, Settings& settings, int mous
     }
     panel.footer.draw();
     panel.footer2.draw();
-    if (panel.close.show(mouseX, mouseY, mouseDown)) {
+    if (panel.close.show(pointer)) {
         acted = true;
         return PanelResult::close;
     }

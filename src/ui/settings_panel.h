@@ -3,6 +3,7 @@
 
 #include "gfx/sprite.h"
 #include "gfx/text_label.h"
+#include "input/input_record.h"
 #include "save/settings.h"
 #include "ui/button.h"
 #include "ui/texts.h"
@@ -66,10 +67,9 @@ enum class PanelResult { open, close };
 
 // The keys the events gave (arrows, Enter) in order: up and down pick a row, left and right
 // change it, Enter flips a switch.
-void applyPanelKeys(SettingsPanel& panel, Settings& settings, const std::vector<int>& keys);
+void applyPanelKeys(SettingsPanel& panel, Settings& settings, const std::vector<Action>& keys);
 
 // Draws the open panel for these settings and acts on a press: a switch's row flips it, a
 // track sets the volume under the pointer, the cross closes the panel. A press acts once: the
 // caller clears it when `acted` comes back true.
-PanelResult showSettingsPanel(SettingsPanel& panel, Settings& settings, int mouseX, int mouseY, bool mouseDown,
-                              bool& acted);
+PanelResult showSettingsPanel(SettingsPanel& panel, Settings& settings, const PointerView& pointer, bool& acted);

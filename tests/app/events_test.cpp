@@ -9,12 +9,21 @@ namespace {
 
 enum class Mode { menu, playing, gameOver };
 
+// What a case leaves of the input: whether the left button and Space hold a live press, and
+// where the pointer is.
+struct Presses {
+    bool click = false;
+    bool space = false;
+    int mouseX = 0;
+    int mouseY = 0;
+};
+
 struct EventCase {
     const char* name;
     Mode mode;
     std::vector<SDL_Event> events;
     GameState expectState;
-    InputState expectInput;
+    Presses expectInput;
 };
 
 SDL_Event key(Uint32 type, SDL_Keycode sym, bool repeat = false)
@@ -73,33 +82,24 @@ GameState with(GameState s, bool GameState::*flag, bool value)
     return s;
 }
 
-InputState pressed(bool mouseDown, bool moveRequest)
-{
-    InputState i;
-    i.mouseDown = mouseDown;
-    i.moveRequest = moveRequest;
-    return i;
-}
-
 const SDL_Event leftDown = button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT);
 const SDL_Event leftUp = button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT);
 
 std::vector<EventCase> cases()
 {
-    InputState space;
-    space.spaceDown = true;
-    InputState moved;
-    moved.mouseX = 120;
-    moved.mouseY = 340;
-    InputState movedAndPressed = moved;
-    movedAndPressed.mouseDown = true;
-    movedAndPressed.moveRequest = true;
+    const Presses space{false, true};
+    const Presses click{true, false};
+    const Presses moved{false, false, 120, 340};
+    const Presses movedAndPressed{true, false, 120, 340};
     const GameState play = stateFor(Mode::playing);
     return {
-        {"press and release in one frame leave no press", Mode::playing, {leftDown, leftUp}, play, {}},
-        {"a left press sets both press flags", Mode::playing, {leftDown}, play, pressed(true, true)},
+        {"press and release in one frame: a press this frame", Mode::playing, {leftDown, leftUp}, play, click},
+        {"a tap in the menu is a press there too", Mode::menu, {leftDown, leftUp}, stateFor(Mode::menu), click},
+        {"a left press", Mode::playing, {leftDown}, play, click},
         {"the right button is ignored", Mode::playing, {button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT)}, play, {}},
         {"motion after a press in the menu cancels it", Mode::menu, {leftDown, motion(120, 340)},
+         stateFor(Mode::menu), moved},
+        {"motion after a tap in the menu cancels it", Mode::menu, {leftDown, leftUp, motion(120, 340)},
          stateFor(Mode::menu), moved},
         {"motion then a press in the menu keeps the press", Mode::menu, {motion(120, 340), leftDown},
          stateFor(Mode::menu), movedAndPressed},
@@ -124,7 +124,8 @@ std::vector<EventCase> cases()
         {"Space counts in the menu", Mode::menu, {keyDownEvent(SDLK_SPACE)}, stateFor(Mode::menu), space},
         {"Space counts on the game-over screen", Mode::gameOver, {keyDownEvent(SDLK_SPACE)},
          stateFor(Mode::gameOver), space},
-        {"Space up clears the press", Mode::playing, {keyDownEvent(SDLK_SPACE), keyUpEvent(SDLK_SPACE)}, play, {}},
+        {"Space tapped is a press this frame", Mode::playing, {keyDownEvent(SDLK_SPACE), keyUpEvent(SDLK_SPACE)}, play,
+         space},
         {"other keys are ignored", Mode::playing, {keyDownEvent(SDLK_a), keyDownEvent(SDLK_RETURN), keyUpEvent(SDLK_TAB)},
          play, {}},
         {"window close stops the loop", Mode::playing, {quit()}, with(play, &GameState::running, false), {}},
@@ -152,26 +153,78 @@ TEST(EventTable, EachCaseLeavesItsFlags)
     for (const EventCase& c : cases()) {
         GameState state = stateFor(c.mode);
         InputState input;
+        beginInputFrame(input);
         for (const SDL_Event& event : c.events) {
             applyEvent(event, state, input);
         }
         expectSame(state, c.expectState, c.name);
-        expectSame(input, c.expectInput, c.name);
+        EXPECT_EQ(input.live(Action::click), c.expectInput.click) << c.name;
+        EXPECT_EQ(input.live(Action::space), c.expectInput.space) << c.name;
         // Only motion moves the pointer; the other events must leave where it stands alone.
         EXPECT_EQ(input.mouseX, c.expectInput.mouseX) << c.name;
         EXPECT_EQ(input.mouseY, c.expectInput.mouseY) << c.name;
     }
 }
 
-TEST(EventTable, SpaceReleaseClearsTheWarpLatch)
+// A press, a release and a tap of one action over a few frames: held, pressed this frame and
+// released this frame as the steps of each frame see them.
+TEST(InputRecord, HeldPressedAndReleasedFrameByFrame)
 {
-    GameState state = stateFor(Mode::playing);
+    struct Seen {
+        bool held, pressed, released;
+    };
+    struct Case {
+        const char* name;
+        std::vector<std::vector<bool>> frames;  // the presses (true) and releases of each frame
+        std::vector<Seen> seen;
+    };
+    const std::vector<Case> table = {
+        {"held over two frames", {{true}, {}, {false}}, {{true, true, false}, {true, false, false}, {false, false, true}}},
+        {"a tap", {{true, false}, {}, {}}, {{true, true, false}, {false, false, true}, {false, false, false}}},
+        {"a tap, then a press the next frame", {{true, false}, {true}, {}},
+         {{true, true, false}, {true, true, true}, {true, false, false}}},
+        {"a double tap in one frame", {{true, false, true, false}, {}}, {{true, true, false}, {false, false, true}}},
+        {"a release with no press", {{false}}, {{false, false, false}}},
+    };
+    for (const Case& c : table) {
+        for (const Action action : {Action::click, Action::space, Action::inventory}) {
+            InputState input;
+            for (size_t f = 0; f < c.frames.size(); ++f) {
+                beginInputFrame(input);
+                for (const bool down : c.frames[f]) {
+                    if (down) {
+                        notePress(input, action);
+                    } else {
+                        noteRelease(input, action);
+                    }
+                }
+                const ActionState& state = input.of(action);
+                const std::string where = std::string(c.name) + ", frame " + std::to_string(f);
+                EXPECT_EQ(state.held, c.seen[f].held) << where;
+                EXPECT_EQ(state.pressed, c.seen[f].pressed) << where;
+                EXPECT_EQ(state.released, c.seen[f].released) << where;
+            }
+        }
+    }
+}
+
+// Using up a press is one call: the press is no longer live, a key repeat does not bring it
+// back, the next press does.
+TEST(InputRecord, AUsedPressStaysUsedUntilTheNextPress)
+{
     InputState input;
-    input.spaceDown = true;
-    input.spaceLatch = true;
-    applyEvent(keyUpEvent(SDLK_SPACE), state, input);
-    EXPECT_FALSE(input.spaceDown);
-    EXPECT_FALSE(input.spaceLatch);
+    beginInputFrame(input);
+    notePress(input, Action::space);
+    ASSERT_TRUE(input.live(Action::space));
+    usePress(input, Action::space);
+    EXPECT_FALSE(input.live(Action::space));
+    beginInputFrame(input);
+    notePress(input, Action::space, true);
+    EXPECT_FALSE(input.live(Action::space)) << "a repeat is the same press";
+    noteRelease(input, Action::space);
+    beginInputFrame(input);
+    notePress(input, Action::space);
+    EXPECT_TRUE(input.live(Action::space));
 }
 
 // Through the real queue and frame: the pointer is (0, 0) until the first motion, and a press
@@ -188,8 +241,7 @@ TEST_F(EventFrames, PointerStartsAtOriginAndAHeldStillPressLasts)
     frame();
     pressMouse();
     frame(3);
-    EXPECT_TRUE(game->input.mouseDown);
-    EXPECT_TRUE(game->input.moveRequest);
+    EXPECT_TRUE(game->input.live(Action::click));
 }
 
 TEST_F(EventFrames, WindowCloseEndsTheLoopAfterThatFrame)

@@ -142,7 +142,7 @@ TEST_F(GameOver, TheScreenStaysUntilSpaceWhichRestartsInTheFrameThatHandlesIt)
     EXPECT_FALSE(game->state.gameOver);
     EXPECT_TRUE(game->state.playing);
     EXPECT_EQ(game->hero.hitPoints, 10);
-    EXPECT_FALSE(game->input.spaceDown);
+    EXPECT_FALSE(game->input.live(Action::space));
 }
 
 TEST_F(GameOver, RestartWritesEveryValueOfANewGameAndLeavesTheRestAlone)
@@ -170,11 +170,9 @@ TEST_F(GameOver, RestartWritesEveryValueOfANewGameAndLeavesTheRestAlone)
     game->hero.pathY = {4, 5, 6};
     game->hero.lineStep = 2;
     game->hero.routeIndex = 3;
-    game->hero.route = "55";
     game->hero.facing = facingRight;
-    game->input.spaceLatch = true;
-    game->input.mouseDown = true;
-    game->input.moveRequest = true;
+    game->input.of(Action::click).held = true;  // a press nobody has used
+    game->input.of(Action::click).used = false;
     game->elfA.animation.tick = 4;
     game->elfA.animation.frame = 6;
     game->elfB.animation.tick = 2;
@@ -212,7 +210,7 @@ TEST_F(GameOver, RestartWritesEveryValueOfANewGameAndLeavesTheRestAlone)
     expectElfAt(game->elfB, 200, 200);
     EXPECT_TRUE(game->state.playing);
     EXPECT_FALSE(game->state.gameOver);
-    EXPECT_FALSE(game->input.spaceDown);
+    EXPECT_FALSE(game->input.live(Action::space));
 
     // Everything else as it was.
     EXPECT_FALSE(game->state.paused);
@@ -220,9 +218,7 @@ TEST_F(GameOver, RestartWritesEveryValueOfANewGameAndLeavesTheRestAlone)
     EXPECT_TRUE(game->state.routeOverlay);
     EXPECT_TRUE(game->state.running);
     EXPECT_FALSE(game->state.inMenu);
-    EXPECT_TRUE(game->input.spaceLatch);
-    EXPECT_TRUE(game->input.mouseDown);
-    EXPECT_TRUE(game->input.moveRequest);
+    EXPECT_TRUE(game->input.live(Action::click));
     EXPECT_EQ(game->route, "1234");
     EXPECT_EQ(game->markerX, 123);
     EXPECT_EQ(game->markerY, 45);
@@ -234,7 +230,6 @@ TEST_F(GameOver, RestartWritesEveryValueOfANewGameAndLeavesTheRestAlone)
     EXPECT_EQ(game->hero.pathY, (std::vector<int>{4, 5, 6}));
     EXPECT_EQ(game->hero.lineStep, 2);
     EXPECT_EQ(game->hero.routeIndex, 3);
-    EXPECT_EQ(game->hero.route, "55");
     EXPECT_TRUE(game->elfA.chasing);
     EXPECT_TRUE(game->elfB.chasing);
     EXPECT_EQ(game->elfA.animation.tick, 4);
@@ -283,7 +278,7 @@ TEST_F(GameOver, SpaceHeldWhenTheLastHitPointGoesRestartsInTheSameFrame)
     EXPECT_EQ(game->hero.hitPoints, 10);
     EXPECT_TRUE(game->state.playing);
     EXPECT_FALSE(game->state.gameOver);
-    EXPECT_FALSE(game->input.spaceDown);
+    EXPECT_FALSE(game->input.live(Action::space));
     // The picture was on screen for that one frame.
     const auto shown = screen();
     std::string where;

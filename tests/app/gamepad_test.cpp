@@ -212,7 +212,7 @@ TEST_F(GamepadFrames, AOnNewGameStartsTheGame)
     EXPECT_FALSE(game->state.inMenu);
     button(SDL_CONTROLLER_BUTTON_A, false);
     frame();
-    EXPECT_FALSE(game->input.mouseDown);
+    EXPECT_FALSE(game->input.live(Action::click));
 }
 
 TEST_F(GamepadFrames, AStickMovingAfterThePressInTheMenuLetsGoOfItAsTheMouseDoes)
@@ -268,10 +268,10 @@ TEST_F(GamepadFrames, ButtonsAreTheKeysTheyStandFor)
     }
     button(SDL_CONTROLLER_BUTTON_X, true);
     frame();
-    EXPECT_TRUE(game->input.spaceDown) << "X is Space";
+    EXPECT_TRUE(game->input.live(Action::space)) << "X is Space";
     button(SDL_CONTROLLER_BUTTON_X, false);
     frame();
-    EXPECT_FALSE(game->input.spaceDown);
+    EXPECT_FALSE(game->input.live(Action::space));
     // Keyboard bindings are the keyboard's: a controller's Start still pauses with Esc bound away.
     ASSERT_EQ(bindKey(game->settings.keys, KeyAction::pause, 0, KeyChord{SDLK_p}), BindResult::bound);
     tap(SDL_CONTROLLER_BUTTON_START);
@@ -295,9 +295,8 @@ TEST_F(GamepadFrames, UnpluggingInTheMiddleOfAWalkLeavesASoundGame)
     unplug();
     frame();
     EXPECT_TRUE(game->gamepad.controllers.empty());
-    EXPECT_FALSE(game->input.mouseDown);
-    EXPECT_FALSE(game->input.moveRequest);
-    EXPECT_FALSE(game->input.spaceDown);
+    EXPECT_FALSE(game->input.live(Action::click));
+    EXPECT_FALSE(game->input.live(Action::space));
     EXPECT_FALSE(game->gamepad.stickOwnsPointer);
     const int pointerX = game->input.mouseX;
     frame(200);
@@ -325,15 +324,14 @@ TEST_F(GamepadFrames, AControllerGoneWithoutLettingGoOfItsButtonsLeavesNoPressBe
     button(SDL_CONTROLLER_BUTTON_A, true);
     button(SDL_CONTROLLER_BUTTON_X, true);
     frame(2);
-    ASSERT_TRUE(game->input.mouseDown);
-    ASSERT_TRUE(game->input.spaceDown);
+    ASSERT_TRUE(game->input.live(Action::click));
+    ASSERT_TRUE(game->input.live(Action::space));
     SDL_Event gone{};
     gone.type = SDL_CONTROLLERDEVICEREMOVED;
     gone.cdevice.which = SDL_JoystickInstanceID(stick);
     SDL_PushEvent(&gone);
     frame();
     EXPECT_TRUE(game->gamepad.controllers.empty());
-    EXPECT_FALSE(game->input.mouseDown);
-    EXPECT_FALSE(game->input.moveRequest);
-    EXPECT_FALSE(game->input.spaceDown);
+    EXPECT_FALSE(game->input.live(Action::click));
+    EXPECT_FALSE(game->input.live(Action::space));
 }

@@ -1,4 +1,4 @@
-// Rebound keys through the event table: a bound key changes exactly what today's key changed,
+// Rebound keys through the event table: a bound key changes exactly what the default key changes,
 // in every mode, with Space's press and release and the key repeats; a key bound away changes
 // nothing; and the bindings of settings.ini reach the running game.
 #include <fstream>
@@ -62,8 +62,7 @@ void run(const std::vector<Step>& script, const KeyBindings& bindings, bool useM
         event.type = step.type;
         event.key.repeat = step.repeat ? 1 : 0;
         event.key.keysym.sym = useMovedKeys ? movedKey.at(step.key) : step.key;
-        translateKeyEvent(event, bindings);
-        applyEvent(event, state, input);
+        applyEvent(event, state, input, {}, bindings);
     }
 }
 
@@ -106,7 +105,7 @@ TEST(BoundKeys, ABoundKeyChangesWhatTodaysKeyChanged)
             expectSame(boundInput, todayInput, name);
             // The warp latch is cleared by the release of the bound key too.
             InputState latched;
-            latched.spaceDown = latched.spaceLatch = true;
+            latched.of(Action::space).held = latched.of(Action::space).used = true;
             InputState latchedToo = latched;
             GameState s1 = stateFor(mode);
             GameState s2 = stateFor(mode);
@@ -125,7 +124,7 @@ TEST(BoundKeys, TodaysKeysBoundAwayChangeNothing)
             const std::string name = std::string(script.name) + " in mode " + std::to_string(static_cast<int>(mode));
             GameState state = stateFor(mode);
             InputState input;
-            input.spaceDown = input.spaceLatch = script.steps.front().type == SDL_KEYUP;
+            input.of(Action::space).held = input.of(Action::space).used = script.steps.front().type == SDL_KEYUP;
             const InputState before = input;
             run(script.steps, moved, false, state, input);
             expectSame(state, stateFor(mode), name);
@@ -234,15 +233,15 @@ TEST_F(BoundKeyFrames, ARebindingIsWrittenAtOnceAndDefaultsRestoreTodaysKeys)
     EXPECT_NE(text.find("key_warp_and_restart = X\n"), std::string::npos) << text;
     keyDown(SDLK_x);
     frame();
-    EXPECT_TRUE(game->input.spaceDown);
+    EXPECT_TRUE(game->input.live(Action::space));
     keyUp(SDLK_x);
     frame();
-    EXPECT_FALSE(game->input.spaceDown);
+    EXPECT_FALSE(game->input.of(Action::space).held);
     game->settings.keys = KeyBindings{};
     keyDown(SDLK_x);
     frame();
-    EXPECT_FALSE(game->input.spaceDown);
+    EXPECT_FALSE(game->input.of(Action::space).held);
     keyDown(SDLK_SPACE);
     frame();
-    EXPECT_TRUE(game->input.spaceDown);
+    EXPECT_TRUE(game->input.live(Action::space));
 }

@@ -267,7 +267,7 @@ TEST_F(ScreenFrames, TheScaledNewGameButtonStartsTheGameAndTheBarsTakeNoPress)
     pressAt(100, y);
     frame();
     EXPECT_EQ(game->input.mouseX, 0);
-    EXPECT_FALSE(game->input.mouseDown);
+    EXPECT_FALSE(game->input.live(Action::click));
     pointAt(x, y);
     frame();
     pressAt(x, y);

@@ -79,8 +79,7 @@ TEST_F(HeroFrames, APressOnAFreeCellWalksTheRouteAndEndsIdleInTheGoalCellsCentre
     ASSERT_EQ(game->hero.centreX(), 300);
     click(13 * tile + 5, 11 * tile + 20);
     frame();
-    EXPECT_FALSE(game->input.mouseDown);
-    EXPECT_FALSE(game->input.moveRequest);
+    EXPECT_FALSE(game->input.live(Action::click));
     // Four columns right and two rows down: the two diagonals first, then straight on; the
     // blocked cell (12, 9) lies off that way.
     EXPECT_EQ(game->route, "3322");
@@ -135,7 +134,7 @@ TEST_F(HeroFrames, APressOnABlockedCellStartsNothing)
     frame();
     EXPECT_TRUE(game->input.cursorBlocked);
     EXPECT_EQ(game->cursors.shown, CursorKind::noWay);
-    EXPECT_FALSE(game->input.mouseDown);
+    EXPECT_FALSE(game->input.live(Action::click));
     EXPECT_TRUE(game->route.empty());
     frame(30);  // held: still nothing
     EXPECT_EQ(game->hero.facing, facingIdle);
@@ -196,8 +195,8 @@ TEST_F(HeroFrames, SpaceOnAWarpLoadsTheTargetMapInTheSameFrameAndOnlyOncePerPres
     EXPECT_EQ(game->world.map.base[0][0], 1);
     EXPECT_EQ(game->world.navGrid.at(3, 3), 1);
     EXPECT_EQ(game->world.navGrid.at(blockedColumn, blockedRow), 0);
-    EXPECT_FALSE(game->input.spaceDown);
-    EXPECT_TRUE(game->input.spaceLatch);
+    EXPECT_FALSE(game->input.live(Action::space));
+    EXPECT_TRUE(game->input.of(Action::space).held) << "held on, but used up by the warp";
     EXPECT_EQ(game->hero.centreX(), warpColumn * tile + 16);  // the hero keeps its pixels
 
     // Held, with the key's repeats: the warp back on this map's warp cell waits.
@@ -250,7 +249,7 @@ TEST_F(HeroFrames, SpaceHeldBeforeTheHeroReachesAWarpFiresOnArrival)
 {
     keyDown(SDLK_SPACE);
     frame();
-    ASSERT_TRUE(game->input.spaceDown);
+    ASSERT_TRUE(game->input.live(Action::space));
     clickAndWalk(warpColumn * tile + 16, warpRow * tile + 16);
     EXPECT_TRUE(game->world.code.is("02"));
 }

@@ -24,6 +24,21 @@ Hero madeHero()
 
 using Point = std::pair<int, int>;
 
+// The world step's part: route following takes every press it is given, a direct walk the press
+// that starts it; either way the press is then used up.
+void follow(Hero& hero, bool& press, const std::string& route)
+{
+    hero.followRoute(press, route);
+    press = false;
+}
+
+void walk(Hero& hero, bool& press, int x, int y, bool blocked)
+{
+    if (hero.walkDirect(press, x, y, blocked)) {
+        press = false;
+    }
+}
+
 Point centre(const Hero& hero)
 {
     return {hero.centreX(), hero.centreY()};
@@ -45,7 +60,7 @@ std::vector<Point> walkRouteToTheEnd(Hero& hero, const std::string& route)
     bool mouseDown = true;
     std::vector<Point> centres;
     do {
-        hero.followRoute(mouseDown, route);
+        follow(hero, mouseDown, route);
         EXPECT_FALSE(mouseDown);
         centres.push_back(centre(hero));
     } while (hero.facing != facingIdle && centres.size() < 1000);
@@ -119,7 +134,7 @@ TEST(HeroWalks, TheFirstStepFromTheStartIs37PointsIn18MovingFramesAndAnEndingOne
 {
     Hero hero = madeHero();
     bool mouseDown = true;
-    hero.followRoute(mouseDown, "2");
+    follow(hero, mouseDown, "2");
     ASSERT_EQ(hero.pathX.size(), 37u);
     EXPECT_EQ(line(hero).front(), Point(300, 300));
     EXPECT_EQ(line(hero).back(), Point(336, 304));
@@ -128,7 +143,7 @@ TEST(HeroWalks, TheFirstStepFromTheStartIs37PointsIn18MovingFramesAndAnEndingOne
 
     std::vector<Point> centres{centre(hero)};
     while (hero.facing != facingIdle && centres.size() < 100) {
-        hero.followRoute(mouseDown, "2");
+        follow(hero, mouseDown, "2");
         centres.push_back(centre(hero));
     }
     ASSERT_EQ(centres.size(), 19u);
@@ -146,7 +161,7 @@ TEST(HeroWalks, AStraightStepBetweenCellCentresTakes17Frames)
         Hero hero = madeHero();
         hero.placeAt(304, 304);
         bool mouseDown = true;
-        hero.followRoute(mouseDown, route);
+        follow(hero, mouseDown, route);
         ASSERT_EQ(hero.pathX.size(), 33u) << route;
         const std::vector<Point> points = line(hero);
         // Where the hero stands after each frame, as an index on its line: the end of a
@@ -162,7 +177,7 @@ TEST(HeroWalks, AStraightStepBetweenCellCentresTakes17Frames)
         std::vector<int> steps{standsOn()};
         std::vector<int> facings{hero.facing};
         while (hero.facing != facingIdle && steps.size() < 100) {
-            hero.followRoute(mouseDown, route);
+            follow(hero, mouseDown, route);
             steps.push_back(standsOn());
             facings.push_back(hero.facing);
         }
@@ -189,7 +204,7 @@ TEST(HeroWalks, ShortLinesEndAtOnce)
     Hero hero = madeHero();
     hero.placeAt(304, 304);
     bool mouseDown = true;
-    hero.walkDirect(mouseDown, 305, 304, false);
+    walk(hero, mouseDown, 305, 304, false);
     EXPECT_FALSE(mouseDown);
     EXPECT_EQ(hero.facing, facingIdle);
     EXPECT_EQ(hero.lineStep, 1);
@@ -198,11 +213,11 @@ TEST(HeroWalks, ShortLinesEndAtOnce)
     // One point while walking: the line ends in the same call without moving the hero.
     hero.placeAt(304, 304);
     mouseDown = true;
-    hero.walkDirect(mouseDown, 320, 304, false);
+    walk(hero, mouseDown, 320, 304, false);
     ASSERT_EQ(hero.facing, facingRight);
     const Point standing = centre(hero);
     mouseDown = true;
-    hero.walkDirect(mouseDown, standing.first, standing.second, false);
+    walk(hero, mouseDown, standing.first, standing.second, false);
     EXPECT_FALSE(mouseDown);
     EXPECT_EQ(hero.facing, facingIdle);
     EXPECT_EQ(hero.lineStep, 0);
@@ -210,7 +225,7 @@ TEST(HeroWalks, ShortLinesEndAtOnce)
 
     // One point on an idle hero: the press is used up and nothing moves.
     mouseDown = true;
-    hero.walkDirect(mouseDown, standing.first, standing.second, false);
+    walk(hero, mouseDown, standing.first, standing.second, false);
     EXPECT_FALSE(mouseDown);
     EXPECT_EQ(hero.facing, facingIdle);
     EXPECT_EQ(centre(hero), standing);
@@ -246,7 +261,7 @@ TEST(HeroWalks, EveryLineEndsOnItsLastPointWhateverItsLength)
         std::vector<int> standsOn;
         std::vector<int> lineSteps;
         for (int call = 0; call < 20 && (standsOn.empty() || hero.facing != facingIdle); ++call) {
-            hero.walkDirect(mouseDown, 304 + c.points - 1, 304, false);
+            walk(hero, mouseDown, 304 + c.points - 1, 304, false);
             ASSERT_EQ(hero.pathX.size(), static_cast<size_t>(c.points));
             ASSERT_EQ(hero.centreY(), 304);
             standsOn.push_back(hero.centreX() - 304);
@@ -263,12 +278,12 @@ TEST(HeroWalks, ADirectWalkWaitsWhileThePointerIsBlockedOrOverThePanel)
 {
     Hero hero = madeHero();
     bool mouseDown = true;
-    hero.walkDirect(mouseDown, 310, 310, true);
-    hero.walkDirect(mouseDown, 310, 544, false);
+    walk(hero, mouseDown, 310, 310, true);
+    walk(hero, mouseDown, 310, 544, false);
     EXPECT_TRUE(mouseDown);
     EXPECT_EQ(hero.facing, facingIdle);
     EXPECT_EQ(centre(hero), Point(300, 300));
-    hero.walkDirect(mouseDown, 310, 310, false);
+    walk(hero, mouseDown, 310, 310, false);
     EXPECT_FALSE(mouseDown);
     EXPECT_EQ(hero.facing, facingDown);
     EXPECT_EQ(centre(hero), Point(302, 302));
@@ -295,7 +310,7 @@ TEST(HeroWalks, TheFacingOfARouteFollowsItsDigits)
         bool mouseDown = true;
         std::vector<int> runs;
         for (int call = 0; call < 100; ++call) {
-            hero.followRoute(mouseDown, c.route);
+            follow(hero, mouseDown, c.route);
             if (runs.empty() || runs.back() != hero.facing) {
                 runs.push_back(hero.facing);
             }
@@ -327,12 +342,12 @@ TEST(HeroWalks, ANewRouteStartsFromWhereTheHeroStands)
     hero.placeAt(304, 304);
     bool mouseDown = true;
     for (int call = 0; call < 5; ++call) {
-        hero.followRoute(mouseDown, "2222");
+        follow(hero, mouseDown, "2222");
     }
     const Point standing = centre(hero);
     ASSERT_EQ(standing, Point(314, 304));
     mouseDown = true;
-    hero.followRoute(mouseDown, "4");
+    follow(hero, mouseDown, "4");
     EXPECT_EQ(line(hero).front(), standing);
     EXPECT_EQ(line(hero).back(), Point(304, 336));  // centre of the neighbour below cell (9, 9)
     EXPECT_EQ(hero.routeIndex, 0);
@@ -346,14 +361,14 @@ TEST(HeroWalks, APressWithoutARouteLetsTheHeroFinishItsLineFromWhereItStands)
     hero.placeAt(304, 304);
     bool mouseDown = true;
     for (int call = 0; call < 5; ++call) {
-        hero.followRoute(mouseDown, "2222");
+        follow(hero, mouseDown, "2222");
     }
     ASSERT_EQ(centre(hero), Point(314, 304));
 
     mouseDown = true;
     std::vector<Point> centres;
     for (int call = 0; call < 100 && (centres.empty() || hero.facing != facingIdle); ++call) {
-        hero.followRoute(mouseDown, "");
+        follow(hero, mouseDown, "");
         centres.push_back(centre(hero));
     }
     EXPECT_FALSE(mouseDown);
@@ -369,7 +384,7 @@ TEST(HeroWalks, APressWithoutARouteChangesNothingForAnIdleHero)
 {
     Hero hero = madeHero();
     bool mouseDown = true;
-    hero.followRoute(mouseDown, "");
+    follow(hero, mouseDown, "");
     EXPECT_FALSE(mouseDown);
     EXPECT_EQ(hero.facing, facingIdle);
     EXPECT_EQ(centre(hero), Point(300, 300));
@@ -382,13 +397,13 @@ TEST(HeroWalks, ARouteReplacedByAShorterOneEndsAfterTheCurrentLine)
     hero.placeAt(304, 304);
     bool mouseDown = true;
     for (int call = 0; call < 20; ++call) {  // into the second step of 2222
-        hero.followRoute(mouseDown, "2222");
+        follow(hero, mouseDown, "2222");
     }
     ASSERT_EQ(hero.routeIndex, 1);
     // A press over a blocked cell replaces the stored route without a start.
     std::vector<Point> centres;
     for (int call = 0; call < 100 && hero.facing != facingIdle; ++call) {
-        hero.followRoute(mouseDown, "");
+        follow(hero, mouseDown, "");
         centres.push_back(centre(hero));
     }
     EXPECT_EQ(hero.facing, facingIdle);

@@ -1,10 +1,12 @@
 // The binding table on its own: the swap rule, the refusals that keep every action a key, the
-// defaults, the names keys are kept under, and which key a press reaches the table as.
+// defaults, the names keys are kept under, and which action a press or a release stands for.
+#include <SDL_events.h>
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "input/input_record.h"
 #include "input/key_bindings.h"
 
 namespace {
@@ -22,20 +24,14 @@ void expectSound(const KeyBindings& bindings, const std::string& name)
     }
 }
 
-SDL_Event keyEvent(Uint32 type, SDL_Keycode key, Uint16 mod = KMOD_NONE)
+// The actions a key press or release stands for, as the event table is given them.
+std::vector<Action> actionsOf(const KeyBindings& bindings, Uint32 type, SDL_Keycode key, Uint16 mod = KMOD_NONE)
 {
-    SDL_Event event{};
-    event.type = type;
-    event.key.keysym.sym = key;
-    event.key.keysym.mod = mod;
-    return event;
-}
-
-SDL_Keycode reachesTableAs(const KeyBindings& bindings, Uint32 type, SDL_Keycode key, Uint16 mod = KMOD_NONE)
-{
-    SDL_Event event = keyEvent(type, key, mod);
-    translateKeyEvent(event, bindings);
-    return event.key.keysym.sym;
+    if (type == SDL_KEYUP) {
+        return actionsOfRelease(bindings, key);
+    }
+    const std::optional<Action> action = actionOfKey(bindings, key, (mod & KMOD_ALT) != 0);
+    return action ? std::vector<Action>{*action} : std::vector<Action>{};
 }
 
 }  // namespace
@@ -147,7 +143,7 @@ TEST(KeyBindings, NamesAreSdlsKeyNamesAndReadBack)
     EXPECT_EQ(untouched, (KeyChord{SDLK_RETURN, true}));
 }
 
-TEST(KeyBindings, PressesReachTheTableAsTheirActionsKey)
+TEST(KeyBindings, KeysStandForTheirActions)
 {
     KeyBindings bindings;
     ASSERT_EQ(bindKey(bindings, KeyAction::inventory, 0, KeyChord{SDLK_k}), BindResult::bound);
@@ -159,31 +155,37 @@ TEST(KeyBindings, PressesReachTheTableAsTheirActionsKey)
         Uint32 type;
         SDL_Keycode key;
         Uint16 mod;
-        SDL_Keycode expected;
+        std::vector<Action> expected;
     };
     const Case cases[] = {
-        {"a bound key", SDL_KEYDOWN, SDLK_k, KMOD_NONE, SDLK_TAB},
-        {"a bound key with a modifier held", SDL_KEYDOWN, SDLK_k, KMOD_LSHIFT, SDLK_TAB},
-        {"the action's second key", SDL_KEYDOWN, SDLK_i, KMOD_NONE, SDLK_TAB},
-        {"a key bound away", SDL_KEYDOWN, SDLK_TAB, KMOD_NONE, SDLK_UNKNOWN},
-        {"swapped keys, one way", SDL_KEYDOWN, SDLK_t, KMOD_NONE, SDLK_SPACE},
-        {"swapped keys, the other way", SDL_KEYDOWN, SDLK_SPACE, KMOD_NONE, SDLK_t},
-        {"Space's new key released", SDL_KEYUP, SDLK_t, KMOD_NONE, SDLK_SPACE},
-        {"Space's key with Alt is pause's", SDL_KEYDOWN, SDLK_t, KMOD_LALT, SDLK_ESCAPE},
-        {"Space's key released with Alt still held", SDL_KEYUP, SDLK_t, KMOD_LALT, SDLK_SPACE},
-        {"Space's old key released", SDL_KEYUP, SDLK_SPACE, KMOD_NONE, SDLK_t},
-        {"a chord", SDL_KEYDOWN, SDLK_f, KMOD_LALT, SDLK_F11},
-        {"a chord's key without Alt", SDL_KEYDOWN, SDLK_f, KMOD_NONE, SDLK_f},
-        {"a chord bound away", SDL_KEYDOWN, SDLK_RETURN, KMOD_RALT, SDLK_UNKNOWN},
-        {"Enter without Alt is the panel's", SDL_KEYDOWN, SDLK_RETURN, KMOD_NONE, SDLK_RETURN},
-        {"a key of no action", SDL_KEYDOWN, SDLK_a, KMOD_NONE, SDLK_a},
-        {"the panel's arrows", SDL_KEYDOWN, SDLK_UP, KMOD_NONE, SDLK_UP},
+        {"a bound key", SDL_KEYDOWN, SDLK_k, KMOD_NONE, {Action::inventory}},
+        {"a bound key with a modifier held", SDL_KEYDOWN, SDLK_k, KMOD_LSHIFT, {Action::inventory}},
+        {"the action's second key", SDL_KEYDOWN, SDLK_i, KMOD_NONE, {Action::inventory}},
+        {"a key bound away", SDL_KEYDOWN, SDLK_TAB, KMOD_NONE, {}},
+        {"swapped keys, one way", SDL_KEYDOWN, SDLK_t, KMOD_NONE, {Action::space}},
+        {"swapped keys, the other way", SDL_KEYDOWN, SDLK_SPACE, KMOD_NONE, {Action::routeOverlay}},
+        {"Space's key with Alt is pause's", SDL_KEYDOWN, SDLK_t, KMOD_LALT, {Action::pause}},
+        // A release ends whatever the key began, with Alt or without: no press is left hanging.
+        {"Space's new key released", SDL_KEYUP, SDLK_t, KMOD_NONE, {Action::pause, Action::space}},
+        {"Space's key released with Alt still held", SDL_KEYUP, SDLK_t, KMOD_LALT, {Action::pause, Action::space}},
+        {"Space's old key released", SDL_KEYUP, SDLK_SPACE, KMOD_NONE, {Action::routeOverlay}},
+        {"a chord", SDL_KEYDOWN, SDLK_f, KMOD_LALT, {Action::fullscreen}},
+        {"a chord's key without Alt", SDL_KEYDOWN, SDLK_f, KMOD_NONE, {}},
+        {"a chord bound away", SDL_KEYDOWN, SDLK_RETURN, KMOD_RALT, {}},
+        {"Enter without Alt is the panel's", SDL_KEYDOWN, SDLK_RETURN, KMOD_NONE, {Action::confirm}},
+        {"Enter released", SDL_KEYUP, SDLK_RETURN, KMOD_NONE, {Action::confirm}},
+        {"a key of no action", SDL_KEYDOWN, SDLK_a, KMOD_NONE, {}},
+        {"a key of no action released", SDL_KEYUP, SDLK_a, KMOD_NONE, {}},
+        {"the panel's arrows", SDL_KEYDOWN, SDLK_UP, KMOD_NONE, {Action::up}},
+        {"F2", SDL_KEYDOWN, SDLK_F2, KMOD_NONE, {Action::settings}},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(reachesTableAs(bindings, c.type, c.key, c.mod), c.expected) << c.name;
+        EXPECT_EQ(actionsOf(bindings, c.type, c.key, c.mod), c.expected) << c.name;
     }
     const KeyBindings defaults;
-    EXPECT_EQ(reachesTableAs(defaults, SDL_KEYDOWN, SDLK_RETURN, KMOD_LALT), SDLK_F11);
-    EXPECT_EQ(reachesTableAs(defaults, SDL_KEYDOWN, SDLK_KP_ENTER, KMOD_LALT), SDLK_F11) << "Keypad Enter is Enter";
-    EXPECT_EQ(reachesTableAs(defaults, SDL_KEYDOWN, SDLK_TAB, KMOD_LALT), SDLK_TAB) << "Alt+Tab is Tab, as always";
+    EXPECT_EQ(actionsOf(defaults, SDL_KEYDOWN, SDLK_RETURN, KMOD_LALT), std::vector<Action>{Action::fullscreen});
+    EXPECT_EQ(actionsOf(defaults, SDL_KEYDOWN, SDLK_KP_ENTER, KMOD_LALT), std::vector<Action>{Action::fullscreen})
+        << "Keypad Enter is Enter";
+    EXPECT_EQ(actionsOf(defaults, SDL_KEYDOWN, SDLK_TAB, KMOD_LALT), std::vector<Action>{Action::inventory})
+        << "Alt+Tab is Tab";
 }

@@ -156,7 +156,7 @@ TEST_F(SaveSlot, SaveThenLoadInALaterGameRestoresHeroMapAndBothElves)
 
     EXPECT_TRUE(game->state.playing);
     EXPECT_FALSE(game->state.inMenu);
-    EXPECT_FALSE(game->input.mouseDown);
+    EXPECT_FALSE(game->input.live(Action::click));
     EXPECT_EQ(game->audio.clicksPlayed, 1);
     EXPECT_EQ(game->world.code.text(), "02");
     EXPECT_EQ(game->world.map.base, base);
@@ -186,11 +186,10 @@ TEST_F(SaveSlot, LoadWithoutASaveDoesNothingHoweverOftenItIsClicked)
     for (int attempt = 0; attempt < 3; ++attempt) {
         pressMouse();
         frame();
-        EXPECT_TRUE(game->input.mouseDown);
-        frame();  // still held: tested again, still nothing
+        EXPECT_FALSE(game->input.live(Action::click)) << "the press was Load's, whatever came of it";
+        frame();  // still held: not tried again
         EXPECT_TRUE(game->state.inMenu);
         EXPECT_FALSE(game->state.playing);
-        EXPECT_TRUE(game->input.mouseDown);
         EXPECT_EQ(game->audio.clicksPlayed, 0);
         releaseMouse();
         frame();

@@ -15,8 +15,15 @@ void expectSame(const GameState& a, const GameState& b, const std::string& name)
 
 void expectSame(const InputState& a, const InputState& b, const std::string& name)
 {
-    EXPECT_EQ(a.mouseDown, b.mouseDown) << name;
-    EXPECT_EQ(a.moveRequest, b.moveRequest) << name;
-    EXPECT_EQ(a.spaceDown, b.spaceDown) << name;
-    EXPECT_EQ(a.spaceLatch, b.spaceLatch) << name;
+    for (int n = 0; n < actionCount; ++n) {
+        const ActionState& x = a.actions[static_cast<size_t>(n)];
+        const ActionState& y = b.actions[static_cast<size_t>(n)];
+        const std::string which = name + ", action " + std::to_string(n);
+        EXPECT_EQ(x.held, y.held) << which;
+        EXPECT_EQ(x.pressed, y.pressed) << which;
+        EXPECT_EQ(x.released, y.released) << which;
+        EXPECT_EQ(x.used, y.used) << which;
+        EXPECT_EQ(x.releaseAtNextFrame, y.releaseAtNextFrame) << which;
+    }
+    EXPECT_EQ(a.panelKeys, b.panelKeys) << name;
 }

@@ -1,6 +1,6 @@
 // The key bindings page of the settings panel, through the real frames: opened from the entry
 // under the panel, a place chosen with the mouse and a key pressed binds it (with the swap
-// rule), a modifier waits for the key of its chord, defaults brings back today's keys, and
+// rule), a modifier waits for the key of its chord, defaults brings back the default keys, and
 // the pause key goes back to the panel.
 #include "support/game_fixture.h"
 
@@ -59,8 +59,8 @@ TEST_F(BindingsPageFrames, ChoosingAPlaceAndPressingAKeyBindsIt)
     EXPECT_EQ(game->settings.keys.of(KeyAction::pause)[0], KeyChord{SDLK_t});
     EXPECT_EQ(game->settings.keys.of(KeyAction::routeOverlay)[0], KeyChord{SDLK_ESCAPE});
 
-    // Esc is the route overlay's only key now: it cannot go to mute's empty second place,
-    // and while the place waits it is that place's key, not the way back to the panel.
+    // Esc while a place waits cancels the waiting: the place stays as it was, the page stays
+    // open (it is not the way back to the panel then).
     choose(KeyAction::mute, 1);
     press(SDLK_ESCAPE);
     EXPECT_EQ(game->settings.keys.of(KeyAction::mute)[1], KeyChord{});

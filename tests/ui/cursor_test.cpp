@@ -146,7 +146,7 @@ TEST_F(PointerChoice, APressOnABlockedCellStartsNoWalk)
     pressMouse();
     frame();
     EXPECT_TRUE(game->input.cursorBlocked);
-    EXPECT_FALSE(game->input.mouseDown);  // taken by the blocked-cell rule
+    EXPECT_FALSE(game->input.live(Action::click));  // taken by the blocked-cell rule
     frame(10);
     EXPECT_EQ(game->hero.centreX(), x);
     EXPECT_EQ(game->hero.centreY(), y);

@@ -322,17 +322,17 @@ TEST_F(MainMenuFrames, MotionAfterAPressCancelsIt)
         frame(3);
         EXPECT_TRUE(game->state.inMenu);
         EXPECT_FALSE(game->state.playing);
-        EXPECT_FALSE(game->input.mouseDown);
-        EXPECT_FALSE(game->input.moveRequest);
+        EXPECT_FALSE(game->input.live(Action::click));
         EXPECT_EQ(game->audio.clicksPlayed, 0);
         releaseMouse();
         frame();
     }
 }
 
-// The press that clicks New game is still pending as a route request: the playing frame that
-// follows in the same frame searches a route toward the button, but the hero does not walk.
-TEST_F(MainMenuFrames, NewGamePlaysInTheSameFrameAndSearchesARouteWithoutWalking)
+// The press that clicks New game is the button's: the playing frame that follows in the same
+// frame searches no route toward the button, and the hero does not walk, even with the button
+// held on.
+TEST_F(MainMenuFrames, NewGamePlaysInTheSameFrameAndItsPressNeitherSearchesNorWalks)
 {
     startGame();
     const Button& button = game->menu.newGameButton;
@@ -353,22 +353,9 @@ TEST_F(MainMenuFrames, NewGamePlaysInTheSameFrameAndSearchesARouteWithoutWalking
     EXPECT_TRUE(game->state.playing);
     EXPECT_FALSE(game->state.inMenu);
     EXPECT_EQ(game->audio.clicksPlayed, 1);
-    EXPECT_FALSE(game->input.mouseDown);
-    EXPECT_FALSE(game->input.moveRequest);  // the world step of this frame took it
-    ASSERT_TRUE(game->lastClick.made);
-    EXPECT_EQ(game->lastClick.heroCell, heroCell);
-    EXPECT_EQ(game->lastClick.pointerCell, pointerCell);
-    // The stored route leads from the hero's cell over free cells of the field to the button's.
-    ASSERT_FALSE(game->route.empty());
-    Cell walked = heroCell;
-    for (char digit : game->route) {
-        ASSERT_TRUE(digit >= '0' && digit <= '7') << game->route;
-        walked.column += columnDelta[digit - '0'];
-        walked.row += rowDelta[digit - '0'];
-        ASSERT_TRUE(walked.column >= 0 && walked.column < gridColumns && walked.row >= 0 && walked.row < gridRows);
-        ASSERT_NE(game->world.map.logicAt(walked.row, walked.column), logicBlocked) << game->route;
-    }
-    EXPECT_EQ(walked, pointerCell) << game->route;
+    EXPECT_FALSE(game->input.live(Action::click));
+    EXPECT_FALSE(game->lastClick.made) << "no route search for the button's press";
+    EXPECT_TRUE(game->route.empty()) << game->route;
     EXPECT_EQ(drawColour(), (Rgba{128, 128, 128, 0}));  // the playing frame ran after the menu
 
     frame(10);
@@ -376,6 +363,9 @@ TEST_F(MainMenuFrames, NewGamePlaysInTheSameFrameAndSearchesARouteWithoutWalking
     EXPECT_EQ(game->hero.centreX(), heroX);
     EXPECT_EQ(game->hero.centreY(), heroY);
     EXPECT_EQ(game->audio.clicksPlayed, 1);
+    EXPECT_FALSE(game->lastClick.made);
+    releaseMouse();
+    frame();
 }
 
 TEST_F(MainMenuFrames, LoadWithoutASaveDoesNothingHoweverOftenItIsClicked)
@@ -393,10 +383,10 @@ TEST_F(MainMenuFrames, LoadWithoutASaveDoesNothingHoweverOftenItIsClicked)
     EXPECT_EQ(game->audio.clicksPlayed, 0);
     EXPECT_FALSE(tree.saveExists());
 
-    // Held with the mouse still, the press stays set frame after frame and still does nothing.
+    // Held with the mouse still, the press is Load's: used up, it is not tried again.
     pressStillAt(point);
     frame(5);
-    EXPECT_TRUE(game->input.mouseDown);
+    EXPECT_FALSE(game->input.live(Action::click));
     EXPECT_TRUE(game->state.inMenu);
     EXPECT_EQ(game->audio.clicksPlayed, 0);
 }

@@ -167,30 +167,62 @@ TEST_F(PauseMenu, SaveWritesTheSlotClosesTheMenuAndClicksOnce)
     EXPECT_EQ(game->hero.centreX(), heroCentreX) << "the frame of the click is still a pause frame";
 }
 
-TEST_F(PauseMenu, APressHeldAfterSaveWalksTheHeroTowardWhereTheButtonWas)
+// Save's press is Save's alone: held on after the menu closes, over a free cell of the field, it
+// neither searches a route nor walks the hero toward where the button was.
+TEST_F(PauseMenu, APressHeldAfterSaveNeverWalksTheHero)
 {
     openPause();
     pointAt(game->menu.saveButton);  // (310, 260): cell (9, 8), free on map 01
     frame();
+    const LastClick before = game->lastClick;
     pressMouse();
     frame();
     ASSERT_FALSE(game->state.paused);
+    ASSERT_TRUE(tree->saveExists());
     const int clicks = game->audio.clicksPlayed;
     std::remove("data/save/save01.txt");
 
-    frame();  // still held: the world step turns the press into a route and starts the walk
-    EXPECT_FALSE(game->route.empty());
-    EXPECT_NE(game->hero.facing, facingIdle);
-    EXPECT_EQ(game->lastClick.pointerCell, (Cell{9, 8}));
-    const auto distance = [&] {
-        return std::hypot(game->hero.centreX() - (9 * 32 + 16), game->hero.centreY() - (8 * 32 + 16));
-    };
-    const double start = distance();
-    frame(60);
-    EXPECT_LT(distance(), start - 60);
+    frame(60);  // still held
+    EXPECT_EQ(game->hero.facing, facingIdle);
+    EXPECT_EQ(game->hero.centreX(), heroX);
+    EXPECT_EQ(game->hero.centreY(), heroY);
+    EXPECT_EQ(game->lastClick.made, before.made) << "no route search for Save's press";
+    EXPECT_NE(game->lastClick.pointerCell, (Cell{9, 8}));
     // Held all along over where the button was: saved once, not again.
     EXPECT_FALSE(tree->saveExists());
     EXPECT_EQ(game->audio.clicksPlayed, clicks);
+    // Let go and pressed again, the same spot is a cell of the field: the hero walks there.
+    releaseMouse();
+    frame();
+    pressMouse();
+    frame(2);
+    EXPECT_EQ(game->lastClick.pointerCell, (Cell{9, 8}));
+    EXPECT_NE(game->hero.facing, facingIdle);
+}
+
+// A press begun beside the buttons and dragged onto one presses nothing, in the pause menu as
+// in the main menu; the press is still the field's once the menu closes.
+TEST_F(PauseMenu, APressDraggedOntoAButtonDoesNotPressIt)
+{
+    for (const Button* button : {&game->menu.saveButton, &game->menu.exitButton}) {
+        openPause();
+        const int clicks = game->audio.clicksPlayed;
+        moveMouse(button->normal.x - 40, button->normal.y + 10);  // left of it, on no button
+        frame();
+        pressMouse();
+        frame();
+        pointAt(*button);
+        frame(3);
+        EXPECT_TRUE(game->state.paused);
+        EXPECT_TRUE(game->state.running);
+        EXPECT_FALSE(tree->saveExists());
+        EXPECT_EQ(game->audio.clicksPlayed, clicks);
+        releaseMouse();
+        frame();
+        keyDown(SDLK_ESCAPE);
+        frame();
+        ASSERT_FALSE(game->state.paused);
+    }
 }
 
 TEST_F(PauseMenu, APressPendingWhenEscOpensTheMenuActsInTheFirstPauseFrame)
@@ -217,7 +249,9 @@ TEST_F(PauseMenu, ExitEndsTheGameAfterThisFrameWithoutSaving)
     EXPECT_FALSE(tree->saveExists());
 }
 
-TEST_F(PauseMenu, APressWhereTallerHitAreasOverlapSavesAndExitsInOneFrame)
+// Where a taller Save picture reaches over Exit, one press is one button's: Save, drawn and
+// tested first, uses it, and Exit does not see it.
+TEST_F(PauseMenu, APressWhereTallerHitAreasOverlapIsTheFirstButtonsAlone)
 {
     // A Save picture taller than the 50 pixels between the two buttons.
     game->menu.saveButton.normal.h = 80;
@@ -229,8 +263,8 @@ TEST_F(PauseMenu, APressWhereTallerHitAreasOverlapSavesAndExitsInOneFrame)
     frame();
     EXPECT_TRUE(tree->saveExists());
     EXPECT_FALSE(game->state.paused);
-    EXPECT_FALSE(game->state.running);
-    EXPECT_EQ(game->audio.clicksPlayed, clicks + 2);
+    EXPECT_TRUE(game->state.running);
+    EXPECT_EQ(game->audio.clicksPlayed, clicks + 1);
 }
 
 TEST_F(PauseMenu, WithTheInventoryOpenEscStillOpensItAndTheButtonsDrawOverThePanel)

@@ -131,7 +131,7 @@ TEST_F(SettingsPanelFrames, OpensFromThePauseMenuAndNotInPlay)
     clickAndRelease(gearX + 5, gearY + 5);
     EXPECT_TRUE(game->state.settingsOpen);
     EXPECT_TRUE(game->state.paused);
-    EXPECT_FALSE(game->input.moveRequest) << "the gear's press must not walk the hero later";
+    EXPECT_FALSE(game->input.live(Action::click)) << "the gear's press must not walk the hero later";
 }
 
 TEST_F(SettingsPanelFrames, ThePanelCoversNoneOfTheMenusButtonsWhichStillWork)

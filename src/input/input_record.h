@@ -1,0 +1,98 @@
+#pragma once
+#include <SDL_keycode.h>
+
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "gfx/sprite.h"
+#include "input/key_bindings.h"
+
+// Everything the player can do with a key, a button or the pointer. The first seven are the
+// bindable keyboard actions, in KeyAction's order; the rest have fixed keys: the left button
+// (and a controller's A) for `click`, F2 for the settings panel, the arrows and Enter for the
+// panel's rows.
+enum class Action {
+    inventory, routeOverlay, pause, space, help, fullscreen, mute,
+    click, settings, up, down, left, right, confirm,
+};
+inline constexpr int actionCount = 14;
+
+constexpr Action actionOf(KeyAction action)
+{
+    return static_cast<Action>(static_cast<int>(action));
+}
+static_assert(actionOf(KeyAction::mute) == Action::mute && keyActionCount == 7);
+
+// One action in one frame. A press and its release in the same frame's events (a tap: a touchpad,
+// an on-screen keyboard, a remote desktop, a script) count as a press held for that frame; the
+// release takes effect at the start of the next, so every step of the frame sees the press.
+struct ActionState {
+    bool held = false;      // down now (a tap: until the next frame's events)
+    bool pressed = false;   // went down in this frame's events; a key repeat counts as a press
+    bool released = false;  // went up in this frame's events (a tap's release: in the next frame's)
+    bool used = false;      // a step has acted on this press: it does nothing more until the next one
+    bool releaseAtNextFrame = false;  // a tap's release, held back one frame
+    int pressCount = 0;     // presses so far (repeats aside), to tell one press from the next
+
+    // A press nobody has acted on yet: what a control, the hero or a warp may take.
+    bool live() const { return held && !used; }
+};
+
+// Where the pointer is and what a control may make of it this frame.
+struct PointerView {
+    int x = -1;  // game pixels; -1 when the pointer is kept away (a covered menu)
+    int y = -1;
+    bool press = false;  // a live press of the left button
+    int pressX = -1;     // where that press began
+    int pressY = -1;
+
+    // Whether the live press began inside `area` (half-open, as pointInside): a control acts
+    // only on a press that began on it.
+    bool pressBeganIn(const Sprite& area) const { return press && pointInside(area, pressX, pressY); }
+};
+
+// The one input record of the frame, filled at the top of every frame from the mouse, the keys
+// (through the player's bindings) and the controllers, and read by every step after it.
+struct InputState {
+    int mouseX = 0;  // game pixels; written by motion (the mouse's or the stick's) only
+    int mouseY = 0;
+    int pressX = 0;  // where the pointer stood when the latest left press began
+    int pressY = 0;
+    bool cursorBlocked = false;  // recomputed by every world step
+    std::array<ActionState, actionCount> actions{};
+    // The open settings panel's arrows and Enter of this frame, in the order they came.
+    std::vector<Action> panelKeys;
+
+    ActionState& of(Action action) { return actions[static_cast<size_t>(action)]; }
+    const ActionState& of(Action action) const { return actions[static_cast<size_t>(action)]; }
+    bool live(Action action) const { return of(action).live(); }
+};
+
+// The action a key press stands for: a bound key through the bindings, else one of the fixed
+// keys (F2, the arrows, Enter and Keypad Enter without Alt). None for any other key.
+std::optional<Action> actionOfKey(const KeyBindings& bindings, SDL_Keycode key, bool altHeld);
+
+// The actions a key's release ends: every action the key is bound to, with Alt or without
+// (the modifiers held at the release do not matter), and its fixed action.
+std::vector<Action> actionsOfRelease(const KeyBindings& bindings, SDL_Keycode key);
+
+// Before the first event of a frame: this frame's presses and releases start empty, and the
+// releases of last frame's taps take effect.
+void beginInputFrame(InputState& input);
+
+// A press of an action (`repeat`: the system's key repeat of a held key, which presses again but
+// is no new press to tell apart). A left press remembers where the pointer stood.
+void notePress(InputState& input, Action action, bool repeat = false);
+void noteRelease(InputState& input, Action action);
+
+// The pointer moved, by the mouse or the stick. In the main menu a press counts only while the
+// pointer rests (`cancelsPress`): motion after a press uses it up.
+void notePointer(InputState& input, int x, int y, bool cancelsPress);
+
+// Uses up the live press of an action: it reaches no other step, now or on a later frame, until
+// the action is pressed again. The one way a step says "this press was mine".
+void usePress(InputState& input, Action action);
+
+// The pointer as the controls see it.
+PointerView pointerView(const InputState& input);
