@@ -131,7 +131,7 @@ class Browser:
 
     def click(self, x, y, hold=0.1):
         """A press at game pixel (x, y), released after `hold` seconds (a player's click lasts
-        about a tenth of a second)."""
+        about a tenth of a second; 0 is a tap, both in the same frame)."""
         actions = self.pointer(x, y)
         actions.pointer_action.pointer_down()
         if hold:

@@ -1,6 +1,6 @@
 """The web page played in headless Chromium from 127.0.0.1, as a player plays it: the menu shows
 and stays silent until the first key; the key starts the music; the settings panel silences it
-and switches to English; New game starts play with its click; a held click walks the hero to a
+and switches to English; New game, tapped, starts play with its click; a held click walks the hero to a
 free cell; Esc and Save keep the same bytes as the desktop in the browser's store, and the
 notice waits until they are stored; a reload and Load bring the hero back where it was saved,
 in English; a save the browser refuses shows the failure notice; Exit says the tab can be
@@ -146,11 +146,11 @@ def play(browser, address, shots):
     assert browser.js("return heard.loudest") < 0.001, "the music is still heard at volume 0"
     step("the settings panel silenced the music and switched the game to English")
 
-    browser.click(400, 300)
+    browser.click(400, 300, hold=0)
     browser.move(700, 590)
     browser.wait_shot("play", playing)
     assert browser.js("return heard.loudest") > 0.01, "the click of New game was not heard"
-    step("New game started play, with its click")
+    step("New game (a tap: press and release at once) started play, with its click")
 
     browser.click(GOAL_X, GOAL_Y, hold=0.3)
     browser.move(700, 590)
@@ -178,7 +178,7 @@ def play(browser, address, shots):
     first = browser.open(address)
     browser.move(700, 590)
     browser.wait_shot("the menu after the reload", menu_shown)
-    browser.click(400, 350)
+    browser.click(400, 350, hold=0)
     browser.move(700, 590)
     browser.wait_shot("the loaded game", lambda s: playing(s) and hero_at_goal(s), f"{shots}/loaded.png")
     step(f"reloaded (first frame {first:.0f} ms), still in English; Load brought the hero back to cell (5, 3)")
