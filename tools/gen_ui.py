@@ -559,11 +559,18 @@ def logo():
 BW, BH = 220, 44
 
 
-def button(label):
+# A button that cannot be pressed now (Load with no save yet): the same plank, weathered to
+# grey, its studs dull and its label faint, so it reads as there but asleep.
+GREYED = {WOOD: STONE, BARK: DIM, TAN: GREY, SKIN: STEEL, YELLOW: GREY, BRASS: DIM, OLIVE: NIGHT}
+
+
+def button(label, greyed=False):
+    def c(colour):
+        return GREYED.get(colour, colour) if greyed else colour
     rng = random.Random(label)
     a = canvas(BW, BH)
     rect(a, 0, 0, BW, BH, NIGHT)
-    rect(a, 1, 1, BW - 1, BH - 1, WOOD)
+    rect(a, 1, 1, BW - 1, BH - 1, c(WOOD))
     # grain
     for y in range(4, BH - 4):
         if y % 5 == 2:
@@ -571,14 +578,14 @@ def button(label):
             while x < BW - 4:
                 run = rng.randint(6, 30)
                 gap = rng.randint(4, 20)
-                rect(a, x, y, min(BW - 4, x + run), y + 1, BARK)
+                rect(a, x, y, min(BW - 4, x + run), y + 1, c(BARK))
                 x += run + gap
     # bevel: lit top and left, shaded bottom and right
-    top_left(a, 1, 1, BW - 1, BH - 1, TAN, 2)
-    rect(a, 1, 1, BW - 1, 2, SKIN)
-    bottom_right(a, 1, 1, BW - 1, BH - 1, BARK, 2)
-    a[BH - 3:BH - 1, 1:3] = rgba(WOOD)
-    a[1:3, BW - 3:BW - 1] = rgba(WOOD)
+    top_left(a, 1, 1, BW - 1, BH - 1, c(TAN), 2)
+    rect(a, 1, 1, BW - 1, 2, c(SKIN))
+    bottom_right(a, 1, 1, BW - 1, BH - 1, c(BARK), 2)
+    a[BH - 3:BH - 1, 1:3] = rgba(c(WOOD))
+    a[1:3, BW - 3:BW - 1] = rgba(c(WOOD))
     # rounded corners
     round_corners(a)
     a[1, 1] = rgba(NIGHT)
@@ -586,10 +593,10 @@ def button(label):
     a[BH - 2, 1] = rgba(NIGHT)
     a[BH - 2, BW - 2] = rgba(NIGHT)
     # brass studs
-    stud = pixmap([".yb.", "yyob", "boob", ".bb."], {"y": YELLOW, "o": BRASS, "b": OLIVE})
+    stud = pixmap([".yb.", "yyob", "boob", ".bb."], {"y": c(YELLOW), "o": c(BRASS), "b": c(OLIVE)})
     for (x, y) in ((6, 6), (BW - 10, 6), (6, BH - 10), (BW - 10, BH - 10)):
         blit(a, stud, x, y)
-    text = plain_text(label, SANS_BOLD, 21, SKIN, outline=NIGHT, shadow=BARK)
+    text = plain_text(label, SANS_BOLD, 21, c(SKIN), outline=NIGHT, shadow=c(BARK))
     th, tw = text.shape[:2]
     blit(a, text, (BW - tw) // 2, (BH - th) // 2)
     return a
@@ -940,10 +947,12 @@ def game_over(title_text="Игра окончена", hint_text="Нажмите 
 WORDS = {
     "ru": {"buttons": (("ng", "Новая игра"), ("load", "Загрузить"),
                        ("save", "Сохранить"), ("exit", "Выход")),
+           "resume": "Продолжить",
            "inventory": "Инвентарь",
            "game_over": ("Игра окончена", "Нажмите пробел, чтобы начать заново")},
     "en": {"buttons": (("ng", "New game"), ("load", "Load"),
                        ("save", "Save"), ("exit", "Exit")),
+           "resume": "Resume",
            "inventory": "Inventory",
            "game_over": ("Game over", "Press Space to start again")},
 }
@@ -955,6 +964,8 @@ def worded_pictures(img, code):
     folder = os.path.join(img, FOLDERS[code])
     for name, label in words["buttons"]:
         save(button(label), os.path.join(folder, "button_%s_n.png" % name))
+    save(button(words["resume"]), os.path.join(folder, "button_resume_n.png"))
+    save(button(dict(words["buttons"])["load"], greyed=True), os.path.join(folder, "button_load_off.png"))
     save(inventory(words["inventory"]), os.path.join(folder, "inv.png"))
     save(game_over(*words["game_over"]), os.path.join(folder, "game_over.png"))
 
@@ -1187,6 +1198,63 @@ def volume_icons():
     return a
 
 
+# --------------------------------------------------------------------------
+# The slot list of Save and Load: a panel like the settings panel, wide enough for a slot's
+# map, hit points and time on one line; a glow for the focused row; the autosave's little
+# clock; and a small plank for Yes and No, whose words the game writes on it.
+
+SLOTS_W, SLOTS_H = 480, 340
+SLOT_ROW_W, SLOT_ROW_H = 440, 56
+SMALL_W, SMALL_H = 120, 36
+
+
+def slots_panel():
+    return framed_panel(SLOTS_W, SLOTS_H, 1900, 44)
+
+
+def slot_highlight():
+    a = canvas(SLOT_ROW_W, SLOT_ROW_H)
+    glow(a, (170, 90, 40), 22)
+    round_corners(a)
+    return a
+
+
+def autosave_mark():
+    """A brass pocket clock: the autosave is the game's own, kept by time, not by hand."""
+    return pixmap([
+        "......nnnn......",
+        ".....nyyyyn.....",
+        "......nnnn......",
+        "....nnnnnnnn....",
+        "...nyyyyyyyyn...",
+        "..nyiiiiiiiiyn..",
+        ".nyiiiiniiiiion.",
+        ".nyiiiiniiiiion.",
+        ".nyiiiinnnniion.",
+        ".nyiiiiiiiiiion.",
+        ".nyiiiiiiiiiion.",
+        "..nyiiiiiiiion..",
+        "...noiiiiiion...",
+        "....noooooon....",
+        ".....nnnnnn.....",
+        "................",
+    ], {"n": NIGHT, "y": YELLOW, "o": BRASS, "i": ICE})
+
+
+def small_button(hover=False):
+    a = canvas(SMALL_W, SMALL_H)
+    if hover:
+        glow(a, (230, 160, 90, 50), 20)
+        round_corners(a)
+        return a
+    wooden_plate(a)
+    round_corners(a)
+    # the face the game writes on: a calm strip of the plank's lit wood
+    rect(a, 6, 8, SMALL_W - 6, SMALL_H - 8, TAN)
+    top_left(a, 6, 8, SMALL_W - 6, SMALL_H - 8, BARK)
+    return a
+
+
 def main():
     p = argparse.ArgumentParser(description=__doc__)
     p.add_argument("--out", default="data")
@@ -1218,6 +1286,11 @@ def main():
     save(plate(272, 64, 1700), os.path.join(ui, "volume_plate.png"))
     save(volume_icons(), os.path.join(ui, "volume_icons.png"))
     save(plate(176, 28, 1800, frame=3), os.path.join(ui, "hint_plate.png"))
+    save(slots_panel(), os.path.join(ui, "slots_panel.png"))
+    save(slot_highlight(), os.path.join(ui, "slot_highlight.png"))
+    save(autosave_mark(), os.path.join(ui, "autosave_mark.png"))
+    save(small_button(), os.path.join(ui, "small_button.png"))
+    save(small_button(hover=True), os.path.join(ui, "small_button_hover.png"))
 
 
 if __name__ == "__main__":

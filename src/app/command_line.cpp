@@ -1,5 +1,8 @@
 #include "app/command_line.h"
 
+#include <cerrno>
+#include <cstring>
+
 CommandLine parseCommandLine(const std::vector<std::string>& arguments)
 {
     CommandLine line;
@@ -45,14 +48,30 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments)
     return line;
 }
 
-std::string usageText()
+std::string usageText(bool launched)
 {
+    const std::string where = launched ? "" : "Start it from the folder that holds data/. ";
     return "usage: quendrath [--fullscreen | --windowed] [--lang ru|en] [--help] [--version]\n"
            "  --fullscreen  start in full screen, for this run only\n"
            "  --windowed    start in a window, for this run only\n"
            "  --lang ru|en  play in Russian or English, for this run only\n"
            "  --help        print this help and exit\n"
            "  --version     print the version and exit\n"
-           "Start it from the folder that holds data/. Settings are kept in\n"
+           + where + "Settings are kept in\n"
            "$XDG_CONFIG_HOME/quendrath/settings.ini (~/.config/quendrath/settings.ini).\n";
+}
+
+bool writeAnswer(std::FILE* stream, const std::string& text, std::string& failure)
+{
+    errno = 0;
+    const bool written = std::fwrite(text.data(), 1, text.size(), stream) == text.size();
+    const bool flushed = std::fflush(stream) == 0 && std::ferror(stream) == 0;
+    const int writeError = errno;
+    const bool closed = std::fclose(stream) == 0;
+    if (written && flushed && closed) {
+        return true;
+    }
+    const int why = writeError != 0 ? writeError : errno;
+    failure = std::string("write error: ") + (why != 0 ? std::strerror(why) : "the output was not written");
+    return false;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,5 +19,12 @@ struct CommandLine {
 // later --lang. The language comes as the next argument or after "=" (--lang=en).
 CommandLine parseCommandLine(const std::vector<std::string>& arguments);
 
-// The usage text --help prints and an error follows with; ends with a line break.
-std::string usageText();
+// The usage text --help prints and an error follows with; ends with a line break. Started by
+// the installed launcher (`launched`), the game finds its content itself, and the text does not
+// send the player to a data/ folder.
+std::string usageText(bool launched = false);
+
+// Writes the answer to --help or --version and closes the stream, as coreutils do: true only
+// when every byte went out and the close succeeded; otherwise `failure` says why (a closed
+// standard output, a full disk, a reader that went away).
+bool writeAnswer(std::FILE* stream, const std::string& text, std::string& failure);

@@ -4,6 +4,7 @@
 #include "play/display_step.h"
 #include "play/game.h"
 #include "play/gamepad_step.h"
+#include "play/settings_step.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ bool applyOverlayPress(Action action, GameState& state, InputState& input)
         }
         return true;
     case Action::settings:
-        if (panelPlace && !state.helpOpen) {
+        if (panelPlace && !state.helpOpen && !state.slotListOpen) {
             state.settingsOpen = !state.settingsOpen;
             input.panelKeys.clear();
         }
@@ -31,6 +32,10 @@ bool applyOverlayPress(Action action, GameState& state, InputState& input)
     case Action::pause:
         if (state.helpOpen) {
             state.helpOpen = false;
+            return true;
+        }
+        if (state.slotListOpen) {
+            input.panelKeys.push_back(action);  // the list backs out itself: from the question to the list, then out
             return true;
         }
         if (state.settingsOpen) {
@@ -43,7 +48,7 @@ bool applyOverlayPress(Action action, GameState& state, InputState& input)
     case Action::left:
     case Action::right:
     case Action::confirm:
-        if (state.settingsOpen && !state.helpOpen) {
+        if ((state.settingsOpen || state.slotListOpen) && !state.helpOpen) {
             input.panelKeys.push_back(action);
         }
         return true;
@@ -98,6 +103,7 @@ std::optional<Action> applyEvent(const SDL_Event& event, GameState& state, Input
 {
     switch (event.type) {
     case SDL_QUIT:
+    case SDL_APP_TERMINATING:  // the system ends the program (the desktop logging out, say)
         state.running = false;
         break;
     case SDL_KEYDOWN: {
@@ -159,6 +165,7 @@ void pollEvents(Game& game)
         for (const PadChange& change : gamepadChanges(game, event)) {
             applyAction(change.action, change.down, false, game.state, game.input);
         }
+        noteSettingsKey(game, event);
         if (takeBindingKey(game, event)) {
             continue;
         }

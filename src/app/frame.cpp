@@ -55,7 +55,6 @@ void playingFrame(Game& game)
         worldStep(game);
     }
     drawHud(game);
-    drawNotice(game);
 }
 
 }  // namespace
@@ -81,4 +80,5 @@ void runFrame(Game& game)
     overlaysStep(game);
     presentFrame(game);
     keepSettings(game);
+    autosaveOnLeaving(game);
 }

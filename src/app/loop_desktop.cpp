@@ -34,7 +34,7 @@ void followDisplay(Pacer& pacer, SDL_Window* window, bool first)
 
 // SDL turns SIGINT and SIGTERM into a quit event; a closed terminal's SIGHUP would kill the game
 // on the spot (status 129). It ends the game the same way: the loop sees the flag after the
-// frame in which it came, and shutdown runs as after a window close.
+// frame in which it came and hands the next frame a quit event, as a window close would.
 volatile std::sig_atomic_t hangUp = 0;
 
 void onHangUp(int)
@@ -61,8 +61,13 @@ void runUntilQuit(std::unique_ptr<Game> game)
         runFrame(*game);
         pacer.afterFrame();
         followDisplay(pacer, game->window, false);
+        // Into the next frame as a close of the window, which ends play the same way: the
+        // autosave is written and shutdown follows.
         if (hangUp != 0) {
-            game->state.running = false;
+            hangUp = 0;
+            SDL_Event quit{};
+            quit.type = SDL_QUIT;
+            SDL_PushEvent(&quit);
         }
     } while (game->state.running);
     shutdownGame(*game);

@@ -1,7 +1,9 @@
 // Quendrath: the command line, start-up, then the frames until the player quits (app/loop.h).
 #include <SDL.h>
 
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,16 +16,38 @@
 #define QUENDRATH_VERSION "unknown"
 #endif
 
+namespace {
+
+// The answer to --help or --version on standard output. A reader that went away is a write
+// error to report, not a signal to die of silently.
+int answer(const std::string& text)
+{
+    signal(SIGPIPE, SIG_IGN);
+    std::string failure;
+    if (!writeAnswer(stdout, text, failure)) {
+        std::fprintf(stderr, "quendrath: %s\n", failure.c_str());
+        return 1;
+    }
+    return 0;
+}
+
+// The installed launcher says so in the environment it starts the game with.
+bool startedByLauncher()
+{
+    const char* launcher = std::getenv("QUENDRATH_LAUNCHER");
+    return launcher != nullptr && launcher[0] != '\0';
+}
+
+}  // namespace
+
 int main(int argc, char* argv[])
 {
     const CommandLine line = parseCommandLine(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
     switch (line.action) {
     case CommandLine::Action::help:
-        std::fputs(usageText().c_str(), stdout);
-        return 0;
+        return answer(usageText(startedByLauncher()));
     case CommandLine::Action::version:
-        std::printf("quendrath %s\n", QUENDRATH_VERSION);
-        return 0;
+        return answer(std::string("quendrath ") + QUENDRATH_VERSION + "\n");
     case CommandLine::Action::error:
         std::fprintf(stderr, "quendrath: %s\n%s", line.error.c_str(), usageText().c_str());
         return 2;

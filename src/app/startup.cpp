@@ -9,7 +9,9 @@
 
 #include "app/lifecycle.h"
 #include "gfx/renderer.h"
+#include "gfx/sdl_handles.h"
 #include "gfx/text_label.h"
+#include "core/stale_temporaries.h"
 #include "core/warning.h"
 #include "play/gamepad_step.h"
 #include "play/language_step.h"
@@ -56,9 +58,8 @@ void makeCursorsAndIcon(Game& game)
 {
     game.cursors.defaultCursor = makeCursor("data/img/cursor.png", &game.cursors.defaultPicture);
     setCursor(game.cursors, CursorKind::standard);
-    if (SDL_Surface* icon = IMG_Load("data/img/icon.png")) {
-        SDL_SetWindowIcon(game.window, icon);
-        SDL_FreeSurface(icon);
+    if (const SurfaceHandle icon{IMG_Load("data/img/icon.png")}) {
+        SDL_SetWindowIcon(game.window, icon.get());
     } else {
         warn(std::string("cannot read picture data/img/icon.png: ") + IMG_GetError());
     }
@@ -68,7 +69,12 @@ void makeCursorsAndIcon(Game& game)
 
 void openAudio(Game& game)
 {
-    Mix_OpenAudio(44100, AUDIO_S16LSB, 2, 2048);
+    if (Mix_OpenAudio(44100, AUDIO_S16LSB, 2, 2048) != 0) {
+        // Without a device nothing can be loaded either (the mixer would call the music file
+        // an unrecognized format): one line that says what is missing, then the game plays on.
+        warn(std::string("no audio device, playing silent: ") + Mix_GetError());
+        return;
+    }
     game.audio.menuMusic = Mix_LoadMUS("data/audio/Sorvaline.mp3");
     if (game.audio.menuMusic == nullptr) {
         warn(std::string("cannot read music data/audio/Sorvaline.mp3: ") + Mix_GetError());
@@ -138,6 +144,17 @@ void loadEverything(Game& game)
     loadHudPictures(game.hud);                                       // block 11
 }
 
+// A kill in the middle of a save (the OOM killer, a power cut) leaves the save's temporary file
+// behind; every such kill would add one. Only the game's own names are looked at.
+void removeStaleSaveTemporaries()
+{
+    const std::string folder = "data/save";
+    for (const std::string& name :
+         removeStaleTemporaries(folder, {"save01.txt", "save02.txt", "save03.txt", "autosave.txt"})) {
+        warn("removed " + folder + "/" + name + ", left behind by an interrupted save");
+    }
+}
+
 }  // namespace
 
 bool startGame(Game& game, std::string& failure)
@@ -150,6 +167,7 @@ bool startGame(Game& game, std::string& failure)
                   ": start Quendrath from the folder that holds data/";
         return false;
     }
+    removeStaleSaveTemporaries();
     readSettingsAtStart(game);
     Mix_Init(MIX_INIT_MP3);
     TTF_Init();
@@ -209,6 +227,7 @@ bool startGame(Game& game, std::string& failure)
 
 void shutdownGame(Game& game)
 {
+    keepSettingsAtExit(game);
     closeGamepads(game);
     // Nothing more is heard: the mixer goes on mixing silence until the process ends.
     if (Mix_QuerySpec(nullptr, nullptr, nullptr) != 0) {
@@ -223,6 +242,7 @@ void shutdownGame(Game& game)
     game.window = nullptr;
     TTF_Quit();
     forgetGameFont();
+    forgetWarningsSaid();
     // Everything but the audio. SDL closes an audio device by letting its thread play two more
     // buffers first (2 x 2048 samples, 93 ms at 44.1 kHz) and waiting for it, which was most
     // of the time between a window close and the end of the process. The device is left open

@@ -16,12 +16,26 @@ void warn(const std::string& line)
     }
 }
 
-void warnOnce(const std::string& line)
+namespace {
+
+std::set<std::string>& warningsSaid()
 {
     static std::set<std::string> said;
-    if (said.insert(line).second) {
+    return said;
+}
+
+}  // namespace
+
+void warnOnce(const std::string& line)
+{
+    if (warningsSaid().insert(line).second) {
         warn(line);
     }
+}
+
+void forgetWarningsSaid()
+{
+    warningsSaid().clear();
 }
 
 void setWarningOutput(std::FILE* chosen)

@@ -9,6 +9,9 @@ void warn(const std::string& line);
 // The same, but each distinct line only once per run: for what is retried every frame, such
 // as the font a label opens on each update.
 void warnOnce(const std::string& line);
+// Forgets what warnOnce said, for a game started afterwards in the same process (a test's
+// next data folder), which says it again. Called at shutdown.
+void forgetWarningsSaid();
 
 // Where warnings go; standard error unless a harness that feeds thousands of bad files a
 // second (the fuzz targets) sends them elsewhere, or nowhere with nullptr.

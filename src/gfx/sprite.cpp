@@ -1,10 +1,13 @@
 #include "gfx/sprite.h"
 
+#include <algorithm>
+
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include "gfx/renderer.h"
 #include "core/warning.h"
+#include "gfx/sdl_handles.h"
 
 static_assert(sizeof(SDL_Rect) == 4 * sizeof(int));
 
@@ -56,19 +59,56 @@ bool everyPixelOpaque(SDL_Surface* surface)
 
 }  // namespace
 
-void loadTexture(const std::string& path, Sprite& sprite)
+namespace {
+
+void loadInto(const std::string& path, Sprite& sprite, void (*warning)(const std::string&))
 {
-    SDL_Surface* surface = IMG_Load(path.c_str());
+    const SurfaceHandle surface(IMG_Load(path.c_str()));
     if (surface == nullptr) {
-        warn("cannot read picture " + path + ": " + IMG_GetError());
+        warning("cannot read picture " + path + ": " + IMG_GetError());
         return;
     }
-    sprite.texture = SDL_CreateTextureFromSurface(gRenderer, surface);
-    if (sprite.texture != nullptr && everyPixelOpaque(surface)) {
+    sprite.texture = SDL_CreateTextureFromSurface(gRenderer, surface.get());
+    if (sprite.texture != nullptr && everyPixelOpaque(surface.get())) {
         SDL_SetTextureBlendMode(sprite.texture, SDL_BLENDMODE_NONE);
     }
-    SDL_FreeSurface(surface);
     SDL_QueryTexture(sprite.texture, nullptr, nullptr, &sprite.w, &sprite.h);
+}
+
+}  // namespace
+
+void loadTexture(const std::string& path, Sprite& sprite)
+{
+    loadInto(path, sprite, warn);
+}
+
+void loadSizedPicture(const std::string& path, Sprite& sprite, int w, int h, StandIn standIn)
+{
+    // Several controls share a picture (the row highlight, the plate): its fault is said once.
+    loadInto(path, sprite, warnOnce);
+    if (sprite.texture == nullptr) {
+        sprite.texture = makeStandIn(w, h, standIn);
+    }
+    sprite.w = w;
+    sprite.h = h;
+}
+
+SDL_Texture* makeStandIn(int w, int h, StandIn standIn)
+{
+    const SurfaceHandle plate(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
+    if (plate == nullptr) {
+        return nullptr;
+    }
+    // The panels' frame and face; a glow is the face, half seen through, over what it marks.
+    const Uint8 faceAlpha = standIn == StandIn::glow ? 96 : 255;
+    SDL_FillRect(plate.get(), nullptr, SDL_MapRGBA(plate->format, 143, 86, 59, standIn == StandIn::glow ? 160 : 255));
+    const SDL_Rect face{std::min(3, w / 4), std::min(3, h / 4), w - 2 * std::min(3, w / 4), h - 2 * std::min(3, h / 4)};
+    SDL_FillRect(plate.get(), &face, SDL_MapRGBA(plate->format, 217, 160, 102, faceAlpha));
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(gRenderer, plate.get());
+    if (texture != nullptr) {
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    }
+    return texture;
 }
 
 std::string numberedFileName(const std::string& prefix, int n)

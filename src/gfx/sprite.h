@@ -25,5 +25,18 @@ bool pointInside(const Sprite& r, int px, int py);
 // A picture that cannot be loaded leaves the sprite as it was, and a warning line names it.
 void loadTexture(const std::string& path, Sprite& sprite);
 
+// How a picture that cannot be read is stood in for: a plate in the panels' colours, or a
+// half-transparent glow for a highlight drawn over something else.
+enum class StandIn { plate, glow };
+
+// For a control's picture: loadTexture, but the sprite's size is the layout's w x h whatever
+// the file holds, so a control never shrinks to nothing with its picture; a picture that
+// cannot be read is stood in for, and said on one warning line however many controls use it.
+void loadSizedPicture(const std::string& path, Sprite& sprite, int w, int h, StandIn standIn = StandIn::plate);
+
+// A texture of w x h drawn as the stand-in of a missing picture; null only when SDL cannot
+// make one. The renderer owns it, as every picture of the run.
+SDL_Texture* makeStandIn(int w, int h, StandIn standIn);
+
 // prefix + n in decimal without leading zeros + ".png"; how every numbered picture is named.
 std::string numberedFileName(const std::string& prefix, int n);

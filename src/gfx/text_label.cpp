@@ -6,6 +6,7 @@
 #include "core/regular_file.h"
 #include "gfx/renderer.h"
 #include "core/warning.h"
+#include "gfx/sdl_handles.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ void TextLabel::setText(const std::string& text)
     renderedText = text;
     renderedWith = gRenderer;
 
-    TTF_Font* font = openGameFont();
+    const FontHandle font(openGameFont());
     if (font == nullptr) {
         return;
     }
@@ -73,12 +74,10 @@ void TextLabel::setText(const std::string& text)
     // full black; a library that applied the alpha would need 255 here). The bytes go to the
     // Latin-1 call one character each, which is how the font sees cp1251 letters at U+00C0.
     const SDL_Color black{0, 0, 0, 0};
-    SDL_Surface* surface = TTF_RenderText_Blended(font, text.c_str(), black);
+    const SurfaceHandle surface(TTF_RenderText_Blended(font.get(), text.c_str(), black));
     if (surface != nullptr) {
-        sprite.texture = SDL_CreateTextureFromSurface(gRenderer, surface);
-        SDL_FreeSurface(surface);
+        sprite.texture = SDL_CreateTextureFromSurface(gRenderer, surface.get());
     }
-    TTF_CloseFont(font);
     if (sprite.texture != nullptr) {
         SDL_QueryTexture(sprite.texture, nullptr, nullptr, &sprite.w, &sprite.h);
     }

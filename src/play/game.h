@@ -12,7 +12,7 @@
 #include "play/audio.h"
 #include "play/game_state.h"
 #include "play/gamepad_step.h"
-#include "save/settings.h"
+#include "settings/settings_file.h"
 #include "ui/bindings_page.h"
 #include "ui/cursors.h"
 #include "ui/help_overlay.h"
@@ -20,6 +20,7 @@
 #include "ui/main_menu.h"
 #include "ui/notice.h"
 #include "ui/settings_panel.h"
+#include "ui/slot_list.h"
 #include "ui/volume_indicator.h"
 #include "world/world.h"
 
@@ -67,10 +68,17 @@ struct Game {
     MainMenu menu;
     Hud hud;
     Notice notice;  // what the latest Save came to, for a moment
-    bool saveBeingKept = false;  // written, and the notice waits until the browser has stored it
+    bool saveBeingKept = false;      // a Save written; its notice waits for the browser's store
+    bool autosaveBeingKept = false;  // an autosave written; only the browser's refusal is told
     Sprite gameOverPicture;
     SettingsPanel settingsPanel;
     BindingsPage bindingsPage;
     HelpOverlay help;
     VolumeIndicator volumeIndicator;
+
+    // Where the slots and the autosave live, relative to the working directory like data/.
+    std::string saveFolder = defaultSaveFolder;
+    SlotList slotList;
+    TextLabel saveFolderLabel;  // under the settings panel
+    bool autosavedOnLeaving = false;  // the run's last autosave is written once
 };

@@ -1,6 +1,9 @@
 #include "play/game_over.h"
 
 #include "play/game.h"
+#include "play/save_step.h"
+#include "play/settings_step.h"
+#include "play/slots_step.h"
 
 void checkGameOver(Game& game)
 {
@@ -31,9 +34,20 @@ void gameOverStep(Game& game)
 {
     setCursor(game.cursors, CursorKind::standard);
     game.world.map.render();
-    if (game.input.live(Action::space)) {
+    if (game.input.live(Action::space) && !game.state.slotListOpen) {
         restartGame(game);
     }
     game.hud.hudPanel.draw();
     game.gameOverPicture.draw();
+    // Beside Space: Load, so a defeat is not the end of a saved game. The main menu never
+    // shows again, so its Load button stands here, under the hint.
+    Button& load = game.menu.loadButton;
+    load.moveTo(buttonLeft(game.menu.highlight), gameOverLoadY);
+    // Out of reach under the list, and in the frame a restart ends the screen.
+    if (showLoadButton(game, load, game.state.gameOver ? menuPointer(game) : PointerView{})) {
+        usePress(game.input, Action::click);
+        openSlotList(game, SlotListMode::load);
+        playClick(game.audio);
+    }
+    slotListStep(game);
 }

@@ -14,4 +14,5 @@ struct GameState {
     bool settingsOpen = false;   // the settings panel, over the main menu or the pause menu
     bool muted = false;          // M: every sound off, for this run
     bool inBackground = false;   // the window has lost the input focus
+    bool slotListOpen = false;   // Save's or Load's list of slots, over a menu or game over
 };

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "gfx/sdl_handles.h"
 #include "play/game.h"
 
 namespace {
@@ -17,7 +18,7 @@ void replacePicture(Sprite& sprite, Language language, const char* fileName)
     if (loaded.texture == nullptr) {
         return;
     }
-    SDL_DestroyTexture(sprite.texture);
+    const TextureHandle replaced(sprite.texture);
     sprite.texture = loaded.texture;
     sprite.w = loaded.w;
     sprite.h = loaded.h;
@@ -32,6 +33,10 @@ void applyLanguage(Game& game, Language language)
     replacePicture(menu.loadButton.normal, language, "button_load_n.png");
     replacePicture(menu.saveButton.normal, language, "button_save_n.png");
     replacePicture(menu.exitButton.normal, language, "button_exit_n.png");
+    if (menu.slotPicturesLoaded) {
+        replacePicture(menu.resumeButton.normal, language, "button_resume_n.png");
+        replacePicture(menu.loadButtonOff, language, "button_load_off.png");
+    }
     replacePicture(game.hud.inventoryPanel, language, "inv.png");
     replacePicture(game.gameOverPicture, language, "game_over.png");
     const Texts& texts = textsFor(language);

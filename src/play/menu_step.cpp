@@ -5,6 +5,7 @@
 #include "play/game.h"
 #include "play/save_step.h"
 #include "play/settings_step.h"
+#include "play/slots_step.h"
 
 namespace {
 
@@ -35,11 +36,10 @@ void menuFrame(Game& game)
         usePress(game.input, Action::click);
         enterPlay(game);
     }
-    if (menu.loadButton.show(menuPointer(game))) {
+    if (showLoadButton(game, menu.loadButton, menuPointer(game))) {
         usePress(game.input, Action::click);
-        if (loadGame(game)) {
-            enterPlay(game);
-        }
+        openSlotList(game, SlotListMode::load);
+        playClick(game.audio);
     }
     if (menu.exitButton.show(menuPointer(game))) {
         usePress(game.input, Action::click);
@@ -49,4 +49,5 @@ void menuFrame(Game& game)
     if (game.state.inMenu) {
         menuSettingsStep(game, true);
     }
+    slotListStep(game);
 }

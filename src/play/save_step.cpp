@@ -1,6 +1,7 @@
 #include "play/save_step.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "play/game.h"
 #include "core/warning.h"
@@ -13,7 +14,7 @@ SaveData captureSave(const Game& game)
     SaveData data;
     data.heroX = game.hero.centreX();
     data.heroY = game.hero.centreY();
-    data.mapCode.assign(game.world.code.bytes.data(), 2);
+    data.mapCode = game.world.code.text();
     data.heroHitPoints = game.hero.hitPoints;
     data.elfAX = game.elfA.x;
     data.elfAY = game.elfA.y;
@@ -35,44 +36,33 @@ int bounded(int value)
     return std::clamp(value, -reach, reach);
 }
 
+std::string printable(std::string text)
+{
+    std::replace_if(text.begin(), text.end(), [](char c) { return c < ' ' || c > '~'; }, '?');
+    return text;
+}
+
 }  // namespace
 
-bool saveGame(const Game& game)
+bool saveGame(const Game& game, int slot)
 {
+    const SaveData data = captureSave(game);
+    const std::string text = formatSave(data);
+    // A code that would come back as another map's, or a map that does not read, would make a
+    // save that Load refuses or misreads: better no save than one that cannot be loaded.
+    SaveData readBack;
+    parseSave(text, readBack);
+    if (std::string(readBack.mapCode.c_str()) != data.mapCode || !mapReadable(data.mapCode)) {
+        warn("the game was not saved: its map \"" + printable(data.mapCode) + "\" (" + mapFilePath(printable(data.mapCode)) +
+             ") cannot be read, and a save naming it could not be loaded");
+        return false;
+    }
     std::string failure;
-    if (!writeSaveFile(formatSave(captureSave(game)), failure)) {
+    if (!writeSaveFile(slotFilePath(game.saveFolder, slot), text, failure)) {
         warn("the game was not saved: " + failure);
         return false;
     }
     keepWrites();
-    return true;
-}
-
-void applySave(Game& game, std::string_view text)
-{
-    // A token that does not read keeps the game's own value, except the hero's position: a
-    // save whose position is not a number puts the hero on its start, inside the map.
-    SaveData data = captureSave(game);
-    data.heroX = heroStartX;
-    data.heroY = heroStartY;
-    parseSave(text, data);
-
-    game.hero.placeAt(bounded(data.heroX), bounded(data.heroY));
-    changeMap(game.world, data.mapCode);
-    game.hero.hitPoints = bounded(data.heroHitPoints);
-    game.elfA.hitPoints = bounded(data.elfAHitPoints);
-    game.elfB.hitPoints = bounded(data.elfBHitPoints);
-    game.elfA.placeAt(bounded(data.elfAX), bounded(data.elfAY));
-    game.elfB.placeAt(bounded(data.elfBX), bounded(data.elfBY));
-}
-
-bool loadGame(Game& game)
-{
-    std::string text;
-    if (!readSaveFile(text)) {
-        return false;
-    }
-    applySave(game, text);
     return true;
 }
 
@@ -86,9 +76,9 @@ void showSaveNotice(Game& game, bool saved)
 
 }  // namespace
 
-void saveFromPauseMenu(Game& game)
+void saveFromPauseMenu(Game& game, int slot)
 {
-    if (!saveGame(game)) {
+    if (!saveGame(game, slot)) {
         showSaveNotice(game, false);
         return;
     }
@@ -100,14 +90,116 @@ void saveFromPauseMenu(Game& game)
     }
 }
 
-void drawNotice(Game& game)
+bool autosave(Game& game)
 {
-    if (game.saveBeingKept) {
-        const Keeping keeping = writesKept();
-        if (keeping != Keeping::pending) {
-            game.saveBeingKept = false;
-            showSaveNotice(game, keeping == Keeping::kept);
+    if (saveGame(game, autosaveSlot)) {
+        // Silent when kept, as ever; a browser that refuses to store it is told of later.
+        game.autosaveBeingKept = writesKept() == Keeping::pending;
+        if (writesKept() == Keeping::refused) {
+            showSaveNotice(game, false);
+        }
+        return true;
+    }
+    showSaveNotice(game, false);
+    return false;
+}
+
+void noticeWhatWasStored(Game& game)
+{
+    if (!game.saveBeingKept && !game.autosaveBeingKept) {
+        return;
+    }
+    const Keeping keeping = writesKept();
+    if (keeping == Keeping::pending) {
+        return;
+    }
+    if (game.saveBeingKept || keeping == Keeping::refused) {
+        showSaveNotice(game, keeping == Keeping::kept);
+    }
+    game.saveBeingKept = false;
+    game.autosaveBeingKept = false;
+}
+
+void autosaveOnLeaving(Game& game)
+{
+    // Only a game in play has something to keep: the menu has none yet, and after a defeat
+    // the autosave of the last portal is worth more than a hero with no hit points.
+    if (!game.state.running && game.state.playing && !game.autosavedOnLeaving) {
+        game.autosavedOnLeaving = true;
+        autosave(game);
+    }
+}
+
+bool applySave(Game& game, std::string_view text)
+{
+    // A token that does not read keeps the game's own value, except the hero's position: a
+    // save whose position is not a number puts the hero on its start, inside the map.
+    SaveData data = captureSave(game);
+    data.heroX = heroStartX;
+    data.heroY = heroStartY;
+    parseSave(text, data);
+
+    // The map first, and only if it reads: otherwise nothing at all has changed.
+    if (!warpToMap(game.world, data.mapCode)) {
+        return false;
+    }
+    game.hero.placeAt(bounded(data.heroX), bounded(data.heroY));
+    game.hero.hitPoints = bounded(data.heroHitPoints);
+    game.elfA.hitPoints = bounded(data.elfAHitPoints);
+    game.elfB.hitPoints = bounded(data.elfBHitPoints);
+    game.elfA.placeAt(bounded(data.elfAX), bounded(data.elfAY));
+    game.elfB.placeAt(bounded(data.elfBX), bounded(data.elfBY));
+    return true;
+}
+
+bool loadGame(Game& game, int slot)
+{
+    std::string text;
+    if (!readSaveFile(slotFilePath(game.saveFolder, slot), text)) {
+        return false;
+    }
+    return applySave(game, text);
+}
+
+void readSlotSummaries(const Game& game, SlotSummary (&summaries)[playerSlotCount + 1])
+{
+    for (int slot = autosaveSlot; slot <= playerSlotCount; ++slot) {
+        summaries[slot] = readSlotSummary(slotFilePath(game.saveFolder, slot), mapReadable);
+        if (summaries[slot].state == SlotSummary::State::damaged) {
+            warnOnce("save slot cannot be loaded: " + summaries[slot].why);
         }
     }
-    game.notice.drawFrame();
+}
+
+bool anySlotPresent(const Game& game)
+{
+    std::error_code ignored;
+    for (int slot = autosaveSlot; slot <= playerSlotCount; ++slot) {
+        if (std::filesystem::exists(slotFilePath(game.saveFolder, slot), ignored)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string shownSaveFolder(const std::string& folder, const std::string& workingFolder, const char* home)
+{
+    namespace fs = std::filesystem;
+    fs::path path = fs::path(folder);
+    if (path.is_relative()) {
+        path = fs::path(workingFolder) / path;
+    }
+    std::string shown = path.lexically_normal().string();
+    while (shown.size() > 1 && shown.back() == '/') {
+        shown.pop_back();
+    }
+    std::string base = home != nullptr ? std::string(home) : std::string();
+    while (base.size() > 1 && base.back() == '/') {
+        base.pop_back();
+    }
+    if (base.size() > 1 && base.front() == '/' && shown.compare(0, base.size(), base) == 0 &&
+        (shown.size() == base.size() || shown[base.size()] == '/')) {
+        shown = "~" + shown.substr(base.size());
+    }
+    return shown;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <string_view>
 
 #include "save/save_file.h"
@@ -8,20 +9,45 @@ struct Game;
 // What Save writes of the game: the hero's centre and hit points, the map code, both elves.
 SaveData captureSave(const Game& game);
 
-// Pause menu's Save: the hero, the map code and both elves written to the one slot. Returns
-// whether the slot now holds the new save; when not, one line on standard error says why.
-bool saveGame(const Game& game);
+// Writes the game into one slot (autosaveSlot or 1..3) of the game's save folder. Returns
+// whether the slot now holds the new save; when not, one line on standard error says why. A
+// game whose map does not read, or whose code would not read back as itself, is not written:
+// no save ever names a map that cannot be loaded.
+bool saveGame(const Game& game, int slot = 1);
 
-// Save as the player presses it: the slot written, and the notice says whether it worked.
-void saveFromPauseMenu(Game& game);
+// Save as the player picks a slot: written, and the notice says whether it worked. It says
+// kept only once the save lasts: in a browser, once the browser has stored it, a few frames on.
+void saveFromPauseMenu(Game& game, int slot = 1);
 
-// A save's text applied to the game as Load applies it: hero placed on its saved centre, map
-// changed, elves moved with all their frames. Bytes in; the slot is not touched.
-void applySave(Game& game, std::string_view text);
+// The autosave: taking a portal and leaving play write it, never a player's slot. A failure
+// is one warning line and the notice's failure text; a success shows nothing. A browser that
+// refuses to store it shows the failure text when it answers.
+bool autosave(Game& game);
 
-// Main menu's Load: the slot read and applied. False, with nothing changed, when the slot
-// cannot be read.
-bool loadGame(Game& game);
+// Every frame, before the notice is drawn: once the browser has stored or refused a save
+// written earlier, the notice says so. On the desktop a write is kept at once, and this has
+// nothing to do.
+void noticeWhatWasStored(Game& game);
 
-// Every playing frame, over the panel: the notice of the latest Save while it lasts.
-void drawNotice(Game& game);
+// Last step of every frame: when this frame ended the run (Exit, a window close, SIGTERM,
+// SIGHUP, the desktop logging out) while a game is being played, the autosave is written.
+void autosaveOnLeaving(Game& game);
+
+// A save's text applied to the game as Load applies it: map changed, hero placed on its saved
+// centre, elves moved with all their frames. A save whose map cannot be read (missing, not a
+// regular file, too large, a code that names no map) is refused whole: false, nothing of the
+// game changed, one warning line naming the map.
+bool applySave(Game& game, std::string_view text);
+
+// Load of one slot: read and applied. False, with nothing changed, when the slot cannot be
+// read or its map cannot.
+bool loadGame(Game& game, int slot = 1);
+
+// What every slot holds now (index = slot), for the slot list and for greying Load.
+void readSlotSummaries(const Game& game, SlotSummary (&summaries)[playerSlotCount + 1]);
+// Whether any slot's file is there (used or damaged): Load is greyed while none is.
+bool anySlotPresent(const Game& game);
+
+// The save folder as a player would find it: absolute, with the home folder shortened to "~".
+std::string shownSaveFolder(const std::string& folder, const std::string& workingFolder, const char* home);
+

@@ -2,11 +2,19 @@
 
 #include <SDL_mixer.h>
 
+#include <cstdio>
+#include <filesystem>
+#include <vector>
+
+#include "core/stale_temporaries.h"
 #include "core/warning.h"
 #include "play/bindings_step.h"
 #include "play/display_step.h"
 #include "play/game.h"
 #include "play/language_step.h"
+#include "settings/settings_file.h"
+#include "play/save_step.h"
+#include "play/slots_step.h"
 #include "save/lasting_storage.h"
 
 namespace {
@@ -55,6 +63,19 @@ void readSettingsAtStart(Game& game)
             warn(warning);
         }
         game.settings = read.settings;
+        // What kills left of earlier writes, beside the file and, for a link, beside the file
+        // the writes land in; the game's own names only.
+        const std::filesystem::path target = settingsFileTarget(file.path);
+        std::vector<std::filesystem::path> files = {file.path};
+        if (target != std::filesystem::path(file.path)) {
+            files.push_back(target);
+        }
+        for (const std::filesystem::path& written : files) {
+            const std::string folder = written.parent_path().string();
+            for (const std::string& name : removeStaleTemporaries(folder, {written.filename().string()})) {
+                warn("removed " + folder + "/" + name + ", left behind by an interrupted write");
+            }
+        }
     }
     file.kept = game.settings;
     if (file.fullscreenForThisRun) {
@@ -66,12 +87,65 @@ void readSettingsAtStart(Game& game)
     file.seen = game.settings;
 }
 
-void keepSettings(Game& game)
+void noteSettingsKey(Game& game, const SDL_Event& event)
+{
+    int& repeating = game.settingsFile.repeatingKey;
+    if (event.type == SDL_KEYDOWN && event.key.repeat != 0) {
+        repeating = event.key.keysym.sym;
+    } else if (event.type == SDL_KEYUP && event.key.keysym.sym == repeating) {
+        repeating = 0;
+    }
+}
+
+namespace {
+
+// The settings this copy keeps: the live ones, except a full screen or language choice the
+// command line made for this run, which keeps the file's own.
+Settings settingsToKeep(const SettingsFile& file, const Settings& live)
+{
+    Settings toKeep = live;
+    if (file.fullscreenForThisRun) {
+        toKeep.fullscreen = file.kept.fullscreen;
+    }
+    if (file.languageForThisRun) {
+        toKeep.language = file.kept.language;
+    }
+    return toKeep;
+}
+
+// The merged file's settings taken up by the running game: another copy's change to a key this
+// copy left alone shows here too, and the window, the scaling and the language follow at once.
+void takeUpMerged(Game& game, const Settings& merged)
 {
     SettingsFile& file = game.settingsFile;
-    if (game.settings == file.seen) {
-        return;
+    Settings live = merged;
+    if (file.fullscreenForThisRun) {
+        live.fullscreen = game.settings.fullscreen;
     }
+    if (file.languageForThisRun) {
+        live.language = game.settings.language;
+    }
+    const Settings before = game.settings;
+    game.settings = live;
+    if (live.fullscreen != before.fullscreen) {
+        applyFullscreen(game);
+    }
+    if (live.wholeNumberScaling != before.wholeNumberScaling) {
+        applyScaling(game);
+    }
+    if (live.language != before.language) {
+        applyLanguage(game, live.language);
+    }
+    file.seen = game.settings;
+}
+
+// One merged write of what the file does not hold yet. A failure is said on standard error
+// and, in a running game, on screen; the change holds and is tried again.
+void writeSettings(Game& game, bool onScreen)
+{
+    SettingsFile& file = game.settingsFile;
+    // The player switching full screen or the language makes that choice theirs, to be kept,
+    // whatever the command line chose for this run.
     if (game.settings.fullscreen != file.seen.fullscreen) {
         file.fullscreenForThisRun.reset();
     }
@@ -79,28 +153,48 @@ void keepSettings(Game& game)
         file.languageForThisRun.reset();
     }
     file.seen = game.settings;
-    Settings toKeep = game.settings;
-    if (file.fullscreenForThisRun) {
-        toKeep.fullscreen = file.kept.fullscreen;
-    }
-    if (file.languageForThisRun) {
-        toKeep.language = file.kept.language;
-    }
-    if (toKeep == file.kept || file.path.empty()) {
+    const Settings toKeep = settingsToKeep(file, game.settings);
+    if (file.path.empty() || toKeep == file.kept) {
+        file.unkept = false;
         return;
     }
-    std::string failure;
-    if (writeSettingsFile(file.path, formatSettings(toKeep), failure)) {
-        file.kept = toKeep;
-        keepWrites();
-    } else {
-        warn(failure + "; the change holds for this run only");
+    const SettingsMerge merge = writeMergedSettings(file, toKeep);
+    for (const std::string& warning : merge.warnings) {
+        warn(warning);
     }
+    if (!merge.written) {
+        file.unkept = true;
+        warn(merge.failure + "; the change holds for this run only unless a later try succeeds");
+        if (onScreen) {
+            game.notice.show(textsFor(game.hud.language).settingsNotKeptNotice, noticeFrames);
+        }
+        return;
+    }
+    file.unkept = false;
+    file.kept = merge.merged;
+    keepWrites();
+    takeUpMerged(game, merge.merged);
+}
+
+}  // namespace
+
+void keepSettings(Game& game)
+{
+    // A held key changes a setting at every repeat; the file takes the last of them.
+    if (game.settings == game.settingsFile.seen || game.settingsFile.repeatingKey != 0) {
+        return;
+    }
+    writeSettings(game, true);
+}
+
+void keepSettingsAtExit(Game& game)
+{
+    writeSettings(game, false);
 }
 
 bool menuCovered(const Game& game)
 {
-    return game.state.helpOpen || bindingsPageOpen(game);
+    return game.state.helpOpen || game.state.slotListOpen || bindingsPageOpen(game);
 }
 
 PointerView menuPointer(const Game& game)
@@ -118,7 +212,7 @@ void menuSettingsStep(Game& game, bool mainMenu)
     if (mainMenu) {
         drawHelpHint(game.help);
     }
-    if (game.state.helpOpen) {
+    if (game.state.helpOpen || game.state.slotListOpen) {
         game.settingsPanel.gear.normal.draw();
         return;
     }
@@ -168,6 +262,8 @@ void menuSettingsStep(Game& game, bool mainMenu)
     }
     if (result == PanelResult::close) {
         game.state.settingsOpen = false;
+    } else {
+        drawSaveFolder(game);
     }
 }
 
@@ -183,6 +279,10 @@ void overlaysStep(Game& game)
         closeBindingsPage(game);
     }
     applySound(game);
+    // Over play and the menus alike: a settings change the file did not take is said in the
+    // menu it was made in.
+    noticeWhatWasStored(game);
+    game.notice.drawFrame();
     if (game.state.helpOpen) {
         if (game.state.gameOver) {
             game.state.helpOpen = false;

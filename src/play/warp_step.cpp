@@ -1,6 +1,7 @@
 #include "play/warp_step.h"
 
 #include "play/game.h"
+#include "play/save_step.h"
 #include "world/warps.h"
 
 void drawWarps(Game& game)
@@ -23,6 +24,8 @@ void checkWarp(Game& game)
     if (game.input.live(Action::space)) {
         usePress(game.input, Action::space);
         // A target that does not read is no warp: the hero stays on the map that is shown.
-        warpToMap(game.world, warpMapCode(value));
+        if (warpToMap(game.world, warpMapCode(value))) {
+            autosave(game);
+        }
     }
 }

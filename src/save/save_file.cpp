@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/regular_file.h"
 #include "core/text_reader.h"
 
 std::string formatSave(const SaveData& data)
@@ -16,8 +17,12 @@ std::string formatSave(const SaveData& data)
     std::string text;
     text += number(data.heroX);
     text += number(data.heroY);
-    text += data.mapCode.size() > 0 ? data.mapCode[0] : '\0';
-    text += data.mapCode.size() > 1 ? data.mapCode[1] : '\0';
+    if (data.mapCode.size() > 2) {
+        text += data.mapCode.substr(0, savedMapCodeLength);
+    } else {
+        text += data.mapCode.size() > 0 ? data.mapCode[0] : '\0';
+        text += data.mapCode.size() > 1 ? data.mapCode[1] : '\0';
+    }
     text += ' ';
     for (int value : {data.heroHitPoints, data.elfAX, data.elfAY, data.elfAHitPoints, data.elfBX, data.elfBY,
                       data.elfBHitPoints}) {
@@ -87,10 +92,11 @@ void syncFolder(const std::string& folder)
 
 }  // namespace
 
-bool writeSaveFile(const std::string& text, std::string& failure)
+bool writeSaveFile(const std::string& path, const std::string& text, std::string& failure)
 {
-    const std::string slot = saveFilePath;
-    const std::string folder = slot.substr(0, slot.rfind('/'));
+    const std::string& slot = path;
+    const size_t slash = slot.rfind('/');
+    const std::string folder = slash == std::string::npos ? std::string(".") : slot.substr(0, slash);
     // A name of this save's own: two copies of the game saving at once each write their own
     // file, and whichever renames last leaves its whole save in the slot.
     std::string temporary = slot + ".XXXXXX";
@@ -128,7 +134,55 @@ bool writeSaveFile(const std::string& text, std::string& failure)
     return true;
 }
 
-bool readSaveFile(std::string& text)
+bool readSaveFile(const std::string& path, std::string& text)
 {
-    return readTextFile(saveFilePath, text);
+    return readTextFile(path, text);
+}
+
+std::string slotFileName(int slot)
+{
+    if (slot == autosaveSlot) {
+        return "autosave.txt";
+    }
+    return std::string("save0") + static_cast<char>('0' + slot) + ".txt";
+}
+
+std::string slotFilePath(const std::string& folder, int slot)
+{
+    return folder + "/" + slotFileName(slot);
+}
+
+SlotSummary readSlotSummary(const std::string& path, bool (*mapReadable)(const std::string& code))
+{
+    SlotSummary summary;
+    // No file (or no folder) there: an empty slot, whatever kind of nothing it is.
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0 && (errno == ENOENT || errno == ENOTDIR)) {
+        return summary;
+    }
+    std::string text;
+    const FileRefusal refusal = readRegularFile(path, maxTextFileBytes, text, summary.why);
+    if (refusal == FileRefusal::missing) {
+        return summary;
+    }
+    summary.state = SlotSummary::State::damaged;
+    if (stat(path.c_str(), &status) == 0) {
+        summary.written = status.st_mtime;
+    }
+    if (refusal != FileRefusal::none) {
+        summary.why = "cannot read " + path + ": " + summary.why;
+        return summary;
+    }
+    parseSave(text, summary.data);
+    if (!mapReadable(summary.data.mapCode)) {
+        std::string shown = summary.data.mapCode;
+        for (char& c : shown) {
+            c = c < ' ' || c > '~' ? '?' : c;  // bytes a terminal would act on are not echoed
+        }
+        summary.why = path + " names map \"" + shown + "\", which cannot be read";
+        return summary;
+    }
+    summary.why.clear();
+    summary.state = SlotSummary::State::used;
+    return summary;
 }

@@ -1,13 +1,14 @@
 #pragma once
+#include <ctime>
 #include <string>
 #include <string_view>
 
-// What the one save slot holds: the hero's centre and hit points, the map code and both
-// elves' corners and hit points. Nothing of walks, chases, timers or flags.
+// What a save slot holds: the hero's centre and hit points, the map code and both elves'
+// corners and hit points. Nothing of walks, chases, timers or flags.
 struct SaveData {
     int heroX = 300;
     int heroY = 300;
-    std::string mapCode;  // only its first two characters are written
+    std::string mapCode;
     int heroHitPoints = 10;
     int elfAX = 0;
     int elfAY = 0;
@@ -17,11 +18,24 @@ struct SaveData {
     int elfBHitPoints = 5;
 };
 
-inline constexpr const char* saveFilePath = "data/save/save01.txt";
 inline constexpr size_t savedMapCodeLength = 15;
 
-// Ten tokens, each followed by one blank, no line break. The map code is its two first bytes
-// back to back; a shorter code leaves zero bytes in their place, as the 16-byte field holds.
+// The player's three slots and the autosave, all in one folder and one format. Slot 0 is the
+// autosave, which only the game writes (at a portal and on leaving play); 1 to 3 are the
+// player's, written only when the player picks them.
+inline constexpr int autosaveSlot = 0;
+inline constexpr int playerSlotCount = 3;
+inline constexpr const char* defaultSaveFolder = "data/save";
+
+// "autosave.txt", "save01.txt", "save02.txt", "save03.txt".
+std::string slotFileName(int slot);
+std::string slotFilePath(const std::string& folder, int slot);
+
+// Ten tokens, each followed by one blank, no line break. A map code of two characters (every
+// map the game ships and every warp target) is its two bytes back to back, a shorter one has
+// zero bytes in place of the missing characters, as the 16-byte field holds them; a longer
+// code (a map of the player's own) is written whole, so that the save names the map it was
+// made on instead of another.
 std::string formatSave(const SaveData& data);
 
 // Reads the ten tokens in order into `data`. A token that does not match leaves its field as
@@ -29,13 +43,28 @@ std::string formatSave(const SaveData& data);
 // empty, and a longer word is cut at 15 characters (its tail is skipped with it).
 void parseSave(std::string_view text, SaveData& data);
 
-// Writes the slot. The new text goes to a file of this save's own beside the slot (made with
-// the permissions of any new file) that is then renamed over it, so a full disk, a crash, a
-// kill mid-save or another copy of the game saving at the same time leaves the slot holding
-// one whole save. When the folder cannot be written nothing is touched. Returns whether the
-// slot now holds the new text; if not, `failure` says why in a few words.
-bool writeSaveFile(const std::string& text, std::string& failure);
+// Writes one slot's file; every slot and the autosave go through here. The new text goes to a
+// file of this save's own beside the slot (made with the permissions of any new file) that is
+// then renamed over it, so a full disk, a crash, a kill mid-save or another copy of the game
+// saving at the same time leaves the slot holding one whole save. When the folder cannot be
+// written nothing is touched. Returns whether the slot now holds the new text; if not,
+// `failure` says why in a few words.
+bool writeSaveFile(const std::string& path, const std::string& text, std::string& failure);
 
-// The slot's whole text through readTextFile; false, with `text` untouched, when the slot
+// A slot's whole text through readTextFile; false, with `text` untouched, when the slot
 // cannot be read (a warning line then names it).
-bool readSaveFile(std::string& text);
+bool readSaveFile(const std::string& path, std::string& text);
+
+// What the slot list shows of one slot, read without a word on standard error for an empty
+// slot. Damaged: the file is there but cannot be read (not a regular file, too large), or the
+// map it names cannot be read, so loading it would have nowhere to put the hero.
+struct SlotSummary {
+    enum class State { empty, used, damaged };
+    State state = State::empty;
+    SaveData data;
+    std::time_t written = 0;  // the file's modification time
+    std::string why;          // for a damaged slot: what is wrong, for the warning line
+};
+
+// `mapReadable` answers whether the map of a code reads; the caller gives the world's answer.
+SlotSummary readSlotSummary(const std::string& path, bool (*mapReadable)(const std::string& code));

@@ -51,6 +51,15 @@ const PageTexts& pageTexts(Language language)
     return language == Language::english ? englishTexts : russianTexts;
 }
 
+// The sizes the pictures are drawn at, which are the sizes of the page's controls.
+constexpr int pagePanelWidth = 640;
+constexpr int pagePanelHeight = 480;
+constexpr int highlightWidth = 248;
+constexpr int highlightHeight = 30;
+constexpr int entryWidth = 176;
+constexpr int entryHeight = 28;
+constexpr int closeSize = 24;
+
 constexpr int rowTop = 60;     // the first row's top, from the panel's
 constexpr int rowPitch = 36;
 constexpr int labelLeft = 32;  // from the panel's left edge
@@ -69,14 +78,19 @@ void centreIn(TextLabel& label, const Sprite& area)
 void loadBindingsPage(BindingsPage& page, Language language)
 {
     const PageTexts& texts = pageTexts(language);
-    loadTexture("data/img/ui/help_panel.png", page.panel);
-    page.panel.x = 400 - page.panel.w / 2;
-    page.panel.y = 300 - page.panel.h / 2;
-    loadTexture("data/img/ui/row_highlight.png", page.highlight);
-    loadTexture("data/img/ui/hint_plate.png", page.entryPlate);
-    loadTexture("data/img/ui/close_n.png", page.close.normal);
-    loadTexture("data/img/ui/close_hover.png", page.close.hover);
-    page.close.moveTo(page.panel.x + page.panel.w - 36, page.panel.y + 12);
+    // The pictures are the same in every language: loaded once, kept for the run. A language
+    // switch only renders the labels anew.
+    if (!page.loaded) {
+        loadSizedPicture("data/img/ui/help_panel.png", page.panel, pagePanelWidth, pagePanelHeight);
+        page.panel.x = 400 - page.panel.w / 2;
+        page.panel.y = 300 - page.panel.h / 2;
+        loadSizedPicture("data/img/ui/row_highlight.png", page.highlight, highlightWidth, highlightHeight,
+                         StandIn::glow);
+        loadSizedPicture("data/img/ui/hint_plate.png", page.entryPlate, entryWidth, entryHeight);
+        loadSizedPicture("data/img/ui/close_n.png", page.close.normal, closeSize, closeSize);
+        loadSizedPicture("data/img/ui/close_hover.png", page.close.hover, closeSize, closeSize, StandIn::glow);
+        page.close.moveTo(page.panel.x + page.panel.w - 36, page.panel.y + 12);
+    }
     page.entry.setText(texts.entry);
     centreIn(page.entry, entryArea(page));
     page.title.setText(texts.title);

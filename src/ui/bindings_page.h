@@ -36,7 +36,7 @@ struct BindingsPage {
     TextLabel keyLabels[keyActionCount][keysPerAction];
 };
 
-// Pictures and labels in a language; again whenever the language changes.
+// Pictures (the first time) and labels in a language; again whenever the language changes.
 void loadBindingsPage(BindingsPage& page, Language language);
 
 // Where the parts are in the window.

@@ -26,6 +26,10 @@ struct Button {
 Button buildButton(const Sprite& hover, const std::string& normalPath, int y, const std::string& label = {});
 int buttonLeft(const Sprite& hover);
 
+// A small button of two pictures of its own, its own picture and its own highlight, at (x, y):
+// the gear, the crosses that close panels, Yes and No.
+Button pictureButton(const std::string& normalPath, const std::string& hoverPath, int x, int y, int w, int h);
+
 // The size every button picture and the highlight are made at.
 inline constexpr int buttonWidth = 220;
 inline constexpr int buttonHeight = 44;

@@ -15,10 +15,10 @@ constexpr int actionsColumn = 236;
 
 void loadHelpOverlay(HelpOverlay& help, const Texts& texts, const KeyBindings& bindings)
 {
-    loadTexture("data/img/ui/help_panel.png", help.panel);
+    loadSizedPicture("data/img/ui/help_panel.png", help.panel, 640, 480);
     help.panel.x = 400 - help.panel.w / 2;
     help.panel.y = 300 - help.panel.h / 2;
-    loadTexture("data/img/ui/hint_plate.png", help.hintPlate);
+    loadSizedPicture("data/img/ui/hint_plate.png", help.hintPlate, 176, 28);
     help.hintPlate.x = 8;
     help.hintPlate.y = 8;
     labelHelpOverlay(help, texts, bindings);

@@ -20,6 +20,11 @@ struct MainMenu {
     Button newGameButton;
     Button loadButton;
     Button exitButton;
+    // The additions of the slots: Resume above Save in the pause menu, Load greyed while no
+    // slot holds a save; loaded on the first frame, not in start-up.
+    Button resumeButton;
+    Sprite loadButtonOff;
+    bool slotPicturesLoaded = false;
     int colorLevel = 255;
     int colorStep = 0;   // set before first use
     int colorPhase = 0;
@@ -38,6 +43,8 @@ inline constexpr int saveButtonY = 250;
 inline constexpr int newGameButtonY = 280;
 inline constexpr int loadButtonY = 330;
 inline constexpr int exitButtonY = 380;
+inline constexpr int resumeButtonY = 200;    // pause menu, above Save
+inline constexpr int gameOverLoadY = 380;    // game over, under the hint to press Space
 inline constexpr int menuMusicVolume = 50;
 inline constexpr int clickVolume = 50;
 

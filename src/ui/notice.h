@@ -17,6 +17,12 @@ struct Notice {
     void drawFrame();
 };
 
+// A label on the notice's plate, the plate's top-left corner at (x, y); the label is moved
+// onto it. The renderer's draw colour is put back as it was found.
+void drawLabelPlate(TextLabel& label, int x, int y);
+// The plate's size around a label of this size.
+int labelPlateWidth(const TextLabel& label);
+
 // About two seconds at 60 frames a second.
 inline constexpr int noticeFrames = 120;
 // The plate's bottom edge, a few pixels above the bottom panel.

@@ -12,14 +12,18 @@ constexpr int rowTops[settingsRowCount] = {52, 84, 116, 170, 224, 256};
 constexpr int trackLeft = 56;  // from the panel's left edge
 constexpr int trackTop = 30;   // from a volume row's top
 
-Button smallButton(const char* normalPath, const char* hoverPath, int x, int y)
-{
-    Button button;
-    loadTexture(normalPath, button.normal);
-    loadTexture(hoverPath, button.hover);
-    button.moveTo(x, y);
-    return button;
-}
+// The sizes the pictures are drawn at, which are the sizes of the controls.
+constexpr int gearSize = 32;
+constexpr int closeSize = 24;
+constexpr int rowWidth = 248;
+constexpr int switchRowHeight = 30;
+constexpr int volumeRowHeight = 52;
+constexpr int checkSize = 20;
+constexpr int trackWidth = 160;
+constexpr int trackHeight = 12;
+constexpr int fillHeight = 4;
+constexpr int knobWidth = 10;
+constexpr int knobHeight = 20;
 
 bool isSwitch(SettingsRow row)
 {
@@ -54,19 +58,20 @@ int rowY(const SettingsPanel& panel, int row)
 
 void loadSettingsPanel(SettingsPanel& panel, const Texts& texts)
 {
-    panel.gear = smallButton("data/img/ui/gear_n.png", "data/img/ui/gear_hover.png", gearX, gearY);
-    loadTexture("data/img/ui/settings_panel.png", panel.panel);
+    panel.gear = pictureButton("data/img/ui/gear_n.png", "data/img/ui/gear_hover.png", gearX, gearY, gearSize, gearSize);
+    loadSizedPicture("data/img/ui/settings_panel.png", panel.panel, panelWidth, panelHeight);
     panel.panel.x = panelX;
     panel.panel.y = panelY;
-    panel.close = smallButton("data/img/ui/close_n.png", "data/img/ui/close_hover.png",
-                              panel.panel.x + panel.panel.w - 36, panel.panel.y + 12);
-    loadTexture("data/img/ui/row_highlight.png", panel.rowHighlight);
-    loadTexture("data/img/ui/row_highlight_tall.png", panel.tallHighlight);
-    loadTexture("data/img/ui/check_off.png", panel.checkOff);
-    loadTexture("data/img/ui/check_on.png", panel.checkOn);
-    loadTexture("data/img/ui/slider_track.png", panel.track);
-    loadTexture("data/img/ui/slider_fill.png", panel.fill);
-    loadTexture("data/img/ui/slider_knob.png", panel.knob);
+    panel.close = pictureButton("data/img/ui/close_n.png", "data/img/ui/close_hover.png",
+                                panel.panel.x + panel.panel.w - 36, panel.panel.y + 12, closeSize, closeSize);
+    loadSizedPicture("data/img/ui/row_highlight.png", panel.rowHighlight, rowWidth, switchRowHeight, StandIn::glow);
+    loadSizedPicture("data/img/ui/row_highlight_tall.png", panel.tallHighlight, rowWidth, volumeRowHeight,
+                     StandIn::glow);
+    loadSizedPicture("data/img/ui/check_off.png", panel.checkOff, checkSize, checkSize);
+    loadSizedPicture("data/img/ui/check_on.png", panel.checkOn, checkSize, checkSize, StandIn::glow);
+    loadSizedPicture("data/img/ui/slider_track.png", panel.track, trackWidth, trackHeight);
+    loadSizedPicture("data/img/ui/slider_fill.png", panel.fill, trackWidth - 8, fillHeight, StandIn::glow);
+    loadSizedPicture("data/img/ui/slider_knob.png", panel.knob, knobWidth, knobHeight);
     labelSettingsPanel(panel, texts);
     panel.loaded = true;
 }

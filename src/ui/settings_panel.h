@@ -4,7 +4,7 @@
 #include "gfx/sprite.h"
 #include "gfx/text_label.h"
 #include "input/input_record.h"
-#include "save/settings.h"
+#include "settings/settings.h"
 #include "ui/button.h"
 #include "ui/texts.h"
 

@@ -42,7 +42,28 @@ constexpr Texts russianTexts{
     ": \xE7\xE0\xEA\xF0\xFB\xF2\xFC",                                        // ": закрыть"
     "\xC8\xE3\xF0\xE0 \xF1\xEE\xF5\xF0\xE0\xED\xE5\xED\xE0",                  // Игра сохранена
     "\xCD\xE5 \xF3\xE4\xE0\xEB\xEE\xF1\xFC \xF1\xEE\xF5\xF0\xE0\xED\xE8\xF2\xFC \xE8\xE3\xF0\xF3",  // Не удалось сохранить игру
+    "\xCD\xE5 \xF3\xE4\xE0\xEB\xEE\xF1\xFC \xF1\xEE\xF5\xF0\xE0\xED\xE8\xF2\xFC "
+    "\xED\xE0\xF1\xF2\xF0\xEE\xE9\xEA\xE8",  // Не удалось сохранить настройки
     russianHelp,
+    "\xC7\xE0\xE3\xF0\xF3\xE7\xE8\xF2\xFC \xE8\xE3\xF0\xF3",                       // Загрузить игру
+    "\xD1\xEE\xF5\xF0\xE0\xED\xE8\xF2\xFC \xE8\xE3\xF0\xF3",                       // Сохранить игру
+    "\xC0\xE2\xF2\xEE\xF1\xEE\xF5\xF0\xE0\xED\xE5\xED\xE8\xE5",                   // Автосохранение
+    "\xDF\xF7\xE5\xE9\xEA\xE0 ",                                                 // "Ячейка "
+    "\xCF\xF3\xF1\xF2\xEE",                                                       // Пусто
+    "\xCF\xEE\xE2\xF0\xE5\xE6\xE4\xE5\xED\xEE: \xED\xE5 \xE7\xE0\xE3\xF0\xF3\xE6\xE0\xE5\xF2\xF1\xFF",  // Повреждено: не загружается
+    "\xC7\xE0\xEF\xE8\xF1\xE0\xF2\xFC \xEF\xEE\xE2\xE5\xF0\xF5 \xFD\xF2\xEE\xE3\xEE \xF1\xEE\xF5\xF0\xE0\xED\xE5\xED\xE8\xFF?",  // Записать поверх этого сохранения?
+    "\xC4\xE0",                                                                     // Да
+    "\xCD\xE5\xF2",                                                                 // Нет
+    "Esc: \xED\xE0\xE7\xE0\xE4",                                                   // Esc: назад
+    "\xD1\xEE\xF5\xF0\xE0\xED\xB8\xED\xED\xFB\xF5 \xE8\xE3\xF0 \xEF\xEE\xEA\xE0 \xED\xE5\xF2",  // Сохранённых игр пока нет
+    "\xD1\xEE\xF5\xF0\xE0\xED\xE5\xED\xE8\xE5 \xED\xE5 \xE7\xE0\xE3\xF0\xF3\xE6\xE0\xE5\xF2\xF1\xFF: \xEA\xE0\xF0\xF2\xE0 \xED\xE5 \xF7\xE8\xF2\xE0\xE5\xF2\xF1\xFF",  // Сохранение не загружается: карта не читается
+    "\xD1\xEE\xF5\xF0\xE0\xED\xE5\xED\xE8\xFF: ",                                 // "Сохранения: "
+    {"\xCE\xEA\xF0\xE0\xE8\xED\xE0 \xE4\xE5\xF0\xE5\xE2\xED\xE8",               // Окраина деревни
+     "\xDD\xEB\xFC\xF4\xE8\xE9\xF1\xEA\xE8\xE9 \xEB\xE5\xF1",                     // Эльфийский лес
+     "\xD1\xF2\xE0\xF0\xFB\xE5 \xF0\xF3\xE8\xED\xFB"},                             // Старые руины
+    "\xCA\xE0\xF0\xF2\xE0 ",                                                       // "Карта "
+    {"\xFF\xED\xE2", "\xF4\xE5\xE2", "\xEC\xE0\xF0", "\xE0\xEF\xF0", "\xEC\xE0\xFF", "\xE8\xFE\xED",  // янв фев мар апр мая июн
+     "\xE8\xFE\xEB", "\xE0\xE2\xE3", "\xF1\xE5\xED", "\xEE\xEA\xF2", "\xED\xEE\xFF", "\xE4\xE5\xEA"},  // июл авг сен окт ноя дек
 };
 
 constexpr HelpLine englishHelp[] = {
@@ -84,7 +105,24 @@ constexpr Texts englishTexts{
     ": close",
     "Game saved",
     "The game could not be saved",
+    "The settings could not be kept",
     englishHelp,
+    "Load game",
+    "Save game",
+    "Autosave",
+    "Slot ",
+    "Empty",
+    "Damaged: cannot be loaded",
+    "Write over this save?",
+    "Yes",
+    "No",
+    "Esc: back",
+    "No saved game yet",
+    "The save cannot be loaded: its map does not read",
+    "Saves: ",
+    {"Village edge", "Elf wood", "Old ruins"},
+    "Map ",
+    {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"},
 };
 
 }  // namespace

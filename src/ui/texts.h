@@ -52,7 +52,27 @@ struct Texts {
     // The pause menu's Save: what the notice says afterwards.
     const char* savedNotice;
     const char* notSavedNotice;
+    // A settings change the file could not take: it holds for this run, and is tried again.
+    const char* settingsNotKeptNotice;
     std::span<const HelpLine> helpLines;  // every control of the game, mouse and keys
+
+    // The slot list of Save and Load, its confirmation, and what Load and the autosave say.
+    const char* loadTitle;
+    const char* saveTitle;
+    const char* autosaveName;
+    const char* slotName;        // before the slot's number: "Slot 2"
+    const char* emptySlot;
+    const char* damagedSlot;
+    const char* overwriteQuestion;
+    const char* yes;
+    const char* no;
+    const char* slotsFooter;
+    const char* noSavesNotice;     // Load pressed while no slot holds a save
+    const char* notLoadedNotice;   // a save whose map cannot be read
+    const char* savesFolder;       // the settings panel's line before the save folder
+    const char* mapNames[3];       // maps 01, 02 and 03
+    const char* otherMapName;      // any other map: "Map 04"
+    const char* months[12];        // short names, as a date writes them after the day
 };
 
 const Texts& textsFor(Language language);

@@ -3,7 +3,7 @@
 #include <SDL.h>
 
 #include "gfx/renderer.h"
-#include "save/settings.h"
+#include "settings/settings.h"
 
 namespace {
 

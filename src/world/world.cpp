@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cctype>
 
-#include "core/warning.h"
+#include "core/regular_file.h"
 #include "core/text_reader.h"
+#include "core/warning.h"
 
 void MapCode::assign(const std::string& code)
 {
@@ -43,6 +44,16 @@ bool readMapOf(const std::string& code, std::string& text)
 }
 
 }  // namespace
+
+bool mapReadable(const std::string& code)
+{
+    if (!isSafeMapCode(code)) {
+        return false;
+    }
+    std::string text;
+    std::string why;
+    return readRegularFile(mapFilePath(code), maxTextFileBytes, text, why) == FileRefusal::none;
+}
 
 void changeMap(World& world, const std::string& code)
 {

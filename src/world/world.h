@@ -30,6 +30,10 @@ std::string mapFilePath(const std::string& code);
 // save file is outside input, and a slash, a dot or a control byte must not steer the path.
 bool isSafeMapCode(const std::string& code);
 
+// Whether the code names a map file that reads (a regular file of a readable size), asked
+// without a warning: the slot list asks it of every slot it shows.
+bool mapReadable(const std::string& code);
+
 // Makes the code current, reads its map file and rebuilds the grid in the same step, so the
 // grid never describes another map than the one on screen. A code that names no file (missing
 // or unsafe) leaves the map as it was, with a warning line. Nothing else changes; callers place

@@ -143,3 +143,51 @@ TEST(CommandLine, LangTakesTheNextArgumentOrWhatFollowsTheEqualsSignAndTheLaterW
 }
 
 }  // namespace
+
+TEST(CommandLine, AnAnswerThatCannotBeWrittenFailsWithAMessage)
+{
+    ASSERT_FALSE(scratchFolder().empty());
+    struct Where {
+        const char* name;
+        const char* redirect;  // where standard output goes, in bash
+    };
+    const std::vector<Where> cases = {
+        {"standard output closed", ">&-"},
+        {"a full disk", ">/dev/full"},
+        // The reader has gone before the answer comes.
+        {"a broken pipe", "| true"},
+    };
+    const std::string err = scratchFolder() + "/err";
+    for (const char* option : {"--help", "--version"}) {
+        for (const Where& c : cases) {
+            SCOPED_TRACE(std::string(option) + ", " + c.name);
+            const std::string command = "bash -c '(sleep 0.2; exec \"" + std::string(QUENDRATH_EXECUTABLE) + "\" " +
+                                        option + " 2>\"" + err + "\") " + c.redirect + "; echo status=${PIPESTATUS[0]}'";
+            std::FILE* shell = popen(command.c_str(), "r");
+            ASSERT_NE(shell, nullptr);
+            std::array<char, 256> line{};
+            std::string said;
+            while (std::fgets(line.data(), line.size(), shell) != nullptr) {
+                said += line.data();
+            }
+            pclose(shell);
+            EXPECT_NE(said, "status=0\n") << "reported success";
+            EXPECT_EQ(said.rfind("status=", 0), 0u) << said;
+            EXPECT_EQ(slurp(err).rfind("quendrath: write error: ", 0), 0u) << slurp(err);
+        }
+    }
+    // Where the text goes out whole, the answer is a success.
+    const std::string ok = "bash -c '\"" + std::string(QUENDRATH_EXECUTABLE) + "\" --version >/dev/null; echo $?'";
+    std::FILE* shell = popen(ok.c_str(), "r");
+    std::array<char, 32> line{};
+    ASSERT_NE(std::fgets(line.data(), line.size(), shell), nullptr);
+    pclose(shell);
+    EXPECT_STREQ(line.data(), "0\n");
+}
+
+TEST(CommandLine, TheLaunchersHelpSendsNobodyToADataFolder)
+{
+    EXPECT_NE(usageText(false).find("data/"), std::string::npos);
+    EXPECT_EQ(usageText(true).find("data/"), std::string::npos);
+    EXPECT_NE(usageText(true).find("settings.ini"), std::string::npos);
+}

@@ -58,8 +58,9 @@ protected:
         return colours;
     }
 
-    // What a game-over screen shows: the map, the panel over it, the picture last. Nothing of
-    // the hero, the elves, the life bar or the labels.
+    // What a game-over screen shows: the map, the panel over it, the picture, and Load under
+    // the hint (greyed: these games have no save). Nothing of the hero, the elves, the life
+    // bar or the labels.
     std::vector<SDL_Color> gameOverScreen()
     {
         SDL_SetRenderDrawColor(gRenderer, 128, 128, 128, 0);
@@ -67,6 +68,10 @@ protected:
         game->world.map.render();
         game->hud.hudPanel.draw();
         game->gameOverPicture.draw();
+        Sprite load = game->menu.loadButtonOff;
+        load.x = buttonLeft(game->menu.highlight);
+        load.y = gameOverLoadY;
+        load.draw();
         return screen();
     }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "support/game_fixture.h"
+#include "ui/slot_list.h"
 
 namespace {
 
@@ -334,4 +335,35 @@ TEST_F(GamepadFrames, AControllerGoneWithoutLettingGoOfItsButtonsLeavesNoPressBe
     EXPECT_TRUE(game->gamepad.controllers.empty());
     EXPECT_FALSE(game->input.live(Action::click));
     EXPECT_FALSE(game->input.live(Action::space));
+}
+
+// The slot list with a controller: A presses the row under the pointer, B backs out of the
+// question and then out of the list, as Esc does; the pause menu stays.
+TEST_F(GamepadFrames, APressesASlotAndBBacksOutOfTheList)
+{
+    startGame();
+    plugIn();
+    startNewGame();
+    frame();
+    game->elfA.aggroRange = 0;
+    writeSlot(1, "100 100 02 7 75 440 5 200 200 5 ");
+    tap(SDL_CONTROLLER_BUTTON_START);
+    ASSERT_TRUE(game->state.paused);
+    const Button& save = game->menu.saveButton;
+    moveMouse(save.normal.x + 10, save.normal.y + 10);
+    frame();
+    tap(SDL_CONTROLLER_BUTTON_A);
+    ASSERT_TRUE(game->state.slotListOpen);
+    const Sprite row = slotRowArea(game->slotList, 0);  // slot 1, used: the question
+    moveMouse(row.x + 30, row.y + 20);
+    frame();
+    tap(SDL_CONTROLLER_BUTTON_A);
+    EXPECT_EQ(game->slotList.confirming, 0);
+    tap(SDL_CONTROLLER_BUTTON_B);
+    EXPECT_EQ(game->slotList.confirming, -1);
+    EXPECT_TRUE(game->state.slotListOpen);
+    tap(SDL_CONTROLLER_BUTTON_B);
+    EXPECT_FALSE(game->state.slotListOpen);
+    EXPECT_TRUE(game->state.paused);
+    EXPECT_EQ(readSlot(1), "100 100 02 7 75 440 5 200 200 5 ");
 }

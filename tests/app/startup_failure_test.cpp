@@ -29,3 +29,18 @@ TEST(StartupFailure, WithoutVideoSaysSoAndExitsNonZero)
     EXPECT_EQ(outcome.status, 1);
     EXPECT_NE(outcome.output.find("cannot start the video layer"), std::string::npos) << outcome.output;
 }
+
+TEST(StartupFailure, WithoutAnAudioDeviceTheGameSaysSoOnceAndPlaysSilent)
+{
+    const std::string config = ownTemporaryFolder("quendrath-no-audio");
+    ASSERT_FALSE(config.empty());
+    // It plays until timeout ends it (timeout then answers 124, whatever the game's own status).
+    const CommandOutcome outcome =
+        runCommand(std::string("cd '") + QUENDRATH_SOURCE_DIR + "' && XDG_CONFIG_HOME='" + config +
+                   "' SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=no-such-driver timeout -s TERM 2 '" + QUENDRATH_EXECUTABLE +
+                   "'");
+    std::filesystem::remove_all(config);
+    EXPECT_EQ(outcome.status, 124) << outcome.output;
+    EXPECT_EQ(outcome.output.rfind("quendrath: warning: no audio device, playing silent: ", 0), 0u) << outcome.output;
+    EXPECT_EQ(std::count(outcome.output.begin(), outcome.output.end(), '\n'), 1) << outcome.output;
+}

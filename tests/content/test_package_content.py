@@ -104,5 +104,18 @@ class Licences(unittest.TestCase):
         self.assertIn("2009 ParaType Ltd", ours)
 
 
+class InstallInstructions(unittest.TestCase):
+    """A newcomer follows README's install block as root without sudo, or as a user with it,
+    and finds the game where a root shell's PATH does not look."""
+
+    def test_both_ways_to_install_and_the_launchers_full_path(self):
+        readme = read("README.md")
+        self.assertIn('sudo apt-get install "$deb"', readme)
+        self.assertRegex(readme, r'(?m)(^|`)apt-get install "\$deb"`')
+        self.assertIn("/usr/games/quendrath", readme)
+        # What README says tools/setup.sh does for the packages, it does: sudo only when not root.
+        self.assertRegex(read("tools", "setup.sh"), r'if \[ "\$\(id -u\)" -ne 0 \]; then\s+sudo=\(sudo\)')
+
+
 if __name__ == "__main__":
     unittest.main()

@@ -19,6 +19,11 @@ for folder in img ttf audio map; do
 done
 [ ! -e "$prefix/share/quendrath/save" ] || fail "a save folder is installed"
 cmp -s "$E2E_SOURCE/data/map/map01.txt" "$prefix/share/quendrath/map/map01.txt" || fail "map01 differs"
+# The metadata tells a software centre what the game has: the gamepad and both languages.
+metainfo="$prefix/share/metainfo/$app.metainfo.xml"
+for fact in '<control>gamepad</control>' '<lang>ru</lang>' '<lang>en</lang>'; do
+  grep -qF "$fact" "$metainfo" || fail "the metadata lacks $fact"
+done
 grep -qx 'Categories=Game;RolePlaying;ActionGame;' "$prefix/share/applications/$app.desktop" \
   || fail "the desktop entry has no game categories"
 for size in 16 32 48 64 128 256; do
@@ -32,6 +37,19 @@ note "installed into $prefix"
 # What the installed tree holds, links and modes included, so any write into it shows.
 listing() { (cd "$prefix" && find . -printf '%p %y %m %l\n' | sort && find . -type f -print0 | sort -z | xargs -0 sha256sum); }
 listing >"$E2E_WORK/before.txt"
+
+# --help and --version answer without making the player's folder, and the help does not send
+# the player to a data/ folder.
+fresh="$E2E_WORK/fresh home"
+mkdir -p "$fresh"
+for option in --help --version; do
+  answer=$(cd / && env -u XDG_DATA_HOME HOME="$fresh" "$prefix/bin/quendrath" "$option") || fail "$option failed"
+  [ -n "$answer" ] || fail "$option printed nothing"
+  [ -z "$(ls -A "$fresh")" ] || fail "$option made $(ls -A "$fresh") in the player's home"
+done
+help=$(cd / && HOME="$fresh" "$prefix/bin/quendrath" --help)
+case $help in *data/*) fail "the launcher's --help speaks of data/: $help" ;; esac
+note "--help and --version leave the player's home alone"
 
 # A player whose per-user folder holds a link left by an older install.
 home="$E2E_WORK/home dir"
@@ -88,6 +106,7 @@ wait_for playing picture_at "$img/texture/1.png" 96 32
 press_key Escape
 wait_for paused picture_at "$img/button_save_n.png" 290 250
 click_at 400 270
+click_at 400 190  # slot 1, the first row of Save's list
 save=$user/data/save/save01.txt
 deadline=$(deadline_in "$E2E_HANG_SECONDS")
 while [ ! -s "$save" ]; do

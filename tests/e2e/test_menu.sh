@@ -8,6 +8,9 @@ match() { /usr/bin/python3 "$E2E_SOURCE/tests/e2e/screen_match.py" "$@"; }
 width_of() { identify -format '%w' "$1"; }
 
 # Where the pictures go: the logo centred at y 20, every button at the highlight's left edge.
+# No save is there yet, so Load shows greyed; closing the playing window writes the autosave,
+# and the second run's Load is lit.
+LOAD=$IMG/button_load_off.png
 logo_x=$((400 - $(width_of "$IMG/logo.png") / 2))
 buttons_x=$((400 - $(width_of "$IMG/button_hover.png") / 2))
 new_game_y=280 load_y=330 exit_y=380
@@ -17,7 +20,7 @@ button_point() { echo "$((buttons_x + 40)) $(($1 + 10))"; }
 menu_shown() {
   match picture "$1" "$IMG/logo.png" "$logo_x" 20 0.97 &&
     match picture "$1" "$IMG/button_ng_n.png" "$buttons_x" "$new_game_y" 0.97 &&
-    match picture "$1" "$IMG/button_load_n.png" "$buttons_x" "$load_y" 0.97 &&
+    match picture "$1" "$LOAD" "$buttons_x" "$load_y" 0.97 &&
     match picture "$1" "$IMG/button_exit_n.png" "$buttons_x" "$exit_y" 0.97 &&
     match backdrop "$1" "$IMG/bg_menu.png" 430 0.97
 }
@@ -32,7 +35,7 @@ backdrop_moved() {
 
 new_game_highlighted() {
   match hovered "$1" "$IMG/button_ng_n.png" "$IMG/button_hover.png" "$buttons_x" "$new_game_y" 0.97 &&
-    match picture "$1" "$IMG/button_load_n.png" "$buttons_x" "$load_y" 0.97
+    match picture "$1" "$LOAD" "$buttons_x" "$load_y" 0.97
 }
 
 playing_shown() {
@@ -61,6 +64,8 @@ wait_for_exit
 [ "$E2E_STATUS" = 0 ] || fail "exit status $E2E_STATUS after closing the playing window"
 
 note "second run: Exit"
+[ -f "$E2E_WORK/run/data/save/autosave.txt" ] || fail "closing the playing window wrote no autosave"
+LOAD=$IMG/button_load_n.png
 start_game
 move_to 20 590
 wait_for menu-again menu_shown

@@ -143,9 +143,10 @@ on_screen() { /usr/bin/python3 "$E2E_SOURCE/tests/e2e/screen_match.py" picture "
 img=$root/usr/share/games/quendrath/img
 buttons_x=$((400 - $(identify -format '%w' "$img/button_hover.png") / 2))
 logo_x=$((400 - $(identify -format '%w' "$img/logo.png") / 2))
-# The pointer starts over New game, which shows highlighted; Load and Exit show as drawn.
+# The pointer starts over New game, which shows highlighted; Load (greyed: no save yet) and Exit
+# show as drawn.
 menu_shown() {
-  on_screen "$img/logo.png" "$logo_x" 20 "$1" && on_screen "$img/button_load_n.png" "$buttons_x" 330 "$1" &&
+  on_screen "$img/logo.png" "$logo_x" 20 "$1" && on_screen "$img/button_load_off.png" "$buttons_x" 330 "$1" &&
     on_screen "$img/button_exit_n.png" "$buttons_x" 380 "$1"
 }
 wait_for menu menu_shown
@@ -157,6 +158,7 @@ wait_for playing on_screen "$img/texture/1.png" 96 32
 press_key Escape
 wait_for paused on_screen "$img/button_save_n.png" "$buttons_x" 250
 click_at 400 270
+click_at 400 190  # slot 1, the first row of Save's list
 save=$user/save/save01.txt
 deadline=$(deadline_in "$E2E_HANG_SECONDS")
 while [ ! -s "$save" ]; do

@@ -1,6 +1,7 @@
 # The whole save loop, as a player plays it: the menu; New game; a walk to a free cell; Esc,
-# Save, Exit. Then a second run of the program on the same save folder: Load shows the same
-# map with the hero where it stood when it was saved.
+# Save, slot 1, Exit (which writes the autosave beside it). Then a second run of the program on
+# the same save folder: Load, slot 1 shows the same map with the hero where it stood when it
+# was saved.
 source "$(dirname "$0")/lib.sh"
 
 export E2E_SAVE_DIR=$E2E_WORK/save
@@ -17,7 +18,9 @@ shows() {
   difference=${difference%% *}
   [ "${difference%.*}" -le $(($4 * $5 / 20)) ]
 }
-menu_shown() { shows "$1" 290 280 220 44 "$IMG/button_ng_n.png" 0 0 && shows "$1" 290 330 220 44 "$IMG/button_load_n.png" 0 0; }
+# Load is greyed in the first run, which starts with no save, and lit in the second.
+LOAD=$IMG/button_load_off.png
+menu_shown() { shows "$1" 290 280 220 44 "$IMG/button_ng_n.png" 0 0 && shows "$1" 290 330 220 44 "$LOAD" 0 0; }
 playing() { shows "$1" 160 548 480 40 "$IMG/interface.png" 160 4; }
 paused() { shows "$1" 290 250 220 44 "$IMG/button_save_n.png" 0 0 && shows "$1" 290 300 220 44 "$IMG/button_exit_n.png" 0 0; }
 not_paused() { playing "$1" && ! shows "$1" 290 250 220 44 "$IMG/button_save_n.png" 0 0; }
@@ -60,6 +63,7 @@ region_differs "$E2E_SHOTS/arrived.png" "$E2E_SHOTS/paused.png" $HERO_REGION || 
 note "paused, the hero hidden"
 
 click_at 400 270
+click_at 400 190  # slot 1, the first row of Save's list
 wait_for saved not_paused
 [ -f "$E2E_SAVE_DIR/save01.txt" ] || fail "no save file after Save"
 content=$(cat "$E2E_SAVE_DIR/save01.txt")
@@ -74,13 +78,17 @@ wait_for paused_again paused
 click_at 400 322
 wait_for_exit
 [ "$E2E_STATUS" = 0 ] || fail "exit status $E2E_STATUS after Exit"
-note "Exit ended the game with status 0"
+cmp -s "$E2E_SAVE_DIR/save01.txt" "$E2E_SAVE_DIR/autosave.txt" || fail "the autosave of Exit holds '$(cat "$E2E_SAVE_DIR/autosave.txt" 2>&1)'"
+printf '%s' "$content" | cmp -s - "$E2E_SAVE_DIR/save01.txt" || fail "Exit changed slot 1"
+note "Exit ended the game with status 0 and wrote the autosave"
 
 # --- second run: load -------------------------------------------------------------------------
+LOAD=$IMG/button_load_n.png
 start_game
 move_to 700 590
 wait_for menu2 menu_shown
 click_at 400 352
+click_at 400 255  # slot 1, under the autosave in Load's list
 wait_for loaded playing
 let_game_run  # the frame of the click is past; let the press's release arrive as well
 LOADED=$(shot loaded)

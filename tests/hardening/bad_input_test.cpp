@@ -18,6 +18,8 @@
 
 #include "save/save_file.h"
 #include "support/game_fixture.h"
+#include "ui/bindings_page.h"
+#include "ui/settings_panel.h"
 
 namespace fs = std::filesystem;
 
@@ -36,14 +38,6 @@ std::string plainMap()
         }
         text << '\n';
     }
-    return text.str();
-}
-
-std::string realMapText(const std::string& code)
-{
-    std::ifstream in(fs::path(QUENDRATH_SOURCE_DIR) / "data" / "map" / ("map" + code + ".txt"), std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
     return text.str();
 }
 
@@ -99,9 +93,12 @@ public:
         return count;
     }
 
-    void clickButton(const Button& button)
+    void clickButton(const Button& button) { clickAt(button.normal.x + 10, button.normal.y + 10); }
+
+    // The pointer moved there, a frame, then a press and a release a frame apart.
+    void clickAt(int x, int y)
     {
-        moveMouse(button.normal.x + 10, button.normal.y + 10);
+        moveMouse(x, y);
         frame();
         pressMouse();
         frame();
@@ -110,15 +107,16 @@ public:
     }
 
     void newGame() { clickButton(game->menu.newGameButton); }
-    void load() { clickButton(game->menu.loadButton); }
-
-    void saveThroughPauseMenu()
+    // Load, and slot 1 when the list opens (Load is greyed while no slot's file is there).
+    void load()
     {
-        keyDown(SDLK_ESCAPE);
-        frame();
-        ASSERT_TRUE(game->state.paused);
-        clickButton(game->menu.saveButton);
+        clickButton(game->menu.loadButton);
+        if (game->state.slotListOpen) {
+            clickSlotRow(1);
+        }
     }
+
+    void saveThroughPauseMenu() { saveToSlot(1); }
 
     // The hero put on a cell's centre and Space pressed there: the warp of that cell.
     void warpFrom(int column, int row)
@@ -323,36 +321,38 @@ TEST_F(BadInput, EveryBadInputIsSurvivedWithItsExpectedResult)
              }},
 
         // Save files, read by Load.
+        // A save whose map does not read is not loaded at all: the list shows it damaged, and
+        // the game is as start-up left it.
         saveCase("empty save file", "",
                  [](BadInput& t, DataTree&) {
-                     EXPECT_TRUE(t.game->state.playing);
-                     EXPECT_EQ(t.game->world.code.text(), "");
-                     EXPECT_EQ(t.game->world.map.columnCount, 25);  // no map.txt: map 01 stays
+                     EXPECT_TRUE(t.game->state.inMenu);
+                     EXPECT_EQ(t.game->world.code.text(), "01");
+                     EXPECT_EQ(t.game->world.map.columnCount, 25);
                  }),
         saveCase("save file of words", "here lies no number at all",
                  [](BadInput& t, DataTree&) {
-                     EXPECT_TRUE(t.game->state.playing);
-                     EXPECT_EQ(t.game->world.code.text(), "here");
-                     // No position in the file: the hero starts inside the map all the same.
-                     const int x = t.game->hero.centreX();
-                     const int y = t.game->hero.centreY();
-                     EXPECT_TRUE(x >= 0 && x < 800 && y >= 0 && y < hudTop) << x << ", " << y;
+                     EXPECT_TRUE(t.game->state.inMenu);
+                     EXPECT_EQ(t.game->world.code.text(), "01");
+                     EXPECT_EQ(t.game->hero.centreX(), heroStartX);
                      EXPECT_EQ(t.game->hero.hitPoints, 10);
                  }),
         saveCase("1000-character map code", "316 304 " + longCode + " 7 75 440 5 200 200 5 ",
                  [](BadInput& t, DataTree&) {
-                     EXPECT_EQ(t.game->world.code.text(), std::string(15, 'A'));
+                     EXPECT_TRUE(t.game->state.inMenu);
+                     EXPECT_EQ(t.game->world.code.text(), "01");
                      EXPECT_EQ(t.game->world.map.columnCount, 25);
                  }),
         saveCase("map code ../x", "316 304 ../x 7 75 440 5 200 200 5 ",
                  [](BadInput& t, DataTree&) {
                      // The bait map one folder up was not read.
+                     EXPECT_TRUE(t.game->state.inMenu);
                      EXPECT_EQ(t.game->world.map.columnCount, 25);
                      EXPECT_NE(t.game->world.map.base[0][0], 9);
                  },
                  [](DataTree& tree) { writeFile(tree.data() / "map" / "map.." / "x.txt", "1 1 9 9 1"); }),
         saveCase("map code with a slash", "316 304 /../../x 7 75 440 5 200 200 5 ",
                  [](BadInput& t, DataTree&) {
+                     EXPECT_TRUE(t.game->state.inMenu);
                      EXPECT_EQ(t.game->world.map.columnCount, 25);
                      EXPECT_NE(t.game->world.map.base[0][0], 9);
                  },
@@ -368,13 +368,13 @@ TEST_F(BadInput, EveryBadInputIsSurvivedWithItsExpectedResult)
                      EXPECT_EQ(t.game->hero.centreY(), -99999);
                      EXPECT_TRUE(t.game->world.code.is("01"));
                  }),
-        saveCase("negative hit points", "316 304 03 -5 75 440 5 200 200 5 ",
+        saveCase("negative hit points", "316 304 01 -5 75 440 0 200 200 5 ",  // no elf left to fight
                  [](BadInput& t, DataTree&) {
                      // Only exactly 0 ends the game.
                      EXPECT_TRUE(t.game->state.playing);
                      EXPECT_EQ(t.game->hero.hitPoints, -5);
                  }),
-        saveCase("huge hit points", "316 304 03 99999999999 75 440 5 200 200 5 ",
+        saveCase("huge hit points", "316 304 01 99999999999 75 440 0 200 200 5 ",
                  [](BadInput& t, DataTree&) {
                      EXPECT_TRUE(t.game->state.playing);
                      EXPECT_GE(t.game->hero.hitPoints, 1000000);
@@ -511,6 +511,59 @@ TEST_F(BadInput, EveryBadInputIsSurvivedWithItsExpectedResult)
                  EXPECT_TRUE(tree.saveExists());
                  EXPECT_EQ(t.warningsNaming({"data/img/button_ng_n.png"}), 1) << t.warnings;
                  EXPECT_EQ(t.warningsNaming({"data/img/button_save_n.png"}), 1) << t.warnings;
+             }},
+
+        // Interface pictures missing or damaged: every control keeps its size, pressable.
+        Case{"missing and damaged interface pictures", DataTree::Maps::real,
+             [](BadInput&, DataTree& tree) {
+                 const fs::path img = tree.data() / "img";
+                 const fs::path real = fs::path(QUENDRATH_SOURCE_DIR) / "data" / "img";
+                 fs::remove(img);
+                 fs::create_directories(img / "ui");
+                 for (const auto& entry : fs::directory_iterator(real)) {
+                     if (entry.path().filename() != "ui") {
+                         fs::create_symlink(entry.path(), img / entry.path().filename());
+                     }
+                 }
+                 for (const auto& entry : fs::directory_iterator(real / "ui")) {
+                     const std::string name = entry.path().filename().string();
+                     if (name != "hint_plate.png" && name != "row_highlight.png" && name != "gear_n.png") {
+                         fs::create_symlink(entry.path(), img / "ui" / name);
+                     }
+                 }
+                 writeFile(img / "ui" / "row_highlight.png", "\x89PNG damaged");
+             },
+             [](BadInput& t, DataTree&) {
+                 t.frame(2);
+                 const Sprite gear = t.game->settingsPanel.gear.normal;
+                 EXPECT_EQ(gear.w, 32);
+                 t.clickButton(t.game->settingsPanel.gear);
+                 ASSERT_TRUE(t.game->state.settingsOpen) << "the gear without its picture";
+                 // A switch's row, pressed on its label.
+                 const Sprite row = rowArea(t.game->settingsPanel, SettingsRow::silentInBackground);
+                 EXPECT_EQ(row.w, 248);
+                 EXPECT_EQ(row.h, 30);
+                 t.clickAt(row.x + 20, row.y + row.h / 2);
+                 EXPECT_FALSE(t.game->settings.silentInBackground) << "the row without its highlight";
+                 // The Keys entry under the panel, then a key place, then a key.
+                 const Sprite entry = entryArea(t.game->bindingsPage);
+                 EXPECT_EQ(entry.w, 176);
+                 EXPECT_EQ(entry.h, 28);
+                 t.clickAt(entry.x + entry.w / 2, entry.y + entry.h / 2);
+                 ASSERT_TRUE(t.game->bindingsPage.open) << "the Keys entry without its plate";
+                 const Sprite place = keyPlaceArea(t.game->bindingsPage, KeyAction::pause, 0);
+                 EXPECT_EQ(place.h, 30);
+                 t.clickAt(place.x + place.w / 2, place.y + place.h / 2);
+                 t.keyDown(SDLK_p);
+                 t.frame();
+                 EXPECT_EQ(t.game->settings.keys.of(KeyAction::pause)[0], KeyChord{SDLK_p});
+             },
+             [](BadInput& t, DataTree&) {
+                 for (const char* file : {"data/img/ui/hint_plate.png", "data/img/ui/row_highlight.png",
+                                          "data/img/ui/gear_n.png"}) {
+                     // Read by the panel, the page and the help: said once all the same.
+                     EXPECT_EQ(t.warningsNaming({file}), 1) << file << "\n" << t.warnings;
+                 }
              }},
 
         // Files that are not regular files.

@@ -7,6 +7,8 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <random>
 #include <thread>
 
@@ -88,4 +90,63 @@ TEST(InterruptedSave, AKilledSaveLeavesTheOldSaveOrTheNewOneWhole)
     // Kills that all fell before or all after the first rename would not have tested much.
     EXPECT_GT(oldSeen, 0);
     EXPECT_GT(newSeen, 0);
+}
+
+namespace {
+
+using LeftBehind = GameFixture;
+
+}  // namespace
+
+TEST_F(LeftBehind, TemporariesThatKilledSavesLeftAreRemovedAtTheNextStart)
+{
+    DataTree tree;
+    const std::filesystem::path folder = tree.data() / "save";
+    // Saves killed with SIGKILL, as above, until one leaves its temporary file behind.
+    tree.writeSave("316 304 01 10 75 440 5 200 200 5 ");
+    auto saver = std::make_unique<Game>();
+    buildGame(*saver);
+    const auto temporaries = [&] {
+        int count = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            const std::string name = entry.path().filename().string();
+            count += name.size() == 17 && name.rfind("save01.txt.", 0) == 0;
+        }
+        return count;
+    };
+    std::mt19937 random(5);
+    for (int n = 0; n < 2000 && temporaries() == 0; ++n) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (;;) {
+                saveGame(*saver);
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 1500)(random)));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+    }
+    ASSERT_GT(temporaries(), 0) << "no kill fell inside a write";
+    // Aged past any running write, beside files of other names and a fresh one of a running save.
+    const auto age = [&](const std::filesystem::path& path) {
+        std::filesystem::last_write_time(path, std::filesystem::last_write_time(path) - std::chrono::hours(1));
+    };
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        age(entry.path());
+    }
+    for (const char* name : {"autosave.txt.a1B2c3", "notes.txt", "save01.txt.bak"}) {
+        std::ofstream(folder / name) << "x";
+        age(folder / name);
+    }
+    std::ofstream(folder / "save02.txt.Fresh1") << "x";
+    testing::internal::CaptureStderr();
+    startGame();
+    const std::string warnings = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(temporaries(), 0);
+    EXPECT_FALSE(std::filesystem::exists(folder / "autosave.txt.a1B2c3"));
+    EXPECT_NE(warnings.find("left behind by an interrupted save"), std::string::npos) << warnings;
+    for (const char* name : {"save01.txt", "notes.txt", "save01.txt.bak", "save02.txt.Fresh1"}) {
+        EXPECT_TRUE(std::filesystem::exists(folder / name)) << name;
+    }
 }

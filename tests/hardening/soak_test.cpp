@@ -77,6 +77,10 @@ protected:
             mouseHeld = false;
         }
         const GameState& state = game->state;
+        if (state.gameOver && state.slotListOpen) {
+            keyTap(SDLK_ESCAPE);  // a press held over Load when the game ended opened the slots
+            return;
+        }
         if (state.gameOver) {
             // Space restarts; sometimes the player waits a little first.
             if (!spaceHeld && chance(10)) {
@@ -159,14 +163,13 @@ protected:
         const Button& save = menu.saveButton;
         const Button& exit = menu.exitButton;
         const int action = roll(100);
+        if (game->state.slotListOpen) {
+            slotListInput(action);
+            return;
+        }
         if (action < 25) {
-            // Save: the menu closes and the slot must hold exactly this state.
-            lastSave.heroX = game->hero.centreX();
-            lastSave.heroY = game->hero.centreY();
-            lastSave.mapCode = game->world.code.text().substr(0, 2);
-            lastSave.heroHitPoints = game->hero.hitPoints;
+            // Save: the slots open.
             press(save.normal.x + 1 + roll(save.normal.w - 2), save.normal.y + 1 + roll(save.normal.h - 2));
-            pendingSaveCheck = true;
         } else if (action < 45) {
             keyTap(SDLK_ESCAPE);
         } else if (action < 60) {
@@ -184,6 +187,39 @@ protected:
             } else {
                 moveMouse(x, y);
             }
+        }
+    }
+
+    // In Save's list: slot 1 (and Yes when it asks), No, or Esc. Once the slot is written the
+    // menu closes, and the slot must hold exactly this state.
+    void slotListInput(int action)
+    {
+        const SlotList& list = game->slotList;
+        const auto pressOn = [&](const Sprite& area) {
+            press(area.x + 1 + roll(area.w - 2), area.y + 1 + roll(area.h - 2));
+        };
+        const auto expectSave = [&] {
+            lastSave.heroX = game->hero.centreX();
+            lastSave.heroY = game->hero.centreY();
+            lastSave.mapCode = game->world.code.text().substr(0, 2);
+            lastSave.heroHitPoints = game->hero.hitPoints;
+            pendingSaveCheck = true;
+        };
+        if (mouseHeld) {
+            releaseMouse();
+            mouseHeld = false;
+        } else if (action < 60 && list.confirming < 0) {
+            pressOn(slotRowArea(list, 0));
+            if (list.rows[0].summary.state == SlotSummary::State::empty) {
+                expectSave();
+            }
+        } else if (action < 80 && list.confirming >= 0) {
+            pressOn(list.yes.normal);
+            expectSave();
+        } else if (action < 90 && list.confirming >= 0) {
+            pressOn(list.no.normal);
+        } else {
+            keyTap(SDLK_ESCAPE);
         }
     }
 
@@ -304,7 +340,7 @@ protected:
             pendingSaveCheck = false;
             SaveData written;
             std::string text;
-            ASSERT_TRUE(readTextFile(saveFilePath, text)) << "frame " << frameNumber << ": no save after Save";
+            ASSERT_TRUE(readTextFile(slotFilePath(game->saveFolder, 1), text)) << "frame " << frameNumber << ": no save after Save";
             parseSave(text, written);
             EXPECT_EQ(written.heroX, lastSave.heroX) << "frame " << frameNumber;
             EXPECT_EQ(written.heroY, lastSave.heroY) << "frame " << frameNumber;
@@ -331,9 +367,11 @@ protected:
         }
     }
 
-    void leaveMenu(const Button& button)
+    void leaveMenu(const Button& button) { leaveMenuAt(button.normal); }
+
+    void leaveMenuAt(const Sprite& area)
     {
-        moveMouse(button.normal.x + 5, button.normal.y + 5);
+        moveMouse(area.x + 5, area.y + 5);
         frame();
         pressMouse();
         const Before before = snapshot();
@@ -356,6 +394,8 @@ TEST_P(Soak, RandomPlayKeepsEveryRuleFrameAfterFrame)
         if (gameNumber > 0 && haveSave) {
             const SaveData expected = lastSave;
             leaveMenu(game->menu.loadButton);
+            ASSERT_TRUE(game->state.slotListOpen) << "Load with a save did not open the slots";
+            leaveMenuAt(slotRowArea(game->slotList, 1));  // slot 1, under the autosave
             ASSERT_TRUE(game->state.playing) << "Load of the previous game's save did not start play";
             EXPECT_EQ(game->hero.centreX(), expected.heroX);
             EXPECT_EQ(game->hero.centreY(), expected.heroY);

@@ -3,6 +3,7 @@
 // uses reaches nothing else, held on after the menus close.
 #include <functional>
 
+#include "play/slots_step.h"
 #include "support/game_fixture.h"
 
 #include "play/bindings_step.h"
@@ -211,8 +212,17 @@ TEST_F(PressFrames, APressAControlUsesNeverWalksTheHero)
     const std::vector<Control> controls = {
         {"New game", true, [&](Game& g) { return middle(g.menu.newGameButton.normal); },
          [](const Game& g) { return g.state.playing; }},
-        {"Save", false, [&](Game& g) { return middle(g.menu.saveButton.normal); },
+        {"Resume", false, [&](Game& g) { return middle(g.menu.resumeButton.normal); },
          [](const Game& g) { return !g.state.paused; }},
+        {"Save", false, [&](Game& g) { return middle(g.menu.saveButton.normal); },
+         [](const Game& g) { return g.state.slotListOpen; }},
+        {"a slot of Save's list", false,
+         [&](Game& g) {
+             openSlotList(g, SlotListMode::save);
+             frame();
+             return middle(slotRowArea(g.slotList, 0));
+         },
+         [](const Game& g) { return !g.state.paused && !g.state.slotListOpen; }},
         {"the gear", false, [&](Game& g) { return middle(g.settingsPanel.gear.normal); },
          [](const Game& g) { return g.state.settingsOpen; }},
         {"a switch row", false,

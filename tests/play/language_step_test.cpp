@@ -1,6 +1,11 @@
 // Switching the language while the game runs: the worded pictures and the labels change at
 // once, in the places the Russian ones stood, and switching back gives the Russian frame again.
 #include <SDL_image.h>
+#include <malloc.h>
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer runtime's count of live bytes; g++ ships no header that declares it.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 #include <algorithm>
 #include <fstream>
@@ -75,6 +80,7 @@ const ButtonCase menuButtons[] = {
 };
 
 const ButtonCase pauseButtons[] = {
+    {"Resume", &MainMenu::resumeButton, "button_resume_n.png"},
     {"Save", &MainMenu::saveButton, "button_save_n.png"},
     {"Exit", &MainMenu::exitButton, "button_exit_n.png"},
 };
@@ -107,6 +113,7 @@ protected:
 
 TEST_F(LanguageFrames, MenuButtonsChangeTheirWordsInPlaceAndChangeBack)
 {
+    writeSlot(1, "300 300 01 10 75 440 5 200 200 5 ");  // Load shows as it does with a save
     frame();
     SDL_Rect places[3];
     for (size_t i = 0; i < 3; ++i) {
@@ -130,14 +137,15 @@ TEST_F(LanguageFrames, PauseButtonsChangeWhereThePauseMenuPutThem)
     keyDown(SDLK_ESCAPE);
     frame();
     ASSERT_TRUE(game->state.paused);
-    const SDL_Rect places[2] = {rectOf(game->menu.saveButton.normal), rectOf(game->menu.exitButton.normal)};
-    ASSERT_EQ(places[1].y, pauseExitButtonY);
+    const SDL_Rect places[3] = {rectOf(game->menu.resumeButton.normal), rectOf(game->menu.saveButton.normal),
+                                rectOf(game->menu.exitButton.normal)};
+    ASSERT_EQ(places[2].y, pauseExitButtonY);
 
     applyLanguage(*game, Language::english);
     frame();
     expectButtons(pauseButtons, Language::english, places);
     // A press where the English Exit stands still ends the game.
-    click(places[1].x + 5, places[1].y + 5);
+    click(places[2].x + 5, places[2].y + 5);
     frame();
     EXPECT_FALSE(game->state.running);
 }
@@ -354,7 +362,8 @@ TEST_F(LanguageRow, TheLanguageChangedInThePauseMenuKeepsItsButtonsInPlace)
     keyDown(SDLK_ESCAPE);
     frame();
     ASSERT_TRUE(game->state.paused);
-    const SDL_Rect places[2] = {rectOf(game->menu.saveButton.normal), rectOf(game->menu.exitButton.normal)};
+    const SDL_Rect places[3] = {rectOf(game->menu.resumeButton.normal), rectOf(game->menu.saveButton.normal),
+                                rectOf(game->menu.exitButton.normal)};
     keyDown(SDLK_F2);
     frame();
     for (SDL_Keycode key : {SDLK_DOWN, SDLK_DOWN, SDLK_DOWN, SDLK_DOWN, SDLK_RETURN}) {
@@ -365,4 +374,44 @@ TEST_F(LanguageRow, TheLanguageChangedInThePauseMenuKeepsItsButtonsInPlace)
     frame();
     expectButtons(pauseButtons, Language::english, places);
     EXPECT_EQ(game->hud.language, Language::english);
+}
+
+namespace {
+
+// What the heap holds in live blocks now: the sanitizer's count where it owns the heap.
+size_t liveHeapBytes()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    const struct mallinfo2 heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
+#endif
+}
+
+}  // namespace
+
+TEST_F(LanguageFrames, AHundredLanguageSwitchesHoldMemoryFlat)
+{
+    frame();
+    // The panel open: each switch also lays out the key bindings page anew.
+    keyDown(SDLK_F2);
+    frame();
+    ASSERT_TRUE(game->state.settingsOpen);
+    const auto switchLanguage = [&] {
+        game->settings.language =
+            game->settings.language == Language::russian ? Language::english : Language::russian;
+        frame();
+    };
+    for (int n = 0; n < 10; ++n) {
+        switchLanguage();
+    }
+    const size_t before = liveHeapBytes();
+    for (int n = 0; n < 100; ++n) {
+        switchLanguage();
+    }
+    const size_t after = liveHeapBytes();
+    // One set of the page's pictures is about 1.2 MiB; a hundred kept would be 120 MiB.
+    EXPECT_LT(after, before + 2 * 1024 * 1024) << "grew by " << (after - before) / 1024 << " KiB";
+    EXPECT_EQ(game->bindingsPage.language, game->settings.language);
 }

@@ -20,14 +20,6 @@ using namespace std::string_literals;
 
 namespace {
 
-std::string realMapText(const std::string& code)
-{
-    std::ifstream in(fs::path(QUENDRATH_SOURCE_DIR) / "data" / "map" / ("map" + code + ".txt"), std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 MapLayer logicOfFile(const std::string& path)
 {
     TileMap map;
@@ -50,29 +42,11 @@ std::vector<std::string> folderEntries(const fs::path& folder)
 
 class SaveSlot : public GameFixture {
 protected:
-    // Esc, then a click on Save, released in the frame after: as a player saves.
-    void saveThroughPauseMenu()
-    {
-        const Button& save = game->menu.saveButton;
-        moveMouse(save.normal.x + 10, save.normal.y + 10);
-        keyDown(SDLK_ESCAPE);
-        frame();
-        ASSERT_TRUE(game->state.paused);
-        pressMouse();
-        frame();
-        releaseMouse();
-        frame();
-    }
+    // Esc, Save, slot 1 (and Yes, should it ask): as a player saves.
+    void saveThroughPauseMenu() { saveToSlot(1); }
 
-    void clickLoad()
-    {
-        const Button& load = game->menu.loadButton;
-        moveMouse(load.normal.x + 10, load.normal.y + 10);
-        frame();
-        pressMouse();
-        frame();
-        releaseMouse();
-    }
+    // Load, then slot 1.
+    void clickLoad() { loadFromSlot(1); }
 
     // A second game in the same working directory, as a later run of the program.
     void restartProgram()
@@ -102,25 +76,55 @@ TEST_F(SaveSlot, AKnownStateIsWrittenAsExactlyTheseBytes)
     // Keep elfA (whose map is current) from chasing in the frames the save takes.
     game->elfA.aggroRange = 0;
 
+    // The format of the one slot there used to be, byte for byte, in every slot.
+    const std::string pinned = "316 304 01 7 11 22 3 33 44 4 ";
     saveThroughPauseMenu();
-
-    EXPECT_EQ(tree.readSave(), "316 304 01 7 11 22 3 33 44 4 ");
+    EXPECT_EQ(tree.readSave(), pinned);
     EXPECT_EQ(folderEntries(tree.data() / "save"), std::vector<std::string>{"save01.txt"});
+    for (int slot : {2, 3}) {
+        saveToSlot(slot);
+        EXPECT_EQ(readSlot(slot), pinned) << slot;
+    }
+    ASSERT_TRUE(saveGame(*game, autosaveSlot));
+    EXPECT_EQ(readSlot(autosaveSlot), pinned);
+    EXPECT_EQ(folderEntries(tree.data() / "save"),
+              (std::vector<std::string>{"autosave.txt", "save01.txt", "save02.txt", "save03.txt"}));
 }
 
-TEST_F(SaveSlot, TheMapCodeIsWrittenAsItsFirstTwoBytes)
+// A two-character code is its two bytes, as always; a code of another length (only a map of
+// the player's own can have one) is written whole, so the save names the map it was made on.
+// A code that names no map that reads is never written: Load would refuse it.
+TEST_F(SaveSlot, TheMapCodeIsWrittenSoThatItNamesItsMapOrNotAtAll)
 {
-    DataTree tree;
+    DataTree tree(DataTree::Maps::own);
+    for (const char* code : {"01", "02", "0123", "7", ""}) {
+        tree.writeMap(code, realMapText("01"));
+    }
     startGame();
     startNewGame();
-    const std::vector<std::pair<std::string, std::string>> cases = {
-        {"0123", "01 "}, {"02", "02 "}, {"7", "7\0 "s}, {"", "\0\0 "s}};
-    for (const auto& [code, token] : cases) {
+    const std::vector<std::pair<std::string, std::string>> written = {
+        {"02", "02 "}, {"0123", "0123 "}, {"7", "7\0 "s}, {"", "\0\0 "s}};
+    for (const auto& [code, token] : written) {
         game->world.code.assign(code);
         ASSERT_TRUE(saveGame(*game)) << code;
         const std::string bytes = tree.readSave();
-        EXPECT_EQ(bytes.substr(8, 3), token) << code;
-        EXPECT_EQ(bytes.size(), 11 + std::string("10 75 440 5 200 200 5 ").size()) << code;
+        EXPECT_EQ(bytes.substr(8, token.size()), token) << code;
+        EXPECT_EQ(bytes.size(), 8 + token.size() + std::string("10 75 440 5 200 200 5 ").size()) << code;
+        SaveData back;
+        parseSave(bytes, back);
+        EXPECT_EQ(std::string(back.mapCode.c_str()), code);
+    }
+    const std::string kept = tree.readSave();
+    fs::remove(tree.data() / "map" / "map.txt");
+    for (const char* code : {"99", "", "8"}) {
+        game->world.code.assign(code);
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(saveGame(*game)) << code;
+        EXPECT_FALSE(saveGame(*game, autosaveSlot)) << code;
+        const std::string errors = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 2) << errors;
+        EXPECT_EQ(tree.readSave(), kept) << code;
+        EXPECT_FALSE(slotExists(autosaveSlot)) << code;
     }
 }
 
@@ -157,7 +161,7 @@ TEST_F(SaveSlot, SaveThenLoadInALaterGameRestoresHeroMapAndBothElves)
     EXPECT_TRUE(game->state.playing);
     EXPECT_FALSE(game->state.inMenu);
     EXPECT_FALSE(game->input.live(Action::click));
-    EXPECT_EQ(game->audio.clicksPlayed, 1);
+    EXPECT_EQ(game->audio.clicksPlayed, 2);  // Load, then the slot
     EXPECT_EQ(game->world.code.text(), "02");
     EXPECT_EQ(game->world.map.base, base);
     EXPECT_EQ(game->world.map.detail, detail);
@@ -176,24 +180,52 @@ TEST_F(SaveSlot, SaveThenLoadInALaterGameRestoresHeroMapAndBothElves)
     expectElfAt(game->elfB, 345, 156);
 }
 
-TEST_F(SaveSlot, LoadWithoutASaveDoesNothingHoweverOftenItIsClicked)
+TEST_F(SaveSlot, LoadIsGreyedAndSaysWhyUntilASlotHoldsASave)
 {
     DataTree tree;
     startGame();
     const Button& load = game->menu.loadButton;
     moveMouse(load.normal.x + 10, load.normal.y + 10);
     frame();
+    // Greyed: the greyed picture and no highlight, though the mouse is on it.
+    Sprite greyed = game->menu.loadButtonOff;
+    ASSERT_NE(greyed.texture, nullptr);
+    SDL_Texture* drawn = SDL_CreateTexture(gRenderer, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, 800, 600);
+    const SDL_Color shown = pixel(load.normal.x + 3, load.normal.y + 22);
+    SDL_SetRenderTarget(gRenderer, drawn);
+    greyed.x = 0;
+    greyed.y = 0;
+    greyed.draw();
+    const SDL_Color picture = pixel(3, 22);
+    SDL_SetRenderTarget(gRenderer, nullptr);
+    SDL_DestroyTexture(drawn);
+    EXPECT_EQ(describe(shown), describe(picture));
     for (int attempt = 0; attempt < 3; ++attempt) {
         pressMouse();
         frame();
+        EXPECT_FALSE(game->state.slotListOpen);
+        EXPECT_TRUE(game->notice.shown());
         EXPECT_FALSE(game->input.live(Action::click)) << "the press was Load's, whatever came of it";
         frame();  // still held: not tried again
         EXPECT_TRUE(game->state.inMenu);
         EXPECT_FALSE(game->state.playing);
-        EXPECT_EQ(game->audio.clicksPlayed, 0);
         releaseMouse();
         frame();
     }
+    EXPECT_EQ(game->audio.clicksPlayed, 0);
+    EXPECT_EQ(game->notice.label.renderedText, textsFor(Language::russian).noSavesNotice);
+
+    // Any slot's file, the autosave's too, makes Load open the list.
+    writeSlot(autosaveSlot, "300 300 02 10 75 440 5 200 200 5 ");
+    pressMouse();
+    frame();
+    EXPECT_TRUE(game->state.slotListOpen);
+    EXPECT_EQ(game->audio.clicksPlayed, 1);
+    releaseMouse();
+    frame();
+    clickSlotRow(autosaveSlot);
+    EXPECT_TRUE(game->state.playing);
+    EXPECT_EQ(game->world.code.text(), "02");
     EXPECT_FALSE(tree.saveExists());
 }
 
@@ -269,7 +301,7 @@ TEST_F(SaveSlot, AnUnwritableSaveFolderTouchesNothingAndTheMenuStillCloses)
         saveThroughPauseMenu();
         EXPECT_FALSE(game->state.paused);
         EXPECT_TRUE(game->state.running);
-        EXPECT_EQ(game->audio.clicksPlayed, clicks + 1);
+        EXPECT_EQ(game->audio.clicksPlayed, clicks + 2);  // Save, then the slot
         EXPECT_FALSE(fs::is_directory(tree.data() / "save") && !fs::is_empty(tree.data() / "save"));
         if (fs::is_regular_file(tree.data() / "save")) {
             std::ifstream in(tree.data() / "save");
@@ -286,7 +318,7 @@ TEST_F(SaveSlot, AnUnwritableSaveFolderTouchesNothingAndTheMenuStillCloses)
 // Loads of files a player edited by hand, through the main menu's Load button.
 class EditedSave : public SaveSlot {};
 
-TEST_F(EditedSave, ALongerCodeLoadsTheMapOfTheWholeCodeAndALaterSaveWritesTwoCharacters)
+TEST_F(EditedSave, ALongerCodeLoadsTheMapOfTheWholeCodeAndALaterSaveWritesItWhole)
 {
     DataTree tree(DataTree::Maps::own);
     tree.writeMap("01", realMapText("01"));
@@ -300,7 +332,7 @@ TEST_F(EditedSave, ALongerCodeLoadsTheMapOfTheWholeCodeAndALaterSaveWritesTwoCha
     EXPECT_NE(game->world.map.logic, logicOfFile("data/map/map01.txt"));
     EXPECT_EQ(game->hero.hitPoints, 9);
     ASSERT_TRUE(saveGame(*game));
-    EXPECT_EQ(tree.readSave(), "300 300 01 9 75 440 5 200 200 5 ");
+    EXPECT_EQ(tree.readSave(), "300 300 0123 9 75 440 5 200 200 5 ");
 }
 
 TEST_F(EditedSave, AFortyCharacterCodeIsCutAtFifteenAndTheRestOfTheFileStillReads)
@@ -320,7 +352,9 @@ TEST_F(EditedSave, AFortyCharacterCodeIsCutAtFifteenAndTheRestOfTheFileStillRead
 
 TEST_F(EditedSave, NonNumbersFirstPutTheHeroOnItsStartAndLeaveTheOtherFields)
 {
-    DataTree tree;
+    DataTree tree(DataTree::Maps::own);
+    tree.writeMap("01", realMapText("01"));
+    tree.writeMap("left", realMapText("02"));
     tree.writeSave("left top 01 7 11 22 3 33 44 4 ");
     startGame();
     // Away from the start first, so a placement on the start is seen as the load's doing.
@@ -335,8 +369,7 @@ TEST_F(EditedSave, NonNumbersFirstPutTheHeroOnItsStartAndLeaveTheOtherFields)
     EXPECT_EQ(game->hero.hitPoints, 9);
     EXPECT_EQ(game->elfA.x, elfAStartX);
     EXPECT_EQ(game->elfB.hitPoints, elfStartHitPoints);
-    // Map "left" has no file: the map on screen stays map 01.
-    EXPECT_EQ(game->world.map.logic, logicOfFile("data/map/map01.txt"));
+    EXPECT_EQ(game->world.map.logic, logicOfFile("data/map/mapleft.txt"));
 }
 
 TEST_F(EditedSave, TheElfOfAnotherMapIsRestoredAndStaysFrozen)
@@ -365,20 +398,6 @@ TEST_F(EditedSave, NoHitPointsLeftMeansGameOverInTheFirstFrameOfPlay)
     EXPECT_FALSE(game->state.playing);
 }
 
-TEST_F(EditedSave, AMissingWordLeavesTheCodeEmptyAndTheMapAsItWas)
-{
-    DataTree tree;
-    tree.writeSave("316 304");
-    startGame();
-    clickLoad();
-    ASSERT_TRUE(game->state.playing);
-    EXPECT_EQ(game->world.code.text(), "");
-    EXPECT_EQ(game->world.map.logic, logicOfFile("data/map/map01.txt"));
-    EXPECT_EQ(game->hero.centreX(), 316);
-    EXPECT_EQ(game->hero.centreY(), 304);
-    EXPECT_EQ(game->hero.hitPoints, 10);
-}
-
 TEST_F(EditedSave, PositionsAndHitPointsFarOutAreHeldWithinAMillionAndPlayGoesOn)
 {
     constexpr int reach = 1 << 20;
@@ -403,7 +422,7 @@ TEST_F(EditedSave, PositionsAndHitPointsFarOutAreHeldWithinAMillionAndPlayGoesOn
     EXPECT_TRUE(game->state.playing);
 }
 
-TEST_F(EditedSave, ACodeThatCouldLeaveTheMapFolderOpensNoFile)
+TEST_F(EditedSave, ACodeThatCouldLeaveTheMapFolderOpensNoFileAndLoadsNothing)
 {
     DataTree tree(DataTree::Maps::own);
     tree.writeMap("01", realMapText("01"));
@@ -413,9 +432,8 @@ TEST_F(EditedSave, ACodeThatCouldLeaveTheMapFolderOpensNoFile)
     ASSERT_TRUE(fs::exists(mapFilePath("/../../save/ev")));
     tree.writeSave("300 300 /../../save/ev 10 75 440 5 200 200 5 ");
     startGame();
-    clickLoad();
-    ASSERT_TRUE(game->state.playing);
-    EXPECT_EQ(game->world.code.text(), "/../../save/ev");
+    EXPECT_FALSE(loadGame(*game));
+    EXPECT_EQ(game->world.code.text(), "01");
     EXPECT_EQ(game->world.map.logic, logicOfFile("data/map/map01.txt"));
 }
 
@@ -444,8 +462,17 @@ TEST_F(SaveSlot, SaveShowsForTwoSecondsWhetherTheGameWasSaved)
         // The middle of the plate's row, above the panel, before anything is said.
         const int y = noticeBottom - 12;
         const SDL_Color quiet = pixel(400, y);
+        keyDown(SDLK_ESCAPE);
+        frame();
+        const Button& save = game->menu.saveButton;
+        clickFrameByFrame(save.normal.x + 10, save.normal.y + 10);
+        // From the pick of the slot on: opening the list has its own line for the slot it
+        // cannot read.
         testing::internal::CaptureStderr();
-        saveThroughPauseMenu();
+        clickSlotRow(1);
+        if (game->slotList.confirming >= 0) {
+            clickYes();
+        }
         const std::string errors = testing::internal::GetCapturedStderr();
         EXPECT_FALSE(game->state.paused);
         EXPECT_TRUE(game->notice.shown());

@@ -63,11 +63,14 @@ struct WrittenCase {
     std::string expected;  // the whole file for the distinct values with this code
 };
 
-TEST(SaveText, TheMapCodeIsItsFirstTwoBytesWithZeroBytesForMissingOnes)
+// A longer code is written whole: its first two characters would name another map.
+TEST(SaveText, TheMapCodeIsItsTwoBytesWithZeroBytesForMissingOnesOrAllOfALongerOne)
 {
     const std::vector<WrittenCase> cases = {
         {"two characters", "01", "316 304 01 7 11 22 3 33 44 4 "},
-        {"longer code: two written", "0123", "316 304 01 7 11 22 3 33 44 4 "},
+        {"longer code: written whole", "0123", "316 304 0123 7 11 22 3 33 44 4 "},
+        {"fifteen characters, the most the field holds", "0123456789abcde",
+         "316 304 0123456789abcde 7 11 22 3 33 44 4 "},
         {"one character", "7", "316 304 7\0 7 11 22 3 33 44 4 "s},
         {"empty code", "", "316 304 \0\0 7 11 22 3 33 44 4 "s},
     };

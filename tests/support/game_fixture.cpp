@@ -2,6 +2,8 @@
 
 #include <SDL_mixer.h>
 
+#include "save/save_file.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
@@ -87,12 +89,33 @@ void GameFixture::SetUp()
 
 void GameFixture::startGame()
 {
+    // A game started in the source tree saves into a folder of its own: the autosave of a
+    // portal or of leaving play never lands in the clone, and every test starts with no slot.
+    std::error_code ignored;
+    if (fs::equivalent(fs::current_path(), QUENDRATH_SOURCE_DIR, ignored)) {
+        if (ownSaves.empty()) {
+            ownSaves = temporaryFolder("quendrath-saves");
+        }
+        game->saveFolder = ownSaves.string();
+    }
     std::string failure;
     ASSERT_TRUE(::startGame(*game, failure)) << failure;
     started = true;
 }
 
 void GameFixture::TearDown()
+{
+    endGame();
+    game.reset();
+    std::error_code ignored;
+    fs::remove_all(configHome, ignored);
+    if (!ownSaves.empty()) {
+        fs::remove_all(ownSaves, ignored);
+        ownSaves.clear();
+    }
+}
+
+void GameFixture::endGame()
 {
     if (started) {
         // The game never closes the mixer (it ends with the process); a test process starts
@@ -105,9 +128,6 @@ void GameFixture::TearDown()
         shutdownGame(*game);
         started = false;
     }
-    game.reset();
-    std::error_code ignored;
-    fs::remove_all(configHome, ignored);
 }
 
 void GameFixture::frame(int count)
@@ -277,5 +297,79 @@ std::string describe(const SDL_Color& colour)
 {
     std::ostringstream text;
     text << "(" << int(colour.r) << ", " << int(colour.g) << ", " << int(colour.b) << ", " << int(colour.a) << ")";
+    return text.str();
+}
+
+void GameFixture::writeSlot(int slot, const std::string& bytes)
+{
+    std::ofstream(slotFilePath(game->saveFolder, slot), std::ios::binary) << bytes;
+}
+
+std::string GameFixture::readSlot(int slot)
+{
+    std::ifstream in(slotFilePath(game->saveFolder, slot), std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+bool GameFixture::slotExists(int slot)
+{
+    return fs::exists(slotFilePath(game->saveFolder, slot));
+}
+
+void GameFixture::clickSlotRow(int slot)
+{
+    ASSERT_TRUE(game->state.slotListOpen);
+    const SlotList& list = game->slotList;
+    for (int n = 0; n < list.rowCount; ++n) {
+        if (list.rows[n].slot == slot) {
+            const Sprite area = slotRowArea(list, n);
+            clickFrameByFrame(area.x + 30, area.y + 20);
+            return;
+        }
+    }
+    FAIL() << "slot " << slot << " is not in the list";
+}
+
+void GameFixture::clickYes()
+{
+    ASSERT_GE(game->slotList.confirming, 0);
+    clickFrameByFrame(game->slotList.yes.normal.x + 10, game->slotList.yes.normal.y + 10);
+}
+
+void GameFixture::clickNo()
+{
+    ASSERT_GE(game->slotList.confirming, 0);
+    clickFrameByFrame(game->slotList.no.normal.x + 10, game->slotList.no.normal.y + 10);
+}
+
+void GameFixture::saveToSlot(int slot)
+{
+    if (!game->state.paused) {
+        keyDown(SDLK_ESCAPE);
+        frame();
+    }
+    ASSERT_TRUE(game->state.paused);
+    const Button& save = game->menu.saveButton;
+    clickFrameByFrame(save.normal.x + 10, save.normal.y + 10);
+    clickSlotRow(slot);
+    if (game->slotList.confirming >= 0) {
+        clickYes();
+    }
+}
+
+void GameFixture::loadFromSlot(int slot)
+{
+    const Button& load = game->menu.loadButton;
+    clickFrameByFrame(load.normal.x + 10, load.normal.y + 10);
+    clickSlotRow(slot);
+}
+
+std::string realMapText(const std::string& code)
+{
+    std::ifstream in(sourceData() / "map" / ("map" + code + ".txt"), std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
     return text.str();
 }

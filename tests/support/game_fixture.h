@@ -42,6 +42,9 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // Shuts the started game down as the window's close does; its files stay for the test.
+    void endGame();
+
     // Starts the game in the current working directory.
     void startGame();
     void frame(int count = 1);
@@ -62,6 +65,20 @@ protected:
     // Starts the game and leaves the menu through New game; one frame of play has run.
     void startPlaying();
 
+    // The slots as a player uses them. A file put straight into the game's save folder (the
+    // tree's, or the test's own in the source tree); started games only.
+    void writeSlot(int slot, const std::string& bytes);
+    std::string readSlot(int slot);
+    bool slotExists(int slot);
+    // A click, frame by frame, on the open slot list's row of this slot, or on Yes or No.
+    void clickSlotRow(int slot);
+    void clickYes();
+    void clickNo();
+    // Esc (unless paused), Save, the slot, and Yes when it asks: as a player saves.
+    void saveToSlot(int slot);
+    // Load in the main menu (or on the game-over screen), then the slot's row.
+    void loadFromSlot(int slot);
+
     // The rendered window, read back after the frame's present.
     SDL_Color pixel(int x, int y);
     // Every pixel of an area of the window, row by row, in one read.
@@ -75,6 +92,8 @@ protected:
     // Every test's own empty XDG_CONFIG_HOME: the settings it reads and writes are its own,
     // never the player's.
     std::filesystem::path configHome;
+    // The save folder of a game started in the source tree, made on its start.
+    std::filesystem::path ownSaves;
 };
 
 // The real game on maps of the test's own: the test's SetUp writes them into the tree, then
@@ -86,6 +105,9 @@ protected:
 
     std::unique_ptr<DataTree> tree;
 };
+
+// The text of one of the game's own maps, from the source tree: for trees of a test's own maps.
+std::string realMapText(const std::string& code);
 
 // The pixel at (x, y) of an RGBA dump of the whole window.
 std::string describe(const SDL_Color& colour);

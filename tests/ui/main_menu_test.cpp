@@ -368,13 +368,15 @@ TEST_F(MainMenuFrames, NewGamePlaysInTheSameFrameAndItsPressNeitherSearchesNorWa
     frame();
 }
 
-TEST_F(MainMenuFrames, LoadWithoutASaveDoesNothingHoweverOftenItIsClicked)
+TEST_F(MainMenuFrames, LoadWithoutASaveOnlySaysSoHoweverOftenItIsClicked)
 {
     DataTree tree;  // an empty save folder
     startGame();
     const SDL_Point point = inside(game->menu.loadButton);
     for (int n = 0; n < 5; ++n) {
         pressStillAt(point);
+        EXPECT_TRUE(game->notice.shown());
+        EXPECT_FALSE(game->state.slotListOpen);
         releaseMouse();
         frame();
     }
@@ -382,8 +384,9 @@ TEST_F(MainMenuFrames, LoadWithoutASaveDoesNothingHoweverOftenItIsClicked)
     EXPECT_FALSE(game->state.playing);
     EXPECT_EQ(game->audio.clicksPlayed, 0);
     EXPECT_FALSE(tree.saveExists());
+    EXPECT_EQ(game->notice.label.renderedText, textsFor(Language::russian).noSavesNotice);
 
-    // Held with the mouse still, the press is Load's: used up, it is not tried again.
+    // Held with the mouse still, the press is the greyed Load's: used up, it is not tried again.
     pressStillAt(point);
     frame(5);
     EXPECT_FALSE(game->input.live(Action::click));

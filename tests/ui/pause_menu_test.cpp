@@ -1,9 +1,10 @@
-// The pause menu as frames of play: Esc opens it over a frozen world, Save writes the slot and
-// closes it, Exit ends the game.
+// The pause menu as frames of play: Esc opens it over a frozen world, Resume closes it, Save
+// opens the slots, Exit writes the autosave and ends the game.
 #include <cmath>
 #include <vector>
 
 #include "support/game_fixture.h"
+#include "save/save_file.h"
 #include "ui/hud.h"
 
 namespace {
@@ -150,7 +151,7 @@ TEST_F(PauseMenu, TheHighlightFollowsTheMouseWithoutAPress)
     EXPECT_FALSE(tree->saveExists());
 }
 
-TEST_F(PauseMenu, SaveWritesTheSlotClosesTheMenuAndClicksOnce)
+TEST_F(PauseMenu, SaveOpensTheSlotsAndASlotPickedWritesItAndClosesTheMenu)
 {
     openPause();
     pointAt(game->menu.saveButton);
@@ -159,20 +160,32 @@ TEST_F(PauseMenu, SaveWritesTheSlotClosesTheMenuAndClicksOnce)
     const int heroCentreX = game->hero.centreX();
     pressMouse();
     frame();
+    EXPECT_TRUE(game->state.slotListOpen);
+    EXPECT_TRUE(game->state.paused);
+    EXPECT_FALSE(tree->saveExists());
+    EXPECT_EQ(game->audio.clicksPlayed, clicks + 1);
+    releaseMouse();
+    frame();
+    clickSlotRow(1);
     EXPECT_TRUE(tree->saveExists());
     EXPECT_EQ(tree->readSave().substr(0, 9), "80 80 01 ");
+    EXPECT_FALSE(game->state.slotListOpen);
     EXPECT_FALSE(game->state.paused);
     EXPECT_TRUE(game->state.running);
-    EXPECT_EQ(game->audio.clicksPlayed, clicks + 1);
-    EXPECT_EQ(game->hero.centreX(), heroCentreX) << "the frame of the click is still a pause frame";
+    EXPECT_EQ(game->audio.clicksPlayed, clicks + 2);
+    EXPECT_EQ(game->hero.centreX(), heroCentreX);
 }
 
-// Save's press is Save's alone: held on after the menu closes, over a free cell of the field, it
-// neither searches a route nor walks the hero toward where the button was.
-TEST_F(PauseMenu, APressHeldAfterSaveNeverWalksTheHero)
+// The press that picks a slot is the list's alone: held on after the menu closes, over a free
+// cell of the field, it neither searches a route nor walks the hero toward where the row was.
+TEST_F(PauseMenu, APressHeldAfterASlotIsPickedNeverWalksTheHero)
 {
     openPause();
-    pointAt(game->menu.saveButton);  // (310, 260): cell (9, 8), free on map 01
+    pointAt(game->menu.saveButton);
+    clickFrameByFrame(game->menu.saveButton.normal.x + 20, game->menu.saveButton.normal.y + 10);
+    ASSERT_TRUE(game->state.slotListOpen);
+    const Sprite row = slotRowArea(game->slotList, 0);
+    moveMouse(row.x + 30, row.y + 20);
     frame();
     const LastClick before = game->lastClick;
     pressMouse();
@@ -180,23 +193,18 @@ TEST_F(PauseMenu, APressHeldAfterSaveNeverWalksTheHero)
     ASSERT_FALSE(game->state.paused);
     ASSERT_TRUE(tree->saveExists());
     const int clicks = game->audio.clicksPlayed;
-    std::remove("data/save/save01.txt");
-
-    frame(60);  // still held
+    frame(60);  // still held over where the row was
     EXPECT_EQ(game->hero.facing, facingIdle);
     EXPECT_EQ(game->hero.centreX(), heroX);
     EXPECT_EQ(game->hero.centreY(), heroY);
-    EXPECT_EQ(game->lastClick.made, before.made) << "no route search for Save's press";
-    EXPECT_NE(game->lastClick.pointerCell, (Cell{9, 8}));
-    // Held all along over where the button was: saved once, not again.
-    EXPECT_FALSE(tree->saveExists());
+    EXPECT_EQ(game->lastClick.made, before.made) << "no route search for the slot's press";
     EXPECT_EQ(game->audio.clicksPlayed, clicks);
     // Let go and pressed again, the same spot is a cell of the field: the hero walks there.
     releaseMouse();
     frame();
     pressMouse();
     frame(2);
-    EXPECT_EQ(game->lastClick.pointerCell, (Cell{9, 8}));
+    EXPECT_EQ(game->lastClick.pointerCell, (Cell{(row.x + 30) / 32, (row.y + 20) / 32}));  // free on map 01
     EXPECT_NE(game->hero.facing, facingIdle);
 }
 
@@ -232,11 +240,31 @@ TEST_F(PauseMenu, APressPendingWhenEscOpensTheMenuActsInTheFirstPauseFrame)
     pressMouse();
     keyDown(SDLK_ESCAPE);
     frame();
-    EXPECT_TRUE(tree->saveExists());
-    EXPECT_FALSE(game->state.paused);
+    EXPECT_TRUE(game->state.slotListOpen);
+    EXPECT_TRUE(game->state.paused);
 }
 
-TEST_F(PauseMenu, ExitEndsTheGameAfterThisFrameWithoutSaving)
+TEST_F(PauseMenu, ResumeClosesTheMenuAsEscDoesAndItsPressWalksNobody)
+{
+    openPause();
+    const Button& resume = game->menu.resumeButton;
+    EXPECT_EQ(resume.normal.x, 400 - game->menu.highlight.w / 2);
+    EXPECT_EQ(resume.normal.y, 200);
+    moveMouse(resume.normal.x + 20, resume.normal.y + 10);
+    frame();
+    const int clicks = game->audio.clicksPlayed;
+    pressMouse();
+    frame();
+    EXPECT_FALSE(game->state.paused);
+    EXPECT_EQ(game->audio.clicksPlayed, clicks + 1);
+    frame(30);  // held
+    EXPECT_FALSE(game->input.live(Action::click));
+    EXPECT_EQ(game->hero.facing, facingIdle);
+    EXPECT_EQ(game->hero.centreX(), heroX);
+    EXPECT_FALSE(tree->saveExists());
+}
+
+TEST_F(PauseMenu, ExitEndsTheGameAfterThisFrameWritingTheAutosaveAlone)
 {
     openPause();
     pointAt(game->menu.exitButton);
@@ -247,13 +275,16 @@ TEST_F(PauseMenu, ExitEndsTheGameAfterThisFrameWithoutSaving)
     EXPECT_FALSE(game->state.running);
     EXPECT_EQ(game->audio.clicksPlayed, clicks + 1);
     EXPECT_FALSE(tree->saveExists());
+    EXPECT_TRUE(slotExists(autosaveSlot));
+    EXPECT_EQ(readSlot(autosaveSlot).substr(0, 9), "80 80 01 ");
 }
 
 // Where a taller Save picture reaches over Exit, one press is one button's: Save, drawn and
-// tested first, uses it, and Exit does not see it.
+// tested first, uses it (the slots open), and Exit does not see it.
 TEST_F(PauseMenu, APressWhereTallerHitAreasOverlapIsTheFirstButtonsAlone)
 {
-    // A Save picture taller than the 50 pixels between the two buttons.
+    // A Save picture taller than the 50 pixels between the two buttons: the press Save uses
+    // is used up and does not reach Exit.
     game->menu.saveButton.normal.h = 80;
     openPause();
     moveMouse(400, 310);
@@ -261,8 +292,7 @@ TEST_F(PauseMenu, APressWhereTallerHitAreasOverlapIsTheFirstButtonsAlone)
     const int clicks = game->audio.clicksPlayed;
     pressMouse();
     frame();
-    EXPECT_TRUE(tree->saveExists());
-    EXPECT_FALSE(game->state.paused);
+    EXPECT_TRUE(game->state.slotListOpen);
     EXPECT_TRUE(game->state.running);
     EXPECT_EQ(game->audio.clicksPlayed, clicks + 1);
 }
@@ -287,11 +317,14 @@ TEST_F(PauseMenu, WithTheInventoryOpenEscStillOpensItAndTheButtonsDrawOverThePan
     EXPECT_NE(bothSave, inventorySave) << "the buttons are drawn over the inventory";
     EXPECT_EQ(bothPanel, inventoryPanel) << "the inventory is drawn as before";
     EXPECT_EQ(bothHero, inventoryHero) << "neither the hero nor the panel changed where no button is";
-    // And the buttons work there: Save closes the pause menu, the inventory stays.
+    // And the buttons work there: Save and a slot close the pause menu, the inventory stays.
     pointAt(game->menu.saveButton);
     frame();
     pressMouse();
     frame();
+    releaseMouse();
+    frame();
+    clickSlotRow(1);
     EXPECT_TRUE(tree->saveExists());
     EXPECT_FALSE(game->state.paused);
     EXPECT_TRUE(game->state.inventoryOpen);

@@ -153,14 +153,15 @@ TEST_F(SettingsPanelFrames, ThePanelCoversNoneOfTheMenusButtonsWhichStillWork)
     EXPECT_TRUE(game->state.playing);
     EXPECT_FALSE(game->state.settingsOpen);
 
-    // Save in the pause menu with the panel open: saved, and the panel closes with the menu.
+    // Save in the pause menu with the panel open: the slot list takes the panel's place.
     keyDown(SDLK_ESCAPE);
     frame();
     clickAndRelease(gearX + 5, gearY + 5);
     ASSERT_TRUE(game->state.settingsOpen);
     const Button& save = game->menu.saveButton;
     clickAndRelease(save.normal.x + 2, save.normal.y + 2);
-    EXPECT_FALSE(game->state.paused);
+    EXPECT_TRUE(game->state.paused);
+    EXPECT_TRUE(game->state.slotListOpen);
     EXPECT_FALSE(game->state.settingsOpen);
 }
 

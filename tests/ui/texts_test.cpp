@@ -14,7 +14,7 @@ namespace {
 
 // Every text of a language. Adding a text to the table makes the size check fail until the
 // text is listed here too, so no text escapes the checks below.
-static_assert(sizeof(Texts) == 23 * sizeof(const char*) + sizeof(std::span<const HelpLine>),
+static_assert(sizeof(Texts) == 53 * sizeof(const char*) + sizeof(std::span<const HelpLine>),
               "list the new text in everyText");
 std::vector<std::string> everyText(Language language)
 {
@@ -24,8 +24,13 @@ std::vector<std::string> everyText(Language language)
         t.wholeScalingRow, t.musicRow,        t.soundRow,        t.languageRow,     t.silentRow,
         t.settingsFooter,  t.settingsFooter2, t.languageName,    t.helpHint,        t.musicIndicator,
         t.soundIndicator,  t.mutedIndicator,  t.helpTitle,       t.keysOr,          t.spaceKey,
-        t.closeSuffix,     t.savedNotice,     t.notSavedNotice,
+        t.closeSuffix,     t.savedNotice,     t.notSavedNotice,  t.settingsNotKeptNotice, t.loadTitle,       t.saveTitle,
+        t.autosaveName,    t.slotName,        t.emptySlot,       t.damagedSlot,     t.overwriteQuestion,
+        t.yes,             t.no,              t.slotsFooter,     t.noSavesNotice,   t.notLoadedNotice,
+        t.savesFolder,     t.otherMapName,
     };
+    texts.insert(texts.end(), std::begin(t.mapNames), std::end(t.mapNames));
+    texts.insert(texts.end(), std::begin(t.months), std::end(t.months));
     for (const HelpLine& line : t.helpLines) {
         texts.push_back(line.keys);
         texts.push_back(line.action);

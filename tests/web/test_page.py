@@ -3,8 +3,8 @@ and stays silent until the first key; the key starts the music; the settings pan
 and switches to English; New game, tapped, starts play with its click; a held click walks the hero to a
 free cell; Esc and Save keep the same bytes as the desktop in the browser's store, and the
 notice waits until they are stored; a reload and Load bring the hero back where it was saved,
-in English; a save the browser refuses shows the failure notice; Exit says the tab can be
-closed; and nothing but that refusal's warning reaches the console.
+in English; a save the browser refuses shows the failure notice; Exit stores the autosave and
+says the tab can be closed; and nothing but that refusal's warning reaches the console.
 
   tests/web/test_page.py SITE [SHOTS]    SITE: build-web/site; SHOTS: where screenshots go
 """
@@ -27,10 +27,12 @@ NOTICE = (slice(480, 540), slice(200, 600))
 
 # The worded pictures of the language the game speaks: Russian until the test switches to English.
 words = ""
+# Load is greyed until there is a save, and lit after the reload.
+load_button = "button_load_off.png"
 
 
 def menu_shown(shot):
-    return shows(shot, words + "button_ng_n.png", 290, 280) and shows(shot, words + "button_load_n.png", 290, 330)
+    return shows(shot, words + "button_ng_n.png", 290, 280) and shows(shot, words + load_button, 290, 330)
 
 
 def playing(shot):
@@ -49,13 +51,13 @@ def notice_differs(shot, before):
     return numpy.abs(shot[NOTICE] - before[NOTICE]).max(axis=2).mean() > 8
 
 
-# The browser's store as IndexedDB holds it (not the page's memory): the save's bytes, or None.
+# The browser's store as IndexedDB holds it (not the page's memory): a file's bytes, or None.
 READ_STORE = """
-var done = arguments[arguments.length - 1];
+var path = arguments[0], done = arguments[arguments.length - 1];
 var request = indexedDB.open('/data/save');
 request.onerror = function () { done(null); };
 request.onsuccess = function () {
-  var get = request.result.transaction('FILE_DATA', 'readonly').objectStore('FILE_DATA').get('/data/save/save01.txt');
+  var get = request.result.transaction('FILE_DATA', 'readonly').objectStore('FILE_DATA').get(path);
   get.onsuccess = function () { done(get.result ? Array.from(get.result.contents) : null); };
   get.onerror = function () { done(null); };
 };
@@ -81,16 +83,19 @@ IDBFS.syncfs = function (mount, populate, callback) {
 };
 """
 
-# Each entry refused, as IndexedDB refuses a write when the disk or the quota is full.
+# Each entry refused, as IndexedDB refuses a write when the disk or the quota is full; and
+# the store as it was.
 REFUSING_STORE = """
+window.ownStoreRemoteEntry = IDBFS.storeRemoteEntry;
 IDBFS.storeRemoteEntry = function (store, path, entry, callback) {
   callback(new DOMException('The quota has been exceeded.', 'QuotaExceededError'));
 };
 """
+WORKING_STORE = "IDBFS.storeRemoteEntry = window.ownStoreRemoteEntry;"
 
 
-def stored(browser):
-    contents = browser.driver.execute_async_script(READ_STORE)
+def stored(browser, name="save01.txt"):
+    contents = browser.driver.execute_async_script(READ_STORE, "/data/save/" + name)
     return None if contents is None else bytes(contents)
 
 
@@ -164,6 +169,7 @@ def play(browser, address, shots):
     browser.wait_shot("the pause menu", paused)
     browser.js(SLOW_STORE, 1500)
     browser.click(400, 270)
+    browser.click(400, 190)  # slot 1, the first row of Save's list
     browser.move(700, 590)
     browser.wait_shot("play again", lambda s: playing(s) and not paused(s))
     time.sleep(0.5)
@@ -174,11 +180,14 @@ def play(browser, address, shots):
     save_shot(kept, f"{shots}/saved.png")
     step(f"saved {SAVED!r}; the notice waited for the browser's store")
 
+    global load_button
+    load_button = "button_load_n.png"
     browser.driver.refresh()
     first = browser.open(address)
     browser.move(700, 590)
     browser.wait_shot("the menu after the reload", menu_shown)
-    browser.click(400, 350, hold=0)
+    browser.click(400, 352, hold=0)
+    browser.click(400, 255, hold=0)  # slot 1, under the autosave in Load's list
     browser.move(700, 590)
     browser.wait_shot("the loaded game", lambda s: playing(s) and hero_at_goal(s), f"{shots}/loaded.png")
     step(f"reloaded (first frame {first:.0f} ms), still in English; Load brought the hero back to cell (5, 3)")
@@ -188,20 +197,24 @@ def play(browser, address, shots):
     browser.wait_shot("the pause menu", paused)
     browser.js(REFUSING_STORE)
     browser.click(400, 270)
+    browser.click(400, 252)  # slot 2, empty: no question of writing over a save
     browser.move(700, 590)
     refused = browser.wait_shot("the failure notice", lambda s: playing(s) and notice_differs(s, plain))
     save_shot(refused, f"{shots}/refused.png")
     assert numpy.abs(refused[NOTICE] - saved_notice).max(axis=2).mean() > 8, "the refused save showed the kept notice"
-    assert stored(browser) == SAVED, "the refused save changed the stored one"
+    assert "save02.txt" in browser.js("return FS.readdir('/data/save')"), "the refused save was not even written"
+    assert stored(browser, "save02.txt") is None, "the refused save is in the store"
     step("a refused save showed the failure notice")
 
+    browser.js(WORKING_STORE)
     browser.key(Keys.ESCAPE)
     browser.wait_shot("the pause menu", paused)
     browser.click(400, 322)
     browser.wait("the end", lambda: "close this tab" in browser.js("return document.getElementById('status').textContent"),
                  timeout=10)
     assert browser.js("return canvas.style.display") == "none"
-    step("Exit: the page says the tab can be closed")
+    browser.wait("the autosave of Exit in the store", lambda: stored(browser, "autosave.txt") is not None, timeout=10)
+    step("Exit: the autosave is stored and the page says the tab can be closed")
 
 
 def check_console(browser):

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "save/settings.h"
+#include "settings/settings.h"
 #include "ui/main_menu.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "save/settings.h"
+#include "settings/settings.h"
 
 TEST(LanguageKey, ReadsRuOrEnAndWarnsForAnythingElse)
 {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "save/settings.h"
+#include "settings/settings_file.h"
 
 namespace fs = std::filesystem;
 

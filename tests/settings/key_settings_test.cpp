@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "save/settings.h"
+#include "settings/settings.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ TEST(KeySettings, HandEditedAndDamagedKeyLines)
         KeyBindings expected;
         std::vector<std::string> warnings;
     };
-    const std::vector<Case> cases = {
+    std::vector<Case> cases = {
         {"a missing line keeps that place's default", "key_pause = P\n",
          with(KeyAction::pause, {KeyChord{SDLK_p}, {}}), {}},
         {"names are read without regard to case", "key_pause = escape\nkey_fullscreen_2 = alt+RETURN\n", KeyBindings{}, {}},
@@ -75,7 +75,22 @@ TEST(KeySettings, HandEditedAndDamagedKeyLines)
         {"a third place is no key of ours", "key_mute_3 = N\n", KeyBindings{}, {"s.ini: key_mute_3: unknown key, ignored"}},
         {"binary bytes", std::string("key_pause = \xff\x01\n"), KeyBindings{},
          {"s.ini: key_pause: \"\\xff\\x01\" is no key that can be bound, the action's default keys are used"}},
+        {"a letter of another script is a key", "key_mute = \xD1\x91\n", with(KeyAction::mute, {KeyChord{0x451}, {}}), {}},
     };
+    // Text that is no UTF-8 key name: SDL would take a lone byte for a keycode no keyboard sends.
+    const char* const notKeyNames[] = {"\x80", "\xBF", "\xC3", "\xC0\x80", "\xED\xA0\x80", "\xF5\x80\x80\x80",
+                                       "\xC2\x85", "\x01", "\x7F", "Alt+\x80"};
+    for (const char* name : notKeyNames) {
+        std::string shown;
+        for (const char* c = name; *c != '\0'; ++c) {
+            const auto byte = static_cast<unsigned char>(*c);
+            const char* digits = "0123456789abcdef";
+            shown += byte >= 0x20 && byte < 0x7f ? std::string(1, *c) : std::string("\\x") + digits[byte >> 4] + digits[byte & 15];
+        }
+        cases.push_back({name, std::string("key_pause = ") + name + "\n", KeyBindings{},
+                         {"s.ini: key_pause: \"" + shown +
+                          "\" is no key that can be bound, the action's default keys are used"}});
+    }
     for (const Case& c : cases) {
         const SettingsRead read = parseSettings(c.text, "s.ini");
         EXPECT_EQ(read.settings.keys, c.expected) << c.name;

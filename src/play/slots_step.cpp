@@ -1,0 +1,203 @@
+#include "play/slots_step.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+
+#include "play/game.h"
+#include "play/save_step.h"
+
+namespace {
+
+void closeSlotList(Game& game)
+{
+    game.state.slotListOpen = false;
+    game.input.panelKeys.clear();
+}
+
+// A loaded game starts as a game after start-up does: the hero idle with no route, the elves
+// not chasing, nothing open. From the main menu these are the values already there; after a
+// defeat they are what the lost game left.
+void enterLoadedGame(Game& game)
+{
+    game.state.playing = true;
+    game.state.inMenu = false;
+    game.state.gameOver = false;
+    game.state.paused = false;
+    game.state.inventoryOpen = false;
+    game.hero.facing = facingIdle;
+    game.hero.pathX.clear();
+    game.hero.pathY.clear();
+    game.hero.routeIndex = 0;
+    game.hero.lineStep = 0;
+    game.route.clear();
+    game.markerPlaced = false;
+    game.lastClick = LastClick{};
+    for (Monster* elf : {&game.elfA, &game.elfB}) {
+        elf->chasing = false;
+        elf->hitTimer = 0;
+    }
+    usePress(game.input, Action::space);
+}
+
+void chooseSlot(Game& game, int slot)
+{
+    const Texts& texts = textsFor(game.hud.language);
+    if (game.slotList.mode == SlotListMode::save) {
+        saveFromPauseMenu(game, slot);
+        closeSlotList(game);
+        game.state.paused = false;
+        return;
+    }
+    if (loadGame(game, slot)) {
+        closeSlotList(game);
+        enterLoadedGame(game);
+        return;
+    }
+    // The file changed since the list was read (its map is gone, say): nothing of the game
+    // changed, and the list shows what the slot holds now.
+    game.notice.show(texts.notLoadedNotice, noticeFrames);
+    openSlotList(game, SlotListMode::load);
+}
+
+void act(Game& game, const SlotAction& action)
+{
+    switch (action.kind) {
+    case SlotAction::Kind::none:
+        return;
+    case SlotAction::Kind::stay:
+        break;
+    case SlotAction::Kind::chosen:
+        chooseSlot(game, action.slot);
+        break;
+    case SlotAction::Kind::refused:
+        // An empty slot has nothing to say; a damaged one says why it cannot be loaded.
+        for (int n = 0; n < game.slotList.rowCount; ++n) {
+            const SlotRow& row = game.slotList.rows[n];
+            if (row.slot == action.slot && row.summary.state == SlotSummary::State::damaged) {
+                game.notice.show(textsFor(game.hud.language).notLoadedNotice, noticeFrames);
+            }
+        }
+        break;
+    case SlotAction::Kind::close:
+        closeSlotList(game);
+        break;
+    }
+    // A press the list acted on is used up: it neither presses again next frame nor walks the
+    // hero once the list and the pause menu have closed.
+    usePress(game.input, Action::click);
+    playClick(game.audio);
+}
+
+// The list's keys of this frame, in order: the pause key backs out, the arrows move the focus,
+// Enter presses the focused row (or Yes or No).
+void applySlotKeys(Game& game)
+{
+    SlotList& list = game.slotList;
+    std::vector<Action> keys;
+    keys.swap(game.input.panelKeys);
+    for (Action key : keys) {
+        if (!game.state.slotListOpen) {
+            return;
+        }
+        switch (key) {
+        case Action::pause:
+            act(game, backOutOfSlotList(list));
+            break;
+        case Action::up:
+        case Action::left:
+            list.moveFocus(-1);
+            break;
+        case Action::down:
+        case Action::right:
+            list.moveFocus(+1);
+            break;
+        case Action::confirm:
+            act(game, pressSlotRow(list, list.focused));
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+}  // namespace
+
+void loadSlotPictures(Game& game)
+{
+    MainMenu& menu = game.menu;
+    if (menu.slotPicturesLoaded) {
+        return;
+    }
+    const Language language = game.hud.language;
+    menu.resumeButton = buildButton(menu.highlight, wordedPicturePath(language, "button_resume_n.png"), resumeButtonY,
+                                    language == Language::english ? "Resume" : "\xCF\xF0\xEE\xE4\xEE\xEB\xE6\xE8\xF2\xFC");
+    loadTexture(wordedPicturePath(language, "button_load_off.png"), menu.loadButtonOff);
+    menu.slotPicturesLoaded = true;
+}
+
+void openSlotList(Game& game, SlotListMode mode)
+{
+    if (!game.slotList.loaded) {
+        loadSlotList(game.slotList);
+    }
+    SlotSummary summaries[playerSlotCount + 1];
+    readSlotSummaries(game, summaries);
+    fillSlotList(game.slotList, mode, summaries, textsFor(game.hud.language), playerTimeConventions());
+    game.state.slotListOpen = true;
+    game.state.settingsOpen = false;
+    game.input.panelKeys.clear();
+}
+
+bool showLoadButton(Game& game, Button& button, const PointerView& pointer)
+{
+    loadSlotPictures(game);
+    if (anySlotPresent(game)) {
+        return button.show(pointer);
+    }
+    // Greyed: no highlight, and a press says why instead of opening an empty list.
+    Sprite greyed = game.menu.loadButtonOff.texture != nullptr ? game.menu.loadButtonOff : button.normal;
+    greyed.x = button.normal.x;
+    greyed.y = button.normal.y;
+    greyed.w = button.normal.w;
+    greyed.h = button.normal.h;
+    greyed.draw();
+    if (pointer.pressBeganIn(button.normal)) {
+        game.notice.show(textsFor(game.hud.language).noSavesNotice, noticeFrames);
+        usePress(game.input, Action::click);
+    }
+    return false;
+}
+
+void slotListStep(Game& game)
+{
+    if (!game.state.slotListOpen) {
+        return;
+    }
+    applySlotKeys(game);
+    if (!game.state.slotListOpen) {
+        return;
+    }
+    // Under the help the list is drawn but out of reach.
+    act(game, showSlotList(game.slotList, game.state.helpOpen ? PointerView{} : pointerView(game.input)));
+}
+
+void drawSaveFolder(Game& game)
+{
+    std::error_code ignored;
+    std::string folder = shownSaveFolder(game.saveFolder, std::filesystem::current_path(ignored).string(), std::getenv("HOME"));
+    // The font has ASCII and the Cyrillic letters of cp1251 only; other bytes of a file name
+    // show as '?', and a path longer than the window keeps its end, where the game's folders are.
+    for (char& c : folder) {
+        c = c < ' ' || c > '~' ? '?' : c;
+    }
+    constexpr size_t longest = 80;
+    if (folder.size() > longest) {
+        folder = "..." + folder.substr(folder.size() - longest);
+    }
+    TextLabel& label = game.saveFolderLabel;
+    label.setText(textsFor(game.hud.language).savesFolder + folder);
+    // Right under the panel, its right edge on the panel's.
+    constexpr int right = panelX + panelWidth;
+    drawLabelPlate(label, std::max(4, right - labelPlateWidth(label)), panelY + panelHeight + 4);
+}
