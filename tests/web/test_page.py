@@ -3,8 +3,9 @@ and stays silent until the first key; the key starts the music; the settings pan
 and switches to English; New game, tapped, starts play with its click; a held click walks the hero to a
 free cell; Esc and Save keep the same bytes as the desktop in the browser's store, and the
 notice waits until they are stored; a reload and Load bring the hero back where it was saved,
-in English; a save the browser refuses shows the failure notice; Exit stores the autosave and
-says the tab can be closed; and nothing but that refusal's warning reaches the console.
+in English; a save the browser refuses, and a portal's autosave, show the failure notice; Exit
+stores the autosave and says the tab can be closed; and nothing but the two refusals' warnings
+reaches the console.
 
   tests/web/test_page.py SITE [SHOTS]    SITE: build-web/site; SHOTS: where screenshots go
 """
@@ -21,6 +22,10 @@ from page import Browser, save_shot, serve, shows, shows_region
 # of a hero standing there holds these bytes, on the desktop as here.
 GOAL_X, GOAL_Y = 176, 112
 SAVED = b"176 112 01 10 75 440 5 200 200 5 "
+# The portal of map 01, cell (21, 9), leads to map 02, which has wall where map 01 has floor in
+# row 1 from column 2 to 5.
+PORTAL_X, PORTAL_Y = 21 * 32 + 16, 9 * 32 + 16
+WALL = (slice(32, 64), slice(64, 192))
 # Where the save notice's plate stands: above the panel, clear of the hero, elves and warps.
 NOTICE = (slice(480, 540), slice(200, 600))
 
@@ -43,8 +48,12 @@ def paused(shot):
     return shows(shot, words + "button_save_n.png", 290, 250) and shows(shot, words + "button_exit_n.png", 290, 300)
 
 
+def hero_at(shot, x, y):
+    return shows(shot, "player_anim/down/player_down_1.png", x - 16, y - 24)
+
+
 def hero_at_goal(shot):
-    return shows(shot, "player_anim/down/player_down_1.png", GOAL_X - 16, GOAL_Y - 24)
+    return hero_at(shot, GOAL_X, GOAL_Y)
 
 
 def notice_differs(shot, before):
@@ -206,6 +215,22 @@ def play(browser, address, shots):
     assert stored(browser, "save02.txt") is None, "the refused save is in the store"
     step("a refused save showed the failure notice")
 
+    # The autosave a portal writes, refused too: the same failure notice, after the warp.
+    plate = numpy.abs(refused[NOTICE] - plain[NOTICE]).max(axis=2) > 8
+
+    def failure_notice(shot):
+        close = numpy.abs(shot[NOTICE] - refused[NOTICE]).max(axis=2) <= 8
+        return (close & plate).sum() >= 0.9 * plate.sum()
+
+    browser.click(PORTAL_X, PORTAL_Y)
+    browser.move(700, 590)
+    on_portal = browser.wait_shot("the hero on the portal", lambda s: hero_at(s, PORTAL_X, PORTAL_Y)
+                                  and not failure_notice(s))
+    browser.key(Keys.SPACE)
+    browser.wait_shot("the warp's autosave refused", lambda s: numpy.abs(s[WALL] - on_portal[WALL]).max() > 8
+                      and failure_notice(s), f"{shots}/autosave-refused.png")
+    step("the autosave of the portal, refused, showed the failure notice")
+
     browser.js(WORKING_STORE)
     browser.key(Keys.ESCAPE)
     browser.wait_shot("the pause menu", paused)
@@ -228,7 +253,7 @@ def check_console(browser):
             print("  console:", line["level"], line["message"][:200])
     assert not errors, f"errors in the console: {errors}"
     assert not game, f"warnings of the game in the console: {game}"
-    assert len(refused) == 1, f"the refused save gave {len(refused)} warning lines"
+    assert len(refused) == 2, f"the refused save and autosave gave {len(refused)} warning lines"
 
 
 if __name__ == "__main__":
