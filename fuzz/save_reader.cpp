@@ -1,5 +1,6 @@
 // Bytes as the save slot's text, applied in memory as the real Load applies it, to a game built
-// without SDL start-up (no window, no pictures: sprites carry sizes only). The reader must keep
+// without SDL start-up (no window, no pictures: sprites carry sizes only), and nothing else: no
+// drawing, no walking. The reader must keep
 // the map inside its layers and the map code inside its field, must never build a path out of
 // data/map, and the save text of the state it leaves must read back as that state.
 #include <unistd.h>
@@ -7,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string_view>
 
 #include "core/warning.h"
@@ -30,8 +32,10 @@ HARNESS void check(bool condition, const char* what)
     }
 }
 
-// A working directory with the real maps, made once per process: Load reads the map its code
-// names, and most codes name none.
+// A working directory made once per process: Load reads the map its code names, and most codes
+// name none. Every map the game has is there under its own name, as a small map of its own (a
+// wall, a floor cell, a warp): what the save reader does with a code (the path, the read, the
+// grid) is the same, and the real maps' text, the same at every input, is the map target's.
 void enterDataTree()
 {
     static bool done = false;
@@ -49,8 +53,10 @@ void enterDataTree()
         std::error_code ignored;
         fs::remove_all(root, ignored);
     });
-    fs::create_directories(root / "data");
-    fs::create_directory_symlink(fs::path(QUENDRATH_SOURCE_DIR) / "data" / "map", root / "data" / "map");
+    fs::create_directories(root / "data" / "map");
+    for (const auto& entry : fs::directory_iterator(fs::path(QUENDRATH_SOURCE_DIR) / "data" / "map")) {
+        std::ofstream(root / "data" / "map" / entry.path().filename()) << "3 2\n1 0 1  1 0 0  1 0 2\n1 0 0  1 0 1  1 0 0\n";
+    }
     fs::current_path(root);
     // Every input naming a missing map would write a warning line.
     setWarningOutput(nullptr);
@@ -100,15 +106,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     parseSave(text, parsed);
     check(parsed.mapCode.size() <= savedMapCodeLength, "map code longer than its field");
 
-    // Built once, copied for every input: start-up reads map 01, which is not what is fuzzed.
+    // Built once; for every input only what a Load changes is put back (the hero, the world,
+    // the elves), by assignment into the room the last input left: copying the whole game
+    // (labels, buttons, settings) would cost more than the load.
     static const auto started = [] {
         auto game = std::make_unique<Game>();
         buildGame(*game);
         return game;
     }();
-    // One game for every input, reset by assignment: its vectors keep their room.
-    static const auto game = std::make_unique<Game>();
-    *game = *started;
+    static const auto game = std::make_unique<Game>(*started);
+    game->hero = started->hero;
+    game->world = started->world;
+    game->elfA = started->elfA;
+    game->elfB = started->elfB;
     applySave(*game, text);
 
     const TileMap& map = game->world.map;
@@ -116,14 +126,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     check(game->world.code.bytes.back() == '\0', "map code not terminated in its field");
     checkGridMatchesMap(game->world);
 
-    // What the first playing frame does with the loaded state, minus the drawing and the route
-    // search (fuzzed on its own, from any start, and forty times slower than this whole load):
-    // the hero's cell looked up and a step of a walk taken from wherever the save put it.
+    // The loaded hero's cell, looked up as the first playing frame does; walking and the route
+    // search are fuzzed from any start on their own.
     const Cell heroCell = map.cellOf(game->hero.centreX(), game->hero.centreY());
     (void)map.logicAt(heroCell.row, heroCell.column);
-    game->route = "01234567";
-    bool mouseDown = true;
-    game->hero.followRoute(mouseDown, game->route);
 
     // The save text of this state reads back as the state it was written from.
     const std::string written = formatSave(captureSave(*game));

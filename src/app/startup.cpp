@@ -125,23 +125,27 @@ void loadWarpAnimation(Game& game)
     game.warpAnimation = buildWarpAnimation(pictures);
 }
 
+// Every picture and label of start-up, in one fixed order: the map and its grid, the hero, the
+// destination marker, the warp prompt, the menu, the hit-point label, the elves, the map label,
+// the game-over picture, the warp animation, the HUD. A missing file's warning lines come out
+// in this order, and the frame tests read the game as this order leaves it.
 void loadEverything(Game& game)
 {
-    loadWorld(game);                                                 // block 1
-    loadHero(game);                                                  // block 2
-    loadTexture("data/img/sign.png", game.destinationMarker);        // block 3
-    game.warpPrompt.setText(textsFor(Language::russian).warpPrompt);  // block 4
-    loadMainMenu(game.menu);                                         // block 5
-    game.hud.hpLabel.sprite.x = 20;                                  // block 6
+    loadWorld(game);
+    loadHero(game);
+    loadTexture("data/img/sign.png", game.destinationMarker);
+    game.warpPrompt.setText(textsFor(Language::russian).warpPrompt);
+    loadMainMenu(game.menu);
+    game.hud.hpLabel.sprite.x = 20;
     game.hud.hpLabel.sprite.y = 554;
     game.hud.hpLabel.setText("10");
-    loadElves(game);                                                 // block 7
-    game.hud.mapLabel.sprite.x = 680;                                // block 8
+    loadElves(game);
+    game.hud.mapLabel.sprite.x = 680;
     game.hud.mapLabel.sprite.y = 554;
     game.hud.mapLabel.setText("01");
-    loadTexture("data/img/game_over.png", game.gameOverPicture);     // block 9
-    loadWarpAnimation(game);                                         // block 10
-    loadHudPictures(game.hud);                                       // block 11
+    loadTexture("data/img/game_over.png", game.gameOverPicture);
+    loadWarpAnimation(game);
+    loadHudPictures(game.hud);
 }
 
 // A kill in the middle of a save (the OOM killer, a power cut) leaves the save's temporary file
@@ -193,8 +197,8 @@ bool startGame(Game& game, std::string& failure)
     if (gRenderer == nullptr) {
         return giveUp(game, failure, "cannot create a renderer for the window");
     }
-    // Controllers are a help, not a need: without them the game runs as it always did. Those
-    // plugged in already are announced as added by the first frame's events.
+    // Controllers are a help, not a need: without them the mouse and the keys play the whole
+    // game. Those plugged in already are announced as added by the first frame's events.
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
         warn(std::string("no game controllers: ") + SDL_GetError());
     }
@@ -216,8 +220,8 @@ bool startGame(Game& game, std::string& failure)
     game.state.inMenu = true;
     game.menu.colorLevel = 255;
     loadEverything(game);
-    // Russian is what the blocks above loaded; another language replaces its worded pictures
-    // and texts afterwards, so the start-up order stays what it always was.
+    // Russian is what loadEverything loads; another language replaces its worded pictures and
+    // texts afterwards, so start-up reads the same files in the same order in every language.
     if (game.settings.language != Language::russian) {
         applyLanguage(game, game.settings.language);
     }

@@ -51,8 +51,7 @@ PicturePoint toPicture(const PointerMap& map, int windowX, int windowY);
 SDL_Point fromPicture(const PointerMap& map, int gameX, int gameY);
 
 // The picture the game draws into, and the presentation of it. Without target textures (a
-// renderer that has none) the game draws straight into the window at 800 x 600 as it always
-// did, unscaled.
+// renderer that has none) the game draws straight into the window at 800 x 600, unscaled.
 struct Screen {
     SDL_Texture* picture = nullptr;    // 800 x 600, what every frame draws
     SDL_Texture* enlarged = nullptr;   // the picture at upscaleFactor, for sharp scaling

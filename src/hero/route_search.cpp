@@ -242,7 +242,8 @@ std::string RouteSearch::findRoute(const NavGrid& grid, int startColumn, int sta
     openQueues[0].clear();
     openQueues[1].clear();
     // Blocked cells and the border are closed from the start: both are skipped alike. The
-    // start is queued whatever it holds, as it always was.
+    // start is queued whatever it holds: a hero standing on a blocked cell (a save can put it
+    // there) still walks off it.
     closedCells.fill(1);
     for (int column = 0; column < gridColumns; ++column) {
         for (int row = 0; row < gridRows; ++row) {

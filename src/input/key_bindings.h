@@ -10,8 +10,8 @@ enum class KeyAction { inventory, routeOverlay, pause, space, help, fullscreen, 
 inline constexpr int keyActionCount = 7;
 inline constexpr int keysPerAction = 2;  // a first key, always set, and an optional second one
 
-// One key, pressed with Alt or without. A key bound without Alt works with any modifiers held,
-// as the game's keys always did; an Alt chord (Alt+Enter) only with Alt.
+// One key, pressed with Alt or without. A key bound without Alt works with any modifiers held
+// (Shift+Tab still opens the inventory); an Alt chord (Alt+Enter) only with Alt.
 struct KeyChord {
     SDL_Keycode key = SDLK_UNKNOWN;
     bool alt = false;
@@ -22,7 +22,7 @@ struct KeyChord {
 
 using ActionKeys = std::array<KeyChord, keysPerAction>;
 
-// Today's keys: Tab and i, t, Esc, Space, F1, F11 and Alt+Enter, M.
+// The default keys: Tab and i, t, Esc, Space, F1, F11 and Alt+Enter, M.
 constexpr ActionKeys defaultKeysOf(KeyAction action)
 {
     switch (action) {

@@ -41,8 +41,8 @@ void applyLanguage(Game& game, Language language)
     replacePicture(game.gameOverPicture, language, "game_over.png");
     const Texts& texts = textsFor(language);
     game.warpPrompt.setText(texts.warpPrompt);
-    // The additions' labels exist once their first frame has loaded them, in the language of
-    // that moment.
+    // The panels' labels exist once their first frame has loaded them, in the language of that
+    // moment.
     if (game.settingsPanel.loaded) {
         labelSettingsPanel(game.settingsPanel, texts);
         labelHelpOverlay(game.help, texts, game.settings.keys);

@@ -19,9 +19,9 @@
 
 namespace {
 
-// The pictures and labels of the additions load on the first frame, not in start-up, whose
-// files and their order stay as they were.
-void loadAdditions(Game& game)
+// The pictures and labels of the settings panel, the help and the volume plate load on the first
+// frame, not in start-up: start-up loads its own fixed list of files in a fixed order.
+void loadPanels(Game& game)
 {
     if (!game.settingsPanel.loaded) {
         const Texts& texts = textsFor(game.hud.language);
@@ -207,7 +207,7 @@ PointerView menuPointer(const Game& game)
 
 void menuSettingsStep(Game& game, bool mainMenu)
 {
-    loadAdditions(game);
+    loadPanels(game);
     InputState& input = game.input;
     if (mainMenu) {
         drawHelpHint(game.help);
@@ -269,7 +269,7 @@ void menuSettingsStep(Game& game, bool mainMenu)
 
 void overlaysStep(Game& game)
 {
-    loadAdditions(game);
+    loadPanels(game);
     // The panel lives in the menus only: leaving them (New game, Save) closes it.
     if (game.state.settingsOpen && !game.state.inMenu && !(game.state.playing && game.state.paused)) {
         game.state.settingsOpen = false;

@@ -27,8 +27,9 @@ void loadHelpOverlay(HelpOverlay& help, const Texts& texts, const KeyBindings& b
 // widths.
 void labelHelpOverlay(HelpOverlay& help, const Texts& texts, const KeyBindings& bindings);
 
-// How the overlay writes a key: Esc, Enter and the Space bar by the names the game has always
-// shown, any other by SDL's name in the font's bytes; "Alt+" before a chord.
+// How the overlay writes a key: Esc, Enter and the Space bar by the game's own names for them
+// (the ones its pictures and texts use), any other by SDL's name in the font's bytes; "Alt+"
+// before a chord.
 std::string helpKeyName(const KeyChord& chord, const Texts& texts);
 // What a line says for its keys: an action's keys as they are bound ("Tab or I"), or the
 // table's own words for a line of no action.

@@ -20,8 +20,8 @@ struct MainMenu {
     Button newGameButton;
     Button loadButton;
     Button exitButton;
-    // The additions of the slots: Resume above Save in the pause menu, Load greyed while no
-    // slot holds a save; loaded on the first frame, not in start-up.
+    // Resume above Save in the pause menu, and Load greyed while no slot holds a save; loaded on
+    // the first frame, not in start-up, which loads its own fixed list of files.
     Button resumeButton;
     Sprite loadButtonOff;
     bool slotPicturesLoaded = false;

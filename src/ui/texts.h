@@ -8,8 +8,8 @@
 #include "input/key_bindings.h"
 
 // One line of the controls overlay: the keys, and what they do. A line of a keyboard action
-// shows the keys the action is bound to; `keys` is how today's keys read, and what the line
-// shows when it is not an action's (the mouse, F2, the panel's arrows).
+// shows the keys the action is bound to; `keys` is how the default keys read, and what the
+// line shows when it is not an action's (the mouse, F2, the panel's arrows).
 struct HelpLine {
     const char* keys;
     const char* action;
@@ -77,6 +77,6 @@ struct Texts {
 
 const Texts& textsFor(Language language);
 
-// Where a picture that carries words lives: Russian ones in data/img/ as always, the others in
-// a folder named by their code, under the same file names.
+// Where a picture that carries words lives: Russian ones in data/img/ with every other picture,
+// the others in a folder named by their code, under the same file names.
 std::string wordedPicturePath(Language language, const std::string& fileName);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "support/game_fixture.h"
+#include "support/virtual_pad.h"
 #include "ui/slot_list.h"
 
 namespace {
@@ -22,41 +23,12 @@ protected:
         GameFixture::TearDown();
     }
 
-    // A controller with every button and axis SDL's game controllers have; SDL knows its mapping.
     void plugIn()
     {
-        if (SDL_WasInit(SDL_INIT_GAMECONTROLLER) == 0) {
-            ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER), 0) << SDL_GetError();
-            ownInit = true;
-        }
-        SDL_VirtualJoystickDesc desc{};
-        desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-        desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-        desc.naxes = SDL_CONTROLLER_AXIS_MAX;
-        desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
-        desc.button_mask = (1u << SDL_CONTROLLER_BUTTON_MAX) - 1;
-        desc.axis_mask = (1u << SDL_CONTROLLER_AXIS_MAX) - 1;
-        desc.name = "test pad";
-        deviceIndex = SDL_JoystickAttachVirtualEx(&desc);
-        ASSERT_GE(deviceIndex, 0) << SDL_GetError();
-        ASSERT_TRUE(SDL_IsGameController(deviceIndex));
-        stick = SDL_JoystickOpen(deviceIndex);
-        ASSERT_NE(stick, nullptr) << SDL_GetError();
+        stick = plugInVirtualPad();
+        ASSERT_NE(stick, nullptr);
     }
-    void unplug()
-    {
-        if (stick == nullptr) {
-            return;
-        }
-        const SDL_JoystickID id = SDL_JoystickInstanceID(stick);
-        SDL_JoystickClose(stick);
-        stick = nullptr;
-        for (int i = 0; i < SDL_NumJoysticks(); ++i) {
-            if (SDL_JoystickGetDeviceInstanceID(i) == id) {
-                SDL_JoystickDetachVirtual(i);
-            }
-        }
-    }
+    void unplug() { unplugVirtualPad(stick); }
     void push(double x, double y)
     {
         SDL_JoystickSetVirtualAxis(stick, SDL_CONTROLLER_AXIS_LEFTX, static_cast<Sint16>(std::lround(x * 32767)));
@@ -93,9 +65,7 @@ protected:
         return false;
     }
 
-    int deviceIndex = -1;
     SDL_Joystick* stick = nullptr;
-    bool ownInit = false;
 };
 
 // The first free cell of the row, right of the hero, a few cells away.

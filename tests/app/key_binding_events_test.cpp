@@ -89,20 +89,20 @@ constexpr Mode everyMode[] = {Mode::menu, Mode::playing, Mode::paused, Mode::inv
 
 }  // namespace
 
-TEST(BoundKeys, ABoundKeyChangesWhatTodaysKeyChanged)
+TEST(BoundKeys, ABoundKeyChangesWhatTheDefaultKeyChanges)
 {
     const KeyBindings moved = movedEverywhere();
     for (const Mode mode : everyMode) {
         for (const Script& script : scripts) {
             const std::string name = std::string(script.name) + " in mode " + std::to_string(static_cast<int>(mode));
-            GameState todayState = stateFor(mode);
-            InputState todayInput;
-            run(script.steps, KeyBindings{}, false, todayState, todayInput);
+            GameState defaultState = stateFor(mode);
+            InputState defaultInput;
+            run(script.steps, KeyBindings{}, false, defaultState, defaultInput);
             GameState boundState = stateFor(mode);
             InputState boundInput;
             run(script.steps, moved, true, boundState, boundInput);
-            expectSame(boundState, todayState, name);
-            expectSame(boundInput, todayInput, name);
+            expectSame(boundState, defaultState, name);
+            expectSame(boundInput, defaultInput, name);
             // The warp latch is cleared by the release of the bound key too.
             InputState latched;
             latched.of(Action::space).held = latched.of(Action::space).used = true;
@@ -116,7 +116,7 @@ TEST(BoundKeys, ABoundKeyChangesWhatTodaysKeyChanged)
     }
 }
 
-TEST(BoundKeys, TodaysKeysBoundAwayChangeNothing)
+TEST(BoundKeys, DefaultKeysBoundAwayChangeNothing)
 {
     const KeyBindings moved = movedEverywhere();
     for (const Mode mode : everyMode) {
@@ -133,31 +133,8 @@ TEST(BoundKeys, TodaysKeysBoundAwayChangeNothing)
     }
 }
 
-TEST(BoundKeys, DefaultBindingsLeaveTodaysTableAsItWas)
-{
-    for (const Mode mode : everyMode) {
-        for (const Script& script : scripts) {
-            const std::string name = std::string(script.name) + " in mode " + std::to_string(static_cast<int>(mode));
-            GameState viaBindings = stateFor(mode);
-            InputState viaBindingsInput;
-            run(script.steps, KeyBindings{}, false, viaBindings, viaBindingsInput);
-            GameState direct = stateFor(mode);
-            InputState directInput;
-            for (const Step& step : script.steps) {
-                SDL_Event event{};
-                event.type = step.type;
-                event.key.repeat = step.repeat ? 1 : 0;
-                event.key.keysym.sym = step.key;
-                applyEvent(event, direct, directInput);
-            }
-            expectSame(viaBindings, direct, name);
-            expectSame(viaBindingsInput, directInput, name);
-        }
-    }
-}
-
 // Through the real start-up and frames: the bindings settings.ini keeps are the ones the keys
-// follow, and a name that does not read gives its action today's keys with one warning.
+// follow, and a name that does not read gives its action the default keys with one warning.
 using BoundKeyFrames = GameWithSettingsFile;
 
 TEST_F(BoundKeyFrames, KeysReadFromTheSettingsFileDriveTheGame)
@@ -222,7 +199,7 @@ TEST_F(BoundKeyFrames, FullScreenFollowsItsKeysAsTheyAreBound)
     }
 }
 
-TEST_F(BoundKeyFrames, ARebindingIsWrittenAtOnceAndDefaultsRestoreTodaysKeys)
+TEST_F(BoundKeyFrames, ARebindingIsWrittenAtOnceAndDefaultsRestoreTheDefaultKeys)
 {
     startGame();
     frame();

@@ -17,7 +17,7 @@ namespace {
 
 using SettingsKept = GameWithSettingsFile;
 
-TEST_F(SettingsKept, WithoutAFileTheGameStartsWithTodaysLevelsAndWritesNothing)
+TEST_F(SettingsKept, WithoutAFileTheGameStartsWithTheDefaultLevelsAndWritesNothing)
 {
     startGame();
     frame(3);

@@ -36,7 +36,7 @@ std::vector<Action> actionsOf(const KeyBindings& bindings, Uint32 type, SDL_Keyc
 
 }  // namespace
 
-TEST(KeyBindings, DefaultsAreTodaysKeys)
+TEST(KeyBindings, DefaultsAreTheGamesKeys)
 {
     const KeyBindings bindings;
     EXPECT_EQ(bindings.of(KeyAction::inventory), (ActionKeys{KeyChord{SDLK_TAB}, KeyChord{SDLK_i}}));

@@ -5,6 +5,7 @@
 
 #include "play/slots_step.h"
 #include "support/game_fixture.h"
+#include "support/virtual_pad.h"
 
 #include "play/bindings_step.h"
 #include "ui/bindings_page.h"
@@ -27,37 +28,15 @@ protected:
     }
     void TearDown() override
     {
-        if (stick != nullptr) {
-            const SDL_JoystickID id = SDL_JoystickInstanceID(stick);
-            SDL_JoystickClose(stick);
-            stick = nullptr;
-            for (int i = 0; i < SDL_NumJoysticks(); ++i) {
-                if (SDL_JoystickGetDeviceInstanceID(i) == id) {
-                    SDL_JoystickDetachVirtual(i);
-                }
-            }
-        }
+        unplugVirtualPad(stick);
         GameFixture::TearDown();
     }
 
     // A virtual controller, opened by the game on the next frame.
     void plugIn()
     {
-        if (SDL_WasInit(SDL_INIT_GAMECONTROLLER) == 0) {
-            ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER), 0) << SDL_GetError();
-        }
-        SDL_VirtualJoystickDesc desc{};
-        desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-        desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-        desc.naxes = SDL_CONTROLLER_AXIS_MAX;
-        desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
-        desc.button_mask = (1u << SDL_CONTROLLER_BUTTON_MAX) - 1;
-        desc.axis_mask = (1u << SDL_CONTROLLER_AXIS_MAX) - 1;
-        desc.name = "test pad";
-        const int index = SDL_JoystickAttachVirtualEx(&desc);
-        ASSERT_GE(index, 0) << SDL_GetError();
-        stick = SDL_JoystickOpen(index);
-        ASSERT_NE(stick, nullptr) << SDL_GetError();
+        stick = plugInVirtualPad();
+        ASSERT_NE(stick, nullptr);
         frame();
         ASSERT_EQ(game->gamepad.controllers.size(), 1u);
     }

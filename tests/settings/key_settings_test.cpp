@@ -70,7 +70,7 @@ TEST(KeySettings, HandEditedAndDamagedKeyLines)
          {"s.ini: key_mute: \"Nope\" is no key that can be bound, the action's default keys are used"}},
         {"a later bad line for the same place wins", "key_mute = N\nkey_mute = Nope\n", KeyBindings{},
          {"s.ini: key_mute: \"Nope\" is no key that can be bound, the action's default keys are used"}},
-        {"one key for two actions gives every action today's keys", "key_mute = T\n", KeyBindings{},
+        {"one key for two actions gives every action the default keys", "key_mute = T\n", KeyBindings{},
          {"s.ini: key bindings: T is bound to route_overlay and to mute, the default keys are used"}},
         {"a third place is no key of ours", "key_mute_3 = N\n", KeyBindings{}, {"s.ini: key_mute_3: unknown key, ignored"}},
         {"binary bytes", std::string("key_pause = \xff\x01\n"), KeyBindings{},

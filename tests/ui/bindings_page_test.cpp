@@ -84,7 +84,7 @@ TEST_F(BindingsPageFrames, AltWaitsForTheKeyOfItsChord)
     EXPECT_EQ(game->settings.keys.of(KeyAction::help)[0], KeyChord{SDLK_F1});
 }
 
-TEST_F(BindingsPageFrames, DefaultsRestoreTodaysKeysAndThePauseKeyGoesBack)
+TEST_F(BindingsPageFrames, DefaultsRestoreTheDefaultKeysAndThePauseKeyGoesBack)
 {
     openPage();
     choose(KeyAction::space, 0);

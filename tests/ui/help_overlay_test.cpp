@@ -135,9 +135,9 @@ TEST_F(HelpFrames, F1DoesNothingOnTheGameOverScreen)
     EXPECT_FALSE(helpShown());
 }
 
-// Today's keys, written from the bindings, are the words the overlay always showed: with default
-// settings its labels, and so its pixels, are what they were.
-TEST(HelpKeys, TodaysKeysReadAsTheOverlayAlwaysWroteThem)
+// The default keys, written from the bindings, read as the overlay's fixed texts write them:
+// with default settings its labels, and so its pixels, are those texts'.
+TEST(HelpKeys, TheDefaultKeysReadAsTheOverlaysOwnTexts)
 {
     const KeyBindings defaults;
     for (const Language language : {Language::russian, Language::english}) {

@@ -61,8 +61,8 @@ TEST(Texts, RussianEntriesAreTheBytesTheGameAlwaysDrew)
     EXPECT_EQ(std::string(russian.soundIndicator), "\xC7\xE2\xF3\xEA\xE8");
     EXPECT_EQ(std::string(russian.mutedIndicator), "\xC7\xE2\xF3\xEA \xE2\xFB\xEA\xEB\xFE\xF7\xE5\xED (M)");
     EXPECT_EQ(std::string(russian.helpTitle), "\xD3\xEF\xF0\xE0\xE2\xEB\xE5\xED\xE8\xE5");
-    // The help's keys are written from the bindings with these three; today's keys give the
-    // lines and the footer as they were first written (the help overlay's tests hold that).
+    // The help's keys are written from the bindings with these three; the default keys give
+    // the lines and the footer of the fixed texts (the help overlay's tests hold that).
     EXPECT_EQ(std::string(russian.keysOr), " \xE8\xEB\xE8 ");                    // " или "
     EXPECT_EQ(std::string(russian.spaceKey), "\xCF\xF0\xEE\xE1\xE5\xEB");       // "Пробел"
     EXPECT_EQ(std::string(russian.closeSuffix), ": \xE7\xE0\xEA\xF0\xFB\xF2\xFC");  // ": закрыть"
