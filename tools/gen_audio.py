@@ -1,6 +1,7 @@
 #!/usr/bin/python3
-"""Builds the menu theme data/audio/Sorvaline.mp3 and the button click
-data/audio/sfx_button.wav.
+"""Builds the menu theme data/audio/Sorvaline.mp3, the button click
+data/audio/sfx_button.wav, the sounds of play (blows, an elf's fall, the
+hero's defeat, a portal) and the quiet ambience loops of the three maps.
 
 The theme is written out here as notes, saved as a MIDI file with mido,
 played through fluidsynth with the General MIDI soundfont and encoded with
@@ -12,7 +13,11 @@ also sinks to the soft level of the intro it runs into, so a decoder that
 ignores the MP3's gapless information only drops a few milliseconds of quiet
 sound at the seam, never a loud one.
 
-The click is synthesised directly: a damped wooden tap, 60 ms long.
+The click is synthesised directly: a damped wooden tap, 60 ms long.  So are
+the sounds of play, each short and soft enough to sit under the music's
+level, and the ambience loops: 12 s each, built from noise shaped in the
+frequency domain (periodic by construction) and events laid on modulo the
+length, so sample L-1 runs on into sample 0 without a seam.
 
 Run: /usr/bin/python3 tools/gen_audio.py --out DIR   (writes DIR/audio/)
 """
@@ -339,6 +344,223 @@ def click():
     return sound * (0.45 / np.max(np.abs(sound)))
 
 
+# ---------------------------------------------------------------- play
+
+def envelope(n, attack, decay):
+    """A fast rise over ATTACK seconds, then an exponential fall with time
+    constant DECAY seconds, for N samples."""
+    t = np.arange(n) / RATE
+    rise = np.clip(t / max(attack, 1e-6), 0.0, 1.0)
+    return rise * np.exp(-np.maximum(t - attack, 0.0) / decay)
+
+
+def band_noise(n, low, high, rng, tilt=0.0):
+    """Noise of N samples between LOW and HIGH Hz, shaped in the frequency
+    domain, so it repeats seamlessly after N samples; TILT > 0 leans it
+    toward the low end (1 is pink-ish)."""
+    spectrum = np.fft.rfft(rng.standard_normal(n))
+    freqs = np.fft.rfftfreq(n, 1.0 / RATE)
+    width = max(high - low, 1.0)
+    shape = np.exp(-0.5 * (np.maximum(low - freqs, 0) / (0.25 * width)) ** 2)
+    shape *= np.exp(-0.5 * (np.maximum(freqs - high, 0) / (0.25 * width)) ** 2)
+    shape /= np.maximum(freqs, 20.0) ** (tilt / 2)
+    noise = np.fft.irfft(spectrum * shape, n)
+    return noise / np.max(np.abs(noise))
+
+
+def resonate(signal, freqs, q):
+    """A two-pole resonator swept along FREQS (one per sample): what gives a
+    noise burst its whistle or its thump."""
+    out = np.zeros(len(signal))
+    y1 = y2 = 0.0
+    for i, (x, f) in enumerate(zip(signal, freqs)):
+        w = 2 * np.pi * f / RATE
+        r = np.exp(-w / (2 * q))
+        y = x + 2 * r * np.cos(w) * y1 - r * r * y2
+        out[i] = y
+        y2, y1 = y1, y
+    return out / np.max(np.abs(out))
+
+
+def tone(n, freq, partials=((1, 1.0),), decay=0.3, attack=0.003):
+    t = np.arange(n) / RATE
+    sound = sum(a * np.sin(2 * np.pi * freq * k * t) * np.exp(-t * k / decay / 1.5)
+                for k, a in partials)
+    return sound * envelope(n, attack, decay)
+
+
+def finish(sound, peak, fade=0.01):
+    """Fades the last FADE seconds out (no click at the end) and scales the
+    whole to PEAK."""
+    tail = int(RATE * fade)
+    sound = sound.copy()
+    sound[-tail:] *= np.linspace(1.0, 0.0, tail) ** 2
+    return sound * (peak / np.max(np.abs(sound)))
+
+
+def seconds(s):
+    return int(RATE * s)
+
+
+def hero_hit():
+    """The hero struck: a dull body thump with a breath of cloth."""
+    rng = np.random.default_rng(11)
+    n = seconds(0.22)
+    t = np.arange(n) / RATE
+    sweep = 130 * np.exp(-t / 0.05) + 55
+    thump = np.sin(2 * np.pi * np.cumsum(sweep) / RATE) * envelope(n, 0.002, 0.06)
+    cloth = resonate(rng.standard_normal(n), np.full(n, 420.0), 1.2) * envelope(n, 0.001, 0.025)
+    grunt = tone(n, 196, ((1, 1.0), (2, 0.5), (3, 0.25)), decay=0.05, attack=0.01)
+    return finish(0.9 * thump + 0.45 * cloth + 0.25 * grunt, 0.55)
+
+
+def elf_hit():
+    """The elf struck: a blade's swish and a thin steel ring, brighter and
+    shorter-edged than the hero's thump, so the ear tells them apart."""
+    rng = np.random.default_rng(12)
+    n = seconds(0.26)
+    t = np.arange(n) / RATE
+    swish = resonate(rng.standard_normal(n), 2200 + 3800 * np.clip(t / 0.05, 0, 1), 2.5)
+    swish *= envelope(n, 0.012, 0.03)
+    ring = sum(a * np.sin(2 * np.pi * f * t) * np.exp(-t / d)
+               for f, a, d in ((1870, 1.0, 0.09), (2963, 0.6, 0.06), (4411, 0.35, 0.04)))
+    ring *= envelope(n, 0.002, 1.0)
+    return finish(0.6 * swish + 0.5 * ring, 0.5)
+
+
+def elf_fall():
+    """An elf falls: a sinking sigh of a tone, a soft thud and settling dust,
+    about as long as its fade (half a second)."""
+    rng = np.random.default_rng(13)
+    n = seconds(0.7)
+    t = np.arange(n) / RATE
+    sigh_freq = 520 * np.exp(-t / 0.25) + 140
+    sigh = np.sin(2 * np.pi * np.cumsum(sigh_freq) / RATE)
+    sigh += 0.3 * np.sin(2 * np.pi * 2 * np.cumsum(sigh_freq) / RATE)
+    sigh *= envelope(n, 0.02, 0.18)
+    at = seconds(0.38)
+    thud = np.zeros(n)
+    m = n - at
+    tt = np.arange(m) / RATE
+    thud[at:] = np.sin(2 * np.pi * np.cumsum(90 * np.exp(-tt / 0.04) + 45) / RATE) * envelope(m, 0.002, 0.07)
+    dust = np.zeros(n)
+    dust[at:] = resonate(rng.standard_normal(m), np.full(m, 900.0), 0.8) * envelope(m, 0.01, 0.12)
+    return finish(0.5 * sigh + 0.8 * thud + 0.25 * dust, 0.55, fade=0.05)
+
+
+def defeat():
+    """The hero's defeat: three low bell tones falling home to D, with a
+    drone under them."""
+    n = seconds(1.8)
+    sound = np.zeros(n)
+    bell = ((1, 1.0), (2, 0.45), (3, 0.2), (4.2, 0.12))
+    for start, name in ((0.0, "F3"), (0.32, "E3"), (0.64, "D3")):
+        at = seconds(start)
+        freq = 440.0 * 2 ** ((pitch(name) - 69) / 12)
+        sound[at:] += tone(n - at, freq, bell, decay=0.5, attack=0.006)
+    drone_freq = 440.0 * 2 ** ((pitch("D2") - 69) / 12)
+    sound += 0.35 * tone(n, drone_freq, ((1, 1.0), (2, 0.3)), decay=0.9, attack=0.15)
+    return finish(sound, 0.55, fade=0.2)
+
+
+def portal():
+    """A portal taken: a rising shimmer of bell tones over an airy swell."""
+    rng = np.random.default_rng(14)
+    n = seconds(0.85)
+    t = np.arange(n) / RATE
+    sound = np.zeros(n)
+    for k, name in enumerate(("D5", "F5", "A5", "D6", "F6")):
+        at = seconds(0.07 * k)
+        freq = 440.0 * 2 ** ((pitch(name) - 69) / 12)
+        sound[at:] += (0.8 - 0.08 * k) * tone(n - at, freq, ((1, 1.0), (2.01, 0.25)), decay=0.22)
+    air = resonate(rng.standard_normal(n), 700 + 2600 * np.clip(t / 0.6, 0, 1), 3.0)
+    air *= np.sin(np.pi * np.clip(t / 0.8, 0, 1)) ** 2
+    sound = (sound + 0.5 * air) * (1 + 0.25 * np.sin(2 * np.pi * 9 * t))
+    return finish(sound, 0.5, fade=0.08)
+
+
+# ---------------------------------------------------------------- ambience
+
+LOOP = seconds(12)
+
+
+def lay(loop, sound, at):
+    """Adds SOUND into LOOP from sample AT, wrapping past the end."""
+    index = (at + np.arange(len(sound))) % len(loop)
+    np.add.at(loop, index, sound)
+
+
+def slow_swell(n, periods, depth, phase=0.0):
+    """An amplitude that breathes PERIODS times a loop: periodic in N."""
+    return 1.0 - depth + depth * 0.5 * (1 + np.sin(2 * np.pi * periods * np.arange(n) / n + phase))
+
+
+def chirp(rng):
+    """One bird's call: two to four quick falling whistles."""
+    parts = []
+    base = rng.uniform(2600, 4200)
+    for _ in range(rng.integers(2, 5)):
+        n = seconds(rng.uniform(0.05, 0.09))
+        t = np.arange(n) / RATE
+        freq = base * (1.25 - 0.35 * t / t[-1])
+        note = np.sin(2 * np.pi * np.cumsum(freq) / RATE) * np.sin(np.pi * t / t[-1]) ** 2
+        parts += [note, np.zeros(seconds(rng.uniform(0.03, 0.07)))]
+    return np.concatenate(parts)
+
+
+def village():
+    """The village edge: a soft breeze and birds now and then."""
+    rng = np.random.default_rng(21)
+    loop = 0.5 * band_noise(LOOP, 80, 700, rng, tilt=1.0) * slow_swell(LOOP, 2, 0.6)
+    for at in (0.6, 2.9, 4.1, 7.3, 9.8, 11.2):
+        lay(loop, 0.12 * chirp(rng), seconds(at))
+    return loop
+
+
+def wood():
+    """The elf wood: leaves rustling in a slow wind, a far owl, a twig."""
+    rng = np.random.default_rng(22)
+    loop = 0.35 * band_noise(LOOP, 60, 400, rng, tilt=1.0) * slow_swell(LOOP, 1, 0.5)
+    loop += 0.3 * band_noise(LOOP, 1500, 5000, rng) * slow_swell(LOOP, 3, 0.8, phase=1.0)
+    owl = 440.0 * 2 ** ((pitch("G4") - 69) / 12) * 0.85
+    for at in (3.0, 9.1):
+        hoot = np.concatenate([tone(seconds(0.35), owl, ((1, 1.0), (2, 0.1)), decay=0.2, attack=0.06),
+                               np.zeros(seconds(0.12)),
+                               tone(seconds(0.5), owl * 0.94, ((1, 1.0), (2, 0.1)), decay=0.3, attack=0.08)])
+        lay(loop, 0.1 * hoot, seconds(at))
+    for at in (6.2, 10.7):
+        n = seconds(0.04)
+        lay(loop, 0.15 * resonate(rng.standard_normal(n), np.full(n, 1800.0), 4) * envelope(n, 0.001, 0.008),
+            seconds(at))
+    return loop
+
+
+def ruins():
+    """The old ruins: a hollow wind over a low drone, and water dripping."""
+    rng = np.random.default_rng(23)
+    t = np.arange(LOOP) / RATE
+    # Frequencies of whole cycles per loop, so the drone joins up at the seam.
+    drone = np.sin(2 * np.pi * 55.0 * t) + 0.6 * np.sin(2 * np.pi * (82.5 + 1 / 12) * t)
+    loop = 0.22 * drone * slow_swell(LOOP, 1, 0.4)
+    loop += 0.4 * band_noise(LOOP, 200, 500, rng, tilt=0.5) * slow_swell(LOOP, 2, 0.7, phase=2.0)
+    for at in (1.1, 3.7, 5.2, 8.4, 10.3):
+        freq = rng.uniform(1100, 1700)
+        n = seconds(0.6)
+        tt = np.arange(n) / RATE
+        drip = np.sin(2 * np.pi * np.cumsum(freq * (1 + 0.5 * np.exp(-tt / 0.01))) / RATE) * envelope(n, 0.001, 0.03)
+        echo = drip.copy()
+        for delay, gain in ((0.13, 0.35), (0.27, 0.15)):
+            d = seconds(delay)
+            echo[d:] += gain * drip[:-d]
+        lay(loop, 0.18 * echo, seconds(at))
+    return loop
+
+
+# Quiet on purpose: under the music's volume (50 of 128) the loops sit well
+# below the menu theme, a bed for play rather than a tune.
+AMBIENCE_PEAK = 0.3
+
+
 def main(argv):
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--out", default="data")
@@ -347,6 +569,12 @@ def main(argv):
     folder = os.path.join(args.out, "audio")
     os.makedirs(folder, exist_ok=True)
     write_wav(os.path.join(folder, "sfx_button.wav"), click(), 1)
+    for name, make in (("sfx_hit_hero", hero_hit), ("sfx_hit_elf", elf_hit), ("sfx_elf_fall", elf_fall),
+                       ("sfx_defeat", defeat), ("sfx_portal", portal)):
+        write_wav(os.path.join(folder, name + ".wav"), make(), 1)
+    for name, make in (("ambience_village", village), ("ambience_wood", wood), ("ambience_ruins", ruins)):
+        loop = make()
+        write_wav(os.path.join(folder, name + ".wav"), loop * (AMBIENCE_PEAK / np.max(np.abs(loop))), 1)
     with tempfile.TemporaryDirectory() as work:
         render_theme(folder, work)
 

@@ -893,7 +893,10 @@ def cell():
 # --------------------------------------------------------------------------
 # Game over
 
-def game_over(title_text="Игра окончена", hint_text="Нажмите пробел, чтобы начать заново"):
+# The game draws the hint to start again under the rule itself (from y 324), naming the key the
+# player bound; the picture keeps the veil, the title and the rule. A hint given here is baked
+# in as the picture once had it.
+def game_over(title_text="Игра окончена", hint_text=None):
     w, h = 800, 600
     a = canvas(w, h)
     # darker toward the edges, in a few steps blended by ordered dithering
@@ -934,10 +937,11 @@ def game_over(title_text="Игра окончена", hint_text="Нажмите 
     ], {"n": BLACK, "r": RED, "w": ROSE, "p": PLUM})
     blit(a, upscale(gem, 2), w // 2 - 7, ry - 6)
 
-    hint = plain_text(hint_text, SANS_BOLD, 22, ICE,
-                      outline=NIGHT, shadow=BLACK)
-    hw_ = hint.shape[1]
-    blit(a, hint, (w - hw_) // 2, ry + 34)
+    if hint_text is not None:
+        hint = plain_text(hint_text, SANS_BOLD, 22, ICE,
+                          outline=NIGHT, shadow=BLACK)
+        hw_ = hint.shape[1]
+        blit(a, hint, (w - hw_) // 2, ry + 34)
     return a
 
 
@@ -949,12 +953,12 @@ WORDS = {
                        ("save", "Сохранить"), ("exit", "Выход")),
            "resume": "Продолжить",
            "inventory": "Инвентарь",
-           "game_over": ("Игра окончена", "Нажмите пробел, чтобы начать заново")},
+           "game_over": "Игра окончена"},
     "en": {"buttons": (("ng", "New game"), ("load", "Load"),
                        ("save", "Save"), ("exit", "Exit")),
            "resume": "Resume",
            "inventory": "Inventory",
-           "game_over": ("Game over", "Press Space to start again")},
+           "game_over": "Game over"},
 }
 FOLDERS = {"ru": "", "en": "en"}
 
@@ -967,7 +971,7 @@ def worded_pictures(img, code):
     save(button(words["resume"]), os.path.join(folder, "button_resume_n.png"))
     save(button(dict(words["buttons"])["load"], greyed=True), os.path.join(folder, "button_load_off.png"))
     save(inventory(words["inventory"]), os.path.join(folder, "inv.png"))
-    save(game_over(*words["game_over"]), os.path.join(folder, "game_over.png"))
+    save(game_over(words["game_over"]), os.path.join(folder, "game_over.png"))
 
 # --------------------------------------------------------------------------
 # Settings, volume and help: a gear button for the menus, the settings panel
@@ -1050,7 +1054,7 @@ def help_panel():
     return framed_panel(HELP_W, HELP_H, 1600, 44)
 
 
-SETTINGS_W, SETTINGS_H = 272, 348
+SETTINGS_W, SETTINGS_H = 272, 378
 HELP_W, HELP_H = 640, 480
 
 

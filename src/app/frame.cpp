@@ -6,6 +6,7 @@
 #include "gfx/renderer.h"
 #include "play/display_step.h"
 #include "play/elf_step.h"
+#include "play/feedback_step.h"
 #include "app/lifecycle.h"
 #include "play/game_over.h"
 #include "play/gamepad_step.h"
@@ -30,9 +31,11 @@ void worldStep(Game& game)
     drawWalkIndicators(game);
     moveHero(game);
     game.hero.render();
+    drawHeroFlash(game);
     checkWarp(game);
     stepDarkElf(game);
     checkGameOver(game);
+    drawPortalVeil(game);
 }
 
 void playingFrame(Game& game)
@@ -77,6 +80,7 @@ void runFrame(Game& game)
     if (game.state.gameOver) {
         gameOverStep(game);
     }
+    ambienceStep(game);
     overlaysStep(game);
     presentFrame(game);
     keepSettings(game);

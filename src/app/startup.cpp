@@ -75,6 +75,8 @@ void openAudio(Game& game)
         warn(std::string("no audio device, playing silent: ") + Mix_GetError());
         return;
     }
+    // The ambience loop keeps a channel of its own: a click never cuts it off.
+    Mix_ReserveChannels(ambienceChannel + 1);
     game.audio.menuMusic = Mix_LoadMUS("data/audio/Sorvaline.mp3");
     if (game.audio.menuMusic == nullptr) {
         warn(std::string("cannot read music data/audio/Sorvaline.mp3: ") + Mix_GetError());

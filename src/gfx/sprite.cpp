@@ -17,6 +17,33 @@ void Sprite::draw() const
     SDL_RenderCopy(gRenderer, texture, nullptr, &destination);
 }
 
+// The texture is shared by every copy of the sprite: what these change is put back at once.
+void drawFlash(const Sprite& sprite, unsigned char red, unsigned char green, unsigned char blue, int strength)
+{
+    if (sprite.texture == nullptr || strength <= 0) {
+        return;
+    }
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(sprite.texture, &mode);
+    SDL_SetTextureBlendMode(sprite.texture, SDL_BLENDMODE_ADD);
+    SDL_SetTextureColorMod(sprite.texture, red, green, blue);
+    SDL_SetTextureAlphaMod(sprite.texture, static_cast<Uint8>(SDL_min(strength, 255)));
+    sprite.draw();
+    SDL_SetTextureAlphaMod(sprite.texture, 255);
+    SDL_SetTextureColorMod(sprite.texture, 255, 255, 255);
+    SDL_SetTextureBlendMode(sprite.texture, mode);
+}
+
+void drawFaded(const Sprite& sprite, int opacity)
+{
+    if (sprite.texture == nullptr || opacity <= 0) {
+        return;
+    }
+    SDL_SetTextureAlphaMod(sprite.texture, static_cast<Uint8>(SDL_min(opacity, 255)));
+    sprite.draw();
+    SDL_SetTextureAlphaMod(sprite.texture, 255);
+}
+
 bool pointInside(const Sprite& r, int px, int py)
 {
     return r.x <= px && px < r.x + r.w && r.y <= py && py < r.y + r.h;

@@ -17,6 +17,12 @@ struct Sprite {
     void draw() const;
 };
 
+// The sprite drawn once more over itself, added in this colour at `strength` of 255: its own
+// pixels light up and nothing around them changes. A blow's flash.
+void drawFlash(const Sprite& sprite, unsigned char red, unsigned char green, unsigned char blue, int strength);
+// The sprite drawn at `opacity` of 255 (0 draws nothing). A fall's fade.
+void drawFaded(const Sprite& sprite, int opacity);
+
 // Whether a point lies on the sprite's rectangle, half-open: the left and top edges are in,
 // the right and bottom edges out. The buttons' hover and the attack cursor both use it.
 bool pointInside(const Sprite& r, int px, int py);

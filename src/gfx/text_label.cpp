@@ -54,7 +54,9 @@ void TextLabel::setText(const std::string& text)
 {
     // The same text renders to the same pixels, so the texture is kept; a label whose last
     // rendering failed tries again.
-    if (sprite.texture != nullptr && renderedWith == gRenderer && renderedText == text) {
+    const unsigned colour = (unsigned{red} << 16) | (unsigned{green} << 8) | unsigned{blue};
+    if (sprite.texture != nullptr && renderedWith == gRenderer && renderedText == text &&
+        renderedColour == colour) {
         return;
     }
     // A texture of an earlier renderer went with that renderer.
@@ -63,6 +65,7 @@ void TextLabel::setText(const std::string& text)
     }
     sprite.texture = nullptr;
     renderedText = text;
+    renderedColour = colour;
     renderedWith = gRenderer;
 
     const FontHandle font(openGameFont());
@@ -73,12 +76,27 @@ void TextLabel::setText(const std::string& text)
     // SDL_ttf 2.20 gives opaque glyphs with it (a frame test checks that the text comes out
     // full black; a library that applied the alpha would need 255 here). The bytes go to the
     // Latin-1 call one character each, which is how the font sees cp1251 letters at U+00C0.
-    const SDL_Color black{0, 0, 0, 0};
-    const SurfaceHandle surface(TTF_RenderText_Blended(font.get(), text.c_str(), black));
+    const SDL_Color letters{red, green, blue, 0};
+    const SurfaceHandle surface(TTF_RenderText_Blended(font.get(), text.c_str(), letters));
     if (surface != nullptr) {
         sprite.texture = SDL_CreateTextureFromSurface(gRenderer, surface.get());
     }
     if (sprite.texture != nullptr) {
         SDL_QueryTexture(sprite.texture, nullptr, nullptr, &sprite.w, &sprite.h);
     }
+}
+
+void drawOutlined(const TextLabel& letters, TextLabel& edge)
+{
+    edge.setText(letters.renderedText);
+    const Sprite& at = letters.sprite;
+    for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+            if (dx != 0 || dy != 0) {
+                const Sprite shifted{at.x + dx, at.y + dy, edge.sprite.w, edge.sprite.h, edge.sprite.texture};
+                shifted.draw();
+            }
+        }
+    }
+    letters.draw();
 }

@@ -191,3 +191,14 @@ void Hero::render()
     shown->advance();
     shown->draw();
 }
+
+const Sprite& Hero::shownPicture() const
+{
+    switch (facing) {
+    case facingLeft: return walkLeft.current();
+    case facingRight: return walkRight.current();
+    case facingUp: return walkUp.current();
+    case facingDown: return walkDown.current();
+    default: return walkDown.current();
+    }
+}

@@ -39,6 +39,8 @@ struct Hero {
     void followRoute(bool press, const std::string& route);
     // Advances and draws the animation of the facing; an idle hero rewinds all four.
     void render();
+    // The picture render() drew last: the facing's, or the idle pose.
+    const Sprite& shownPicture() const;
 
     Sprite rect() const;  // the hero rectangle (texture not used)
     int centreX() const;

@@ -22,7 +22,8 @@ bool bindingsPageStep(Game& game)
     }
     InputState& input = game.input;
     if (!page.open) {
-        if (showBindingsEntry(page, pointerView(input))) {
+        const bool focused = game.settingsPanel.selected == keysEntry;
+        if (showBindingsEntry(page, pointerView(input), focused)) {
             page.open = true;
             page.capturingAction = -1;
             page.notice = CaptureNotice::none;

@@ -10,6 +10,7 @@
 #include "input/input_record.h"
 #include "monsters/monster.h"
 #include "play/audio.h"
+#include "play/feedback_step.h"
 #include "play/game_state.h"
 #include "play/gamepad_step.h"
 #include "settings/settings_file.h"
@@ -18,6 +19,7 @@
 #include "ui/help_overlay.h"
 #include "ui/hud.h"
 #include "ui/main_menu.h"
+#include "ui/menu_focus.h"
 #include "ui/notice.h"
 #include "ui/settings_panel.h"
 #include "ui/slot_list.h"
@@ -25,6 +27,9 @@
 #include "world/world.h"
 
 struct SDL_Window;
+
+// Where the game-over hint's text begins, under the picture's title and rule.
+inline constexpr int gameOverHintY = 324;
 
 // The hero's cell and the pointer's cell of the latest route request. Until the first request
 // there is none, and the two cells count as different.
@@ -63,14 +68,22 @@ struct Game {
 
     Animation warpAnimation;
     TextLabel warpPrompt;
+    // The prompt's light outline, so its black letters read on dark ground too.
+    TextLabel warpPromptEdge = labelInColour(0xcb, 0xdb, 0xfc);
     Monster elfA;
     Monster elfB;
+    Feedback feedback;  // flashes, a fall's fade and the portal's veil: drawing only
     MainMenu menu;
+    MenuFocus mainMenuFocus;   // the keyboard's walk through New game, Load, Exit
+    MenuFocus pauseMenuFocus;  // and through Save, Exit
     Hud hud;
     Notice notice;  // what the latest Save came to, for a moment
     bool saveBeingKept = false;      // a Save written; its notice waits for the browser's store
     bool autosaveBeingKept = false;  // an autosave written; only the browser's refusal is told
     Sprite gameOverPicture;
+    // How to start again, naming the bound key: light letters edged in the veil's night blue.
+    TextLabel gameOverHint = labelInColour(0xcb, 0xdb, 0xfc);
+    TextLabel gameOverHintEdge = labelInColour(0x22, 0x20, 0x34);
     SettingsPanel settingsPanel;
     BindingsPage bindingsPage;
     HelpOverlay help;

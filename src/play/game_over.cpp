@@ -1,5 +1,6 @@
 #include "play/game_over.h"
 
+#include "play/feedback_step.h"
 #include "play/game.h"
 #include "play/save_step.h"
 #include "play/settings_step.h"
@@ -10,6 +11,7 @@ void checkGameOver(Game& game)
     if (game.hero.hitPoints == 0) {
         game.state.gameOver = true;
         game.state.playing = false;
+        noteDefeat(game);
     }
 }
 
@@ -39,6 +41,7 @@ void gameOverStep(Game& game)
     }
     game.hud.hudPanel.draw();
     game.gameOverPicture.draw();
+    drawOutlined(game.gameOverHint, game.gameOverHintEdge);
     // Beside Space: Load, so a defeat is not the end of a saved game. The main menu never
     // shows again, so its Load button stands here, under the hint.
     Button& load = game.menu.loadButton;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "play/game.h"
 
@@ -73,6 +74,29 @@ void closeController(Game& game, SDL_JoystickID id, std::vector<PadChange>& chan
     }
 }
 
+// The keyboard's walk (or the D-pad's) stands on a button of the menu on screen.
+bool menuWalked(const Game& game)
+{
+    const GameState& state = game.state;
+    if (state.settingsOpen || state.helpOpen) {
+        return false;
+    }
+    return (state.inMenu && game.mainMenuFocus.focused >= 0) ||
+           (state.playing && state.paused && game.pauseMenuFocus.focused >= 0);
+}
+
+// The D-pad is the arrow keys: the menus' walk and the settings panel's rows.
+std::optional<Action> arrowOf(Uint8 button)
+{
+    switch (button) {
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: return Action::up;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return Action::down;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return Action::left;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return Action::right;
+    default: return std::nullopt;
+    }
+}
+
 // A held button (A, X) reports its press and its release; the others act on their press alone.
 void buttonChanges(Game& game, const SDL_ControllerButtonEvent& button, bool down, std::vector<PadChange>& changes)
 {
@@ -86,8 +110,22 @@ void buttonChanges(Game& game, const SDL_ControllerButtonEvent& button, bool dow
             changes.push_back(PadChange{action, down});
         }
     };
+    if (const std::optional<Action> arrow = arrowOf(button.button)) {
+        if (down) {
+            changes.push_back(PadChange{*arrow, true});
+            changes.push_back(PadChange{*arrow, false});
+        }
+        return;
+    }
     switch (button.button) {
     case SDL_CONTROLLER_BUTTON_A:
+        // On a button the walk stands on, A presses it, as Enter does; elsewhere it is the
+        // left button at the pointer.
+        if (down && !open->leftButtonHeld && menuWalked(game)) {
+            changes.push_back(PadChange{Action::confirm, true});
+            changes.push_back(PadChange{Action::confirm, false});
+            break;
+        }
         held(open->leftButtonHeld, Action::click);
         break;
     case SDL_CONTROLLER_BUTTON_X:

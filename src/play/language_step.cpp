@@ -4,6 +4,7 @@
 
 #include "gfx/sdl_handles.h"
 #include "play/game.h"
+#include "ui/key_names.h"
 
 namespace {
 
@@ -50,4 +51,31 @@ void applyLanguage(Game& game, Language language)
     }
     game.hud.language = language;
     game.settings.language = language;
+    nameBoundKeys(game);
+}
+
+void nameBoundKeys(Game& game)
+{
+    const Language language = game.hud.language;
+    const KeyBindings& keys = game.settings.keys;
+    game.warpPrompt.setText(warpPromptText(language, keys));
+    TextLabel& hint = game.gameOverHint;
+    hint.setText(gameOverHintText(language, keys));
+    hint.sprite.x = 400 - hint.sprite.w / 2;
+    hint.sprite.y = gameOverHintY;
+    if (!game.settingsPanel.loaded) {
+        return;
+    }
+    SettingsPanel& panel = game.settingsPanel;
+    panel.footer2.setText(panelFooterText(language, keys));
+    panel.footer2.sprite.x = panel.panel.x + (panel.panel.w - panel.footer2.sprite.w) / 2;
+    HelpOverlay& help = game.help;
+    help.hint.setText(helpHintText(language, keys));
+    help.hint.sprite.x = help.hintPlate.x + (help.hintPlate.w - help.hint.sprite.w) / 2;
+    game.volumeIndicator.muted.setText(mutedIndicatorText(language, keys));
+    SlotList& list = game.slotList;
+    if (list.panel.w > 0) {
+        list.footer.setText(slotsFooterText(language, keys));
+        list.footer.sprite.x = list.panel.x + (list.panel.w - list.footer.sprite.w) / 2;
+    }
 }

@@ -11,3 +11,9 @@ struct Game;
 // it. Start-up calls it when the settings ask for a language other than Russian, the settings
 // panel when the player picks one.
 void applyLanguage(Game& game, Language language);
+
+// Every frame, before the overlays: the texts that name a bound key follow the bindings and
+// the language (the warp prompt, the game-over hint, the main menu's hint, the settings
+// panel's footer, the volume plate's mute key). A text that has not changed keeps its
+// texture, so this costs a comparison on most frames.
+void nameBoundKeys(Game& game);

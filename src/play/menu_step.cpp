@@ -32,16 +32,23 @@ void menuFrame(Game& game)
 
     // Each button is shown with the pointer as it stands after the buttons before it: a press
     // one of them uses is gone for the rest.
-    if (menu.newGameButton.show(menuPointer(game))) {
+    // The keyboard's (or the D-pad's) walk: the button it stands on shows as hovered, and Enter
+    // presses it as a click would.
+    MenuFocus& focus = game.mainMenuFocus;
+    const int keyed = walkMenu(focus, menuKeys(game), 3, game.input.mouseX, game.input.mouseY);
+    if (keyed >= 0) {
+        usePress(game.input, Action::confirm);
+    }
+    if (menu.newGameButton.show(menuPointer(game), focus.focused == 0) || keyed == 0) {
         usePress(game.input, Action::click);
         enterPlay(game);
     }
-    if (showLoadButton(game, menu.loadButton, menuPointer(game))) {
+    if (showLoadButton(game, menu.loadButton, menuPointer(game), focus.focused == 1, keyed == 1)) {
         usePress(game.input, Action::click);
         openSlotList(game, SlotListMode::load);
         playClick(game.audio);
     }
-    if (menu.exitButton.show(menuPointer(game))) {
+    if (menu.exitButton.show(menuPointer(game), focus.focused == 2) || keyed == 2) {
         usePress(game.input, Action::click);
         game.state.running = false;
         playClick(game.audio);

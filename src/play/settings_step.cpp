@@ -23,6 +23,7 @@ namespace {
 // frame, not in start-up: start-up loads its own fixed list of files in a fixed order.
 void loadPanels(Game& game)
 {
+    loadPlaySounds(game.audio, game.settings.soundVolume);
     if (!game.settingsPanel.loaded) {
         const Texts& texts = textsFor(game.hud.language);
         loadSettingsPanel(game.settingsPanel, texts);
@@ -36,20 +37,52 @@ void loadPanels(Game& game)
 
 void applySound(Game& game)
 {
-    const bool silent = game.state.muted || (game.state.inBackground && game.settings.silentInBackground);
+    const bool silent = allSilent(game);
     const int music = silent ? 0 : game.settings.musicVolume;
     const int sound = silent ? 0 : game.settings.soundVolume;
     if (music != game.audio.musicVolume) {
         Mix_VolumeMusic(music);
         game.audio.musicVolume = music;
     }
-    if (sound != game.audio.soundVolume && game.audio.clickSound != nullptr) {
-        Mix_VolumeChunk(game.audio.clickSound, sound);
+    if (sound != game.audio.soundVolume) {
+        if (game.audio.clickSound != nullptr) {
+            Mix_VolumeChunk(game.audio.clickSound, sound);
+        }
+        setPlaySoundVolume(game.audio, sound);
         game.audio.soundVolume = sound;
     }
 }
 
 }  // namespace
+
+std::vector<Action> menuKeys(const Game& game)
+{
+    std::vector<Action> keys;
+    if (menuCovered(game) || game.state.settingsOpen) {
+        return keys;
+    }
+    for (const Action action : {Action::up, Action::down, Action::confirm}) {
+        const ActionState& key = game.input.of(action);
+        if (key.pressed && !key.used) {
+            keys.push_back(action);
+        }
+    }
+    return keys;
+}
+
+bool allSilent(const Game& game)
+{
+    return game.state.muted || (game.state.inBackground && game.settings.silentInBackground);
+}
+
+void ambienceStep(Game& game)
+{
+    if (!game.state.playing && !game.state.gameOver) {
+        return;
+    }
+    const int level = allSilent(game) ? 0 : game.settings.musicVolume;
+    stepAmbience(game.audio, ambienceOf(game.world.code.bytes.data()), level);
+}
 
 void readSettingsAtStart(Game& game)
 {
@@ -239,11 +272,16 @@ void menuSettingsStep(Game& game, bool mainMenu)
     }
     const bool wasFullscreen = game.settings.fullscreen;
     const bool wasWholeNumber = game.settings.wholeNumberScaling;
-    applyPanelKeys(game.settingsPanel, game.settings, input.panelKeys);
+    if (applyPanelKeys(game.settingsPanel, game.settings, input.panelKeys)) {
+        // Enter on the Keys entry opens the page as a press on it does.
+        game.bindingsPage.open = true;
+        game.bindingsPage.capturingAction = -1;
+        playClick(game.audio);
+    }
     input.panelKeys.clear();
     bool acted = false;
     const PanelResult result =
-        showSettingsPanel(game.settingsPanel, game.settings, pointerView(input), acted);
+        showSettingsPanel(game.settingsPanel, game.settings, pointerView(input), input.of(Action::click).held, acted);
     if (acted) {
         usePress(input, Action::click);
         playClick(game.audio);
@@ -270,6 +308,7 @@ void menuSettingsStep(Game& game, bool mainMenu)
 void overlaysStep(Game& game)
 {
     loadPanels(game);
+    nameBoundKeys(game);
     // The panel lives in the menus only: leaving them (New game, Save) closes it.
     if (game.state.settingsOpen && !game.state.inMenu && !(game.state.playing && game.state.paused)) {
         game.state.settingsOpen = false;
@@ -278,6 +317,8 @@ void overlaysStep(Game& game)
         game.input.panelKeys.clear();
         closeBindingsPage(game);
     }
+    endMenuFrame(game.mainMenuFocus);
+    endMenuFrame(game.pauseMenuFocus);
     applySound(game);
     // Over play and the menus alike: a settings change the file did not take is said in the
     // menu it was made in.

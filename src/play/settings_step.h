@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "input/input_record.h"
 
 union SDL_Event;
@@ -36,6 +38,17 @@ bool menuCovered(const Game& game);
 
 // The pointer as the menu's buttons see it: kept away from them while they are covered.
 PointerView menuPointer(const Game& game);
+
+// This frame's live presses of up, down and Enter for the menu's own buttons: none while the
+// settings panel (which takes them) or the help is open.
+std::vector<Action> menuKeys(const Game& game);
+
+// Whether every sound is off: muted, or the window in the background with that setting on.
+bool allSilent(const Game& game);
+
+// After the modes, in play and on the game-over screen: the current map's ambience, under the
+// music volume, once the menu music has faded out.
+void ambienceStep(Game& game);
 
 // Last of every frame before the present: the mixer's levels (muted, in the background,
 // the settings), the help overlay and the volume plate over everything else.

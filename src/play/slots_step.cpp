@@ -149,11 +149,11 @@ void openSlotList(Game& game, SlotListMode mode)
     game.input.panelKeys.clear();
 }
 
-bool showLoadButton(Game& game, Button& button, const PointerView& pointer)
+bool showLoadButton(Game& game, Button& button, const PointerView& pointer, bool focused, bool keyed)
 {
     loadSlotPictures(game);
     if (anySlotPresent(game)) {
-        return button.show(pointer);
+        return button.show(pointer, focused) || keyed;
     }
     // Greyed: no highlight, and a press says why instead of opening an empty list.
     Sprite greyed = game.menu.loadButtonOff.texture != nullptr ? game.menu.loadButtonOff : button.normal;
@@ -162,7 +162,11 @@ bool showLoadButton(Game& game, Button& button, const PointerView& pointer)
     greyed.w = button.normal.w;
     greyed.h = button.normal.h;
     greyed.draw();
-    if (pointer.pressBeganIn(button.normal)) {
+    // The keyboard's walk can stand on it: the highlight shows where, over the grey.
+    if (focused) {
+        button.hover.draw();
+    }
+    if (pointer.pressBeganIn(button.normal) || keyed) {
         game.notice.show(textsFor(game.hud.language).noSavesNotice, noticeFrames);
         usePress(game.input, Action::click);
     }
@@ -197,7 +201,8 @@ void drawSaveFolder(Game& game)
     }
     TextLabel& label = game.saveFolderLabel;
     label.setText(textsFor(game.hud.language).savesFolder + folder);
-    // Right under the panel, its right edge on the panel's.
+    // Under the panel and the Keys entry below it, its right edge on the panel's.
     constexpr int right = panelX + panelWidth;
-    drawLabelPlate(label, std::max(4, right - labelPlateWidth(label)), panelY + panelHeight + 4);
+    const Sprite entry = entryArea(game.bindingsPage);
+    drawLabelPlate(label, std::max(4, right - labelPlateWidth(label)), std::max(panelY + panelHeight, entry.y + entry.h) + 4);
 }

@@ -12,8 +12,10 @@ void loadSlotPictures(Game& game);
 void openSlotList(Game& game, SlotListMode mode);
 
 // Load as the main menu and the game-over screen press it: greyed while no slot's file is
-// there (the notice then says so), the list otherwise. Draws the button; true when pressed.
-bool showLoadButton(Game& game, Button& button, const PointerView& pointer);
+// there (the notice then says so), the list otherwise. Draws the button, lit while `focused`
+// (the keyboard's walk stands on it); true when pressed, or `keyed` (Enter on it).
+bool showLoadButton(Game& game, Button& button, const PointerView& pointer, bool focused = false,
+                    bool keyed = false);
 
 // Every frame the list is open, over what opened it: keys and the mouse act on it; a slot
 // chosen is saved to or loaded from.

@@ -66,6 +66,20 @@ std::string writeLanguage(const Language& value)
     return languageCode(value);
 }
 
+bool readDifficulty(const std::string& value, Difficulty& out)
+{
+    if (value != "normal" && value != "gentle") {
+        return false;
+    }
+    out = value == "gentle" ? Difficulty::gentle : Difficulty::normal;
+    return true;
+}
+
+std::string writeDifficulty(const Difficulty& value)
+{
+    return value == Difficulty::gentle ? "gentle" : "normal";
+}
+
 // Whether a key name from the file is text a keyboard can name: well-formed UTF-8 (no cut or
 // overlong sequence, no surrogate) without control characters. SDL takes any single byte for
 // a keycode, so a stray byte 0x80 would otherwise bind a key no keyboard sends, and come back
@@ -162,6 +176,7 @@ std::vector<SettingKey> makeTable()
         fieldKey("sound_volume", &Settings::soundVolume, volumes, readVolume, writeVolume),
         fieldKey("silent_in_background", &Settings::silentInBackground, "true or false", readBool, writeBool),
         fieldKey("language", &Settings::language, "ru or en", readLanguage, writeLanguage),
+        fieldKey("difficulty", &Settings::difficulty, "normal or gentle", readDifficulty, writeDifficulty),
     };
     for (int a = 0; a < keyActionCount; ++a) {
         for (int place = 0; place < keysPerAction; ++place) {

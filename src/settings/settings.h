@@ -6,6 +6,10 @@
 #include "input/key_bindings.h"
 #include "core/language.h"
 
+// How hard the dark elves hit. Normal: every exchange of blows costs the hero a hit point. Gentle takes one only on every second exchange with an
+// elf, so the hero's 10 hit points outlast both elves' 5 (the elves lose theirs as always).
+enum class Difficulty { normal, gentle };
+
 // What the player chose and the game keeps between runs. The defaults are a window, smooth
 // fit, the menu music and the click at the levels start-up always set.
 struct Settings {
@@ -16,6 +20,7 @@ struct Settings {
     bool silentInBackground = true;
     Language language = Language::russian;
     KeyBindings keys;  // the default keys until the player binds others
+    Difficulty difficulty = Difficulty::normal;
 
     bool operator==(const Settings&) const = default;
 };

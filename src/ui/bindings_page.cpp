@@ -1,5 +1,6 @@
 #include "ui/bindings_page.h"
 
+#include "ui/key_names.h"
 #include "ui/settings_panel.h"
 
 namespace {
@@ -137,12 +138,12 @@ Sprite defaultsArea(const BindingsPage& page)
     return area;
 }
 
-bool showBindingsEntry(const BindingsPage& page, const PointerView& pointer)
+bool showBindingsEntry(const BindingsPage& page, const PointerView& pointer, bool focused)
 {
     const Sprite area = entryArea(page);
     area.draw();
     const bool hovered = pointInside(area, pointer.x, pointer.y);
-    if (hovered) {
+    if (hovered || focused) {
         Sprite glow = page.highlight;
         glow.x = area.x;
         glow.y = area.y;
@@ -184,7 +185,7 @@ PageResult showBindingsPage(BindingsPage& page, KeyBindings& bindings, const Poi
             // An empty second place shows nothing (a label of no text would be rendered anew
             // every frame).
             const std::string text =
-                waitingNow ? waitingText : keyNameForFont(keyChordName(bindings.of(action)[static_cast<size_t>(place)]));
+                waitingNow ? waitingText : shownKeyName(bindings.of(action)[static_cast<size_t>(place)], page.language);
             if (!text.empty()) {
                 TextLabel& label = page.keyLabels[a][place];
                 label.setText(text);

@@ -44,8 +44,9 @@ Sprite entryArea(const BindingsPage& page);
 Sprite keyPlaceArea(const BindingsPage& page, KeyAction action, int place);
 Sprite defaultsArea(const BindingsPage& page);
 
-// The entry under the settings panel: drawn, and true when pressed.
-bool showBindingsEntry(const BindingsPage& page, const PointerView& pointer);
+// The entry under the settings panel: drawn, lit while hovered or while the keyboard's walk
+// stands on it (`focused`), and true when pressed.
+bool showBindingsEntry(const BindingsPage& page, const PointerView& pointer, bool focused = false);
 
 enum class PageResult { open, close };
 

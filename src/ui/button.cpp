@@ -20,10 +20,10 @@ void Button::moveTo(int x, int y)
     hover.y = y;
 }
 
-bool Button::show(const PointerView& pointer) const
+bool Button::show(const PointerView& pointer, bool focused) const
 {
     normal.draw();
-    if (hovered(pointer.x, pointer.y)) {
+    if (hovered(pointer.x, pointer.y) || focused) {
         hover.draw();
     }
     return pointer.pressBeganIn(normal);

@@ -13,10 +13,10 @@ struct Button {
     // Half-open on the normal rectangle: left and top edges in, right and bottom edges out.
     bool hovered(int mouseX, int mouseY) const;
     void moveTo(int x, int y);
-    // Draws the button and, if the pointer is over it, the highlight; true when the live press
-    // began on it (the caller then uses the press up). A press begun elsewhere and dragged onto
-    // the button does not press it.
-    bool show(const PointerView& pointer) const;
+    // Draws the button and, if the pointer is over it (or it is `focused`: the keyboard's walk
+    // stands on it), the highlight; true when the live press began on it (the caller then uses
+    // the press up). A press begun elsewhere and dragged onto the button does not press it.
+    bool show(const PointerView& pointer, bool focused = false) const;
 };
 
 // Every button's left edge follows the highlight's width, not its own picture's (or, with no

@@ -2,12 +2,12 @@
 
 #include <SDL_keyboard.h>
 
-#include "ui/bindings_page.h"
+#include "ui/key_names.h"
 
 namespace {
 
 constexpr int lineTop = 66;
-constexpr int linePitch = 30;
+constexpr int linePitch = 28;
 constexpr int keysColumn = 36;
 constexpr int actionsColumn = 236;
 
@@ -25,18 +25,6 @@ void loadHelpOverlay(HelpOverlay& help, const Texts& texts, const KeyBindings& b
     help.loaded = true;
 }
 
-std::string helpKeyName(const KeyChord& chord, const Texts& texts)
-{
-    std::string name;
-    switch (chord.key) {
-    case SDLK_ESCAPE: name = "Esc"; break;
-    case SDLK_RETURN: name = "Enter"; break;
-    case SDLK_SPACE: name = texts.spaceKey; break;
-    default: name = keyNameForFont(SDL_GetKeyName(chord.key)); break;
-    }
-    return chord.alt ? "Alt+" + name : name;
-}
-
 std::string helpLineKeys(const HelpLine& line, const Texts& texts, const KeyBindings& bindings)
 {
     if (!line.boundTo) {
@@ -50,15 +38,15 @@ std::string helpLineKeys(const HelpLine& line, const Texts& texts, const KeyBind
         if (!text.empty()) {
             text += texts.keysOr;
         }
-        text += helpKeyName(chord, texts);
+        text += shownKeyName(chord, texts.language);
     }
     return text;
 }
 
 std::string helpFooterText(const Texts& texts, const KeyBindings& bindings)
 {
-    return helpKeyName(bindings.of(KeyAction::help)[0], texts) + texts.keysOr +
-           helpKeyName(bindings.of(KeyAction::pause)[0], texts) + texts.closeSuffix;
+    return shownKeyName(bindings.of(KeyAction::help)[0], texts.language) + texts.keysOr +
+           shownKeyName(bindings.of(KeyAction::pause)[0], texts.language) + texts.closeSuffix;
 }
 
 void labelHelpOverlay(HelpOverlay& help, const Texts& texts, const KeyBindings& bindings)
@@ -82,7 +70,7 @@ void labelHelpOverlay(HelpOverlay& help, const Texts& texts, const KeyBindings& 
     help.footer.setText(helpFooterText(texts, bindings));
     help.footer.sprite.x = 400 - help.footer.sprite.w / 2;
     help.footer.sprite.y = help.panel.y + help.panel.h - 40;
-    help.hint.setText(texts.helpHint);
+    help.hint.setText(helpHintText(texts.language, bindings));
     help.hint.sprite.x = help.hintPlate.x + (help.hintPlate.w - help.hint.sprite.w) / 2;
     help.hint.sprite.y = help.hintPlate.y + (help.hintPlate.h - help.hint.sprite.h) / 2;
 }

@@ -27,11 +27,8 @@ void loadHelpOverlay(HelpOverlay& help, const Texts& texts, const KeyBindings& b
 // widths.
 void labelHelpOverlay(HelpOverlay& help, const Texts& texts, const KeyBindings& bindings);
 
-// How the overlay writes a key: Esc, Enter and the Space bar by the game's own names for them
-// (the ones its pictures and texts use), any other by SDL's name in the font's bytes; "Alt+"
-// before a chord.
-std::string helpKeyName(const KeyChord& chord, const Texts& texts);
-// What a line says for its keys: an action's keys as they are bound ("Tab or I"), or the
+// What a line says for its keys: an action's keys as they are bound ("Tab or I", each named
+// by shownKeyName), or the
 // table's own words for a line of no action.
 std::string helpLineKeys(const HelpLine& line, const Texts& texts, const KeyBindings& bindings);
 // The bottom line: the help's and the pause's first keys, then what they do.

@@ -8,7 +8,7 @@ namespace {
 
 constexpr int rowInset = 12;  // the highlight's left edge from the panel's
 // Each row's top from the panel's: switches take 30 pixels, volumes 52 (label over track).
-constexpr int rowTops[settingsRowCount] = {52, 84, 116, 170, 224, 256};
+constexpr int rowTops[settingsRowCount] = {52, 84, 116, 170, 224, 256, 288};
 constexpr int trackLeft = 56;  // from the panel's left edge
 constexpr int trackTop = 30;   // from a volume row's top
 
@@ -24,6 +24,12 @@ constexpr int trackHeight = 12;
 constexpr int fillHeight = 4;
 constexpr int knobWidth = 10;
 constexpr int knobHeight = 20;
+
+// The rows that show a value's name instead of a box.
+bool isNamedValue(SettingsRow row)
+{
+    return row == SettingsRow::language || row == SettingsRow::difficulty;
+}
 
 bool isSwitch(SettingsRow row)
 {
@@ -82,7 +88,8 @@ void labelSettingsPanel(SettingsPanel& panel, const Texts& texts)
     panel.title.sprite.x = panel.panel.x + (panel.panel.w - panel.title.sprite.w) / 2;
     panel.title.sprite.y = panel.panel.y + 18;
     const char* rows[settingsRowCount] = {texts.fullscreenRow, texts.wholeScalingRow, texts.musicRow,
-                                          texts.soundRow,      texts.languageRow,     texts.silentRow};
+                                          texts.soundRow,      texts.languageRow,     texts.silentRow,
+                                          texts.difficultyRow};
     for (int row = 0; row < settingsRowCount; ++row) {
         TextLabel& label = panel.rowLabels[row];
         label.setText(rows[row]);
@@ -93,6 +100,8 @@ void labelSettingsPanel(SettingsPanel& panel, const Texts& texts)
     const int languageRow = static_cast<int>(SettingsRow::language);
     panel.languageValue.sprite.x = panel.panel.x + panel.panel.w - rowInset - 10 - panel.languageValue.sprite.w;
     panel.languageValue.sprite.y = rowY(panel, languageRow) + (30 - panel.languageValue.sprite.h) / 2;
+    panel.difficultyNames[0] = texts.difficultyNormal;
+    panel.difficultyNames[1] = texts.difficultyGentle;
     panel.footer.setText(texts.settingsFooter);
     panel.footer.sprite.x = panel.panel.x + (panel.panel.w - panel.footer.sprite.w) / 2;
     panel.footer.sprite.y = panel.panel.y + panel.panel.h - 54;
@@ -105,6 +114,10 @@ void changeSetting(Settings& settings, SettingsRow row, int direction)
 {
     if (row == SettingsRow::language) {
         settings.language = otherLanguage(settings.language);
+        return;
+    }
+    if (row == SettingsRow::difficulty) {
+        settings.difficulty = settings.difficulty == Difficulty::normal ? Difficulty::gentle : Difficulty::normal;
         return;
     }
     if (isSwitch(row)) {
@@ -140,16 +153,22 @@ int volumeAtTrack(const SettingsPanel& panel, int x)
     return (offset * maxVolume + last / 2) / last;
 }
 
-void applyPanelKeys(SettingsPanel& panel, Settings& settings, const std::vector<Action>& keys)
+bool applyPanelKeys(SettingsPanel& panel, Settings& settings, const std::vector<Action>& keys)
 {
+    constexpr int places = settingsRowCount + 1;  // the rows and the Keys entry
+    bool keysPressed = false;
     for (const Action key : keys) {
         const auto row = static_cast<SettingsRow>(panel.selected);
+        if (panel.selected == keysEntry && key != Action::up && key != Action::down) {
+            keysPressed = keysPressed || key == Action::confirm;
+            continue;
+        }
         switch (key) {
         case Action::up:
-            panel.selected = (panel.selected + settingsRowCount - 1) % settingsRowCount;
+            panel.selected = (panel.selected + places - 1) % places;
             break;
         case Action::down:
-            panel.selected = (panel.selected + 1) % settingsRowCount;
+            panel.selected = (panel.selected + 1) % places;
             break;
         case Action::left:
             changeSetting(settings, row, -1);
@@ -166,11 +185,16 @@ void applyPanelKeys(SettingsPanel& panel, Settings& settings, const std::vector<
             break;
         }
     }
+    return keysPressed;
 }
 
-PanelResult showSettingsPanel(SettingsPanel& panel, Settings& settings, const PointerView& pointer, bool& acted)
+PanelResult showSettingsPanel(SettingsPanel& panel, Settings& settings, const PointerView& pointer, bool held,
+                              bool& acted)
 {
     acted = false;
+    if (!held) {
+        panel.dragged = -1;
+    }
     panel.panel.draw();
     panel.title.draw();
     for (int row = 0; row < settingsRowCount; ++row) {
@@ -183,8 +207,16 @@ PanelResult showSettingsPanel(SettingsPanel& panel, Settings& settings, const Po
             highlight.draw();
         }
         panel.rowLabels[row].draw();
-        if (which == SettingsRow::language) {
-            panel.languageValue.draw();
+        if (isNamedValue(which)) {
+            if (which == SettingsRow::difficulty) {
+                TextLabel& value = panel.difficultyValue;
+                value.setText(panel.difficultyNames[settings.difficulty == Difficulty::gentle ? 1 : 0]);
+                value.sprite.x = panel.panel.x + panel.panel.w - rowInset - 10 - value.sprite.w;
+                value.sprite.y = y + (30 - value.sprite.h) / 2;
+                value.draw();
+            } else {
+                panel.languageValue.draw();
+            }
             if (pressed) {
                 changeSetting(settings, which, +1);
                 panel.selected = row;
@@ -208,7 +240,11 @@ PanelResult showSettingsPanel(SettingsPanel& panel, Settings& settings, const Po
         if (pressed) {
             volumeOf(settings, which) = volumeAtTrack(panel, pointer.x);
             panel.selected = row;
+            panel.dragged = row;
             acted = true;
+        } else if (panel.dragged == row && pointer.x >= 0) {
+            // Off the row too: the knob follows the pointer's column until the button is let go.
+            volumeOf(settings, which) = volumeAtTrack(panel, pointer.x);
         }
         const int volume = volumeOf(settings, which);
         track.draw();

@@ -8,10 +8,19 @@
 #include "ui/button.h"
 #include "ui/texts.h"
 
-// The rows of the settings panel, top to bottom. The language row shows the language's name
-// where the switches show their box; any change of it flips between the two languages.
-enum class SettingsRow { fullscreen, wholeNumberScaling, musicVolume, soundVolume, language, silentInBackground };
-inline constexpr int settingsRowCount = 6;
+// The rows of the settings panel, top to bottom. The language and difficulty rows show their
+// value's name where the switches show their box; any change of one flips between its two
+// values.
+enum class SettingsRow {
+    fullscreen,
+    wholeNumberScaling,
+    musicVolume,
+    soundVolume,
+    language,
+    silentInBackground,
+    difficulty
+};
+inline constexpr int settingsRowCount = 7;
 
 // The gear that opens the panel from the main menu and the pause menu, in the top right corner
 // where neither menu has anything, and the panel itself under it, right of the menus' buttons
@@ -33,7 +42,10 @@ struct SettingsPanel {
     TextLabel footer;
     TextLabel footer2;
     TextLabel languageValue;
-    int selected = 0;  // the row the arrow keys work on
+    TextLabel difficultyValue;
+    const char* difficultyNames[2] = {"", ""};  // Normal, Gentle, in the panel's language
+    int selected = 0;  // the row the arrow keys work on, or keysEntry
+    int dragged = -1;  // the volume row whose knob follows the held button, if any
 };
 
 inline constexpr int gearX = 760;
@@ -43,7 +55,7 @@ inline constexpr int panelX = 520;
 inline constexpr int panelY = 48;
 // The size of settings_panel.png, for what is placed beside the panel before it loads.
 inline constexpr int panelWidth = 272;
-inline constexpr int panelHeight = 348;
+inline constexpr int panelHeight = 378;
 
 // Pictures and labels; once, on the first frame that shows the gear.
 void loadSettingsPanel(SettingsPanel& panel, const Texts& texts);
@@ -65,11 +77,16 @@ int volumeAtTrack(const SettingsPanel& panel, int x);
 // What a frame of the open panel did.
 enum class PanelResult { open, close };
 
-// The keys the events gave (arrows, Enter) in order: up and down pick a row, left and right
-// change it, Enter flips a switch.
-void applyPanelKeys(SettingsPanel& panel, Settings& settings, const std::vector<Action>& keys);
+// The keyboard's walk goes on past the last row to the Keys entry under the panel.
+inline constexpr int keysEntry = settingsRowCount;
+
+// The keys the events gave (arrows, Enter) in order: up and down pick a row or the Keys entry,
+// left and right change a row, Enter flips a switch. True when Enter pressed the Keys entry.
+bool applyPanelKeys(SettingsPanel& panel, Settings& settings, const std::vector<Action>& keys);
 
 // Draws the open panel for these settings and acts on a press: a switch's row flips it, a
-// track sets the volume under the pointer, the cross closes the panel. A press acts once: the
+// track sets the volume under the pointer and, while the button stays `held`, follows the
+// pointer wherever it goes (a drag), the cross closes the panel. A press acts once: the
 // caller clears it when `acted` comes back true.
-PanelResult showSettingsPanel(SettingsPanel& panel, Settings& settings, const PointerView& pointer, bool& acted);
+PanelResult showSettingsPanel(SettingsPanel& panel, Settings& settings, const PointerView& pointer, bool held,
+                              bool& acted);

@@ -16,6 +16,7 @@ constexpr HelpLine russianHelp[] = {
     {"F2 \xE8\xEB\xE8 \xF8\xE5\xF1\xF2\xE5\xF0\xB8\xED\xEA\xE0", "\xED\xE0\xF1\xF2\xF0\xEE\xE9\xEA\xE8 (\xE2 \xEC\xE5\xED\xFE \xE8 \xE2 \xEF\xE0\xF3\xE7\xE5)", std::nullopt},  // F2 или шестерёнка: настройки (в меню и в паузе)
     {"F11 \xE8\xEB\xE8 Alt+Enter", "\xEF\xEE\xEB\xED\xFB\xE9 \xFD\xEA\xF0\xE0\xED \xE8\xEB\xE8 \xEE\xEA\xED\xEE", KeyAction::fullscreen},  // F11 или Alt+Enter: полный экран или окно
     {"\xD1\xF2\xF0\xE5\xEB\xEA\xE8, Enter", "\xE2 \xED\xE0\xF1\xF2\xF0\xEE\xE9\xEA\xE0\xF5: \xE2\xFB\xE1\xF0\xE0\xF2\xFC \xE8 \xE8\xE7\xEC\xE5\xED\xE8\xF2\xFC", std::nullopt},  // Стрелки, Enter: в настройках: выбрать и изменить
+    {"\xD1\xEB\xEE\xE6\xED\xEE\xF1\xF2\xFC", "\xEE\xE1\xFB\xF7\xED\xE0\xFF: \xF0\xE0\xED\xE8\xF2 \xEA\xE0\xE6\xE4\xFB\xE9 \xF3\xE4\xE0\xF0 \xFD\xEB\xFC\xF4\xE0; \xEC\xFF\xE3\xEA\xE0\xFF: \xF7\xE5\xF0\xE5\xE7 \xF0\xE0\xE7", std::nullopt},  // Сложность: обычная: ранит каждый удар эльфа; мягкая: через раз
 };
 
 constexpr Texts russianTexts{
@@ -38,7 +39,6 @@ constexpr Texts russianTexts{
     "\xC7\xE2\xF3\xEA \xE2\xFB\xEA\xEB\xFE\xF7\xE5\xED (M)",                // Звук выключен (M)
     "\xD3\xEF\xF0\xE0\xE2\xEB\xE5\xED\xE8\xE5",                             // Управление
     " \xE8\xEB\xE8 ",                                                      // " или "
-    "\xCF\xF0\xEE\xE1\xE5\xEB",                                             // Пробел
     ": \xE7\xE0\xEA\xF0\xFB\xF2\xFC",                                        // ": закрыть"
     "\xC8\xE3\xF0\xE0 \xF1\xEE\xF5\xF0\xE0\xED\xE5\xED\xE0",                  // Игра сохранена
     "\xCD\xE5 \xF3\xE4\xE0\xEB\xEE\xF1\xFC \xF1\xEE\xF5\xF0\xE0\xED\xE8\xF2\xFC \xE8\xE3\xF0\xF3",  // Не удалось сохранить игру
@@ -64,6 +64,14 @@ constexpr Texts russianTexts{
     "\xCA\xE0\xF0\xF2\xE0 ",                                                       // "Карта "
     {"\xFF\xED\xE2", "\xF4\xE5\xE2", "\xEC\xE0\xF0", "\xE0\xEF\xF0", "\xEC\xE0\xFF", "\xE8\xFE\xED",  // янв фев мар апр мая июн
      "\xE8\xFE\xEB", "\xE0\xE2\xE3", "\xF1\xE5\xED", "\xEE\xEA\xF2", "\xED\xEE\xFF", "\xE4\xE5\xEA"},  // июл авг сен окт ноя дек
+    "\xCD\xE0\xE6\xEC\xE8\xF2\xE5 ",                                        // "Нажмите "
+    ", \xF7\xF2\xEE\xE1\xFB \xED\xE0\xF7\xE0\xF2\xFC \xE7\xE0\xED\xEE\xE2\xEE",   // ", чтобы начать заново"
+    ": \xF3\xEF\xF0\xE0\xE2\xEB\xE5\xED\xE8\xE5",                            // ": управление"
+    "\xC7\xE2\xF3\xEA \xE2\xFB\xEA\xEB\xFE\xF7\xE5\xED (",                   // "Звук выключен ("
+    "\xD1\xEB\xEE\xE6\xED\xEE\xF1\xF2\xFC",                                  // Сложность
+    "\xCE\xE1\xFB\xF7\xED\xE0\xFF",                                          // Обычная
+    "\xCC\xFF\xE3\xEA\xE0\xFF",                                               // Мягкая
+    Language::russian,
 };
 
 constexpr HelpLine englishHelp[] = {
@@ -79,6 +87,7 @@ constexpr HelpLine englishHelp[] = {
     {"F2 or the gear", "settings (in the menu and in the pause)", std::nullopt},
     {"F11 or Alt+Enter", "full screen or a window", KeyAction::fullscreen},
     {"Arrows, Enter", "in the settings: choose and change", std::nullopt},
+    {"Difficulty", "Normal: every elf's blow hurts; Gentle: every other", std::nullopt},
 };
 
 constexpr Texts englishTexts{
@@ -101,7 +110,6 @@ constexpr Texts englishTexts{
     "Sound off (M)",
     "Controls",
     " or ",
-    "Space",
     ": close",
     "Game saved",
     "The game could not be saved",
@@ -123,6 +131,14 @@ constexpr Texts englishTexts{
     {"Village edge", "Elf wood", "Old ruins"},
     "Map ",
     {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"},
+    "Press ",
+    " to start again",
+    ": controls",
+    "Sound off (",
+    "Difficulty",
+    "Normal",
+    "Gentle",
+    Language::english,
 };
 
 }  // namespace

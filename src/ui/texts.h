@@ -44,10 +44,10 @@ struct Texts {
     const char* soundIndicator;
     const char* mutedIndicator;
     const char* helpTitle;
-    // How the overlay writes keys it is given: between two keys of one line, the Space bar's
-    // name, and what follows the help's and the pause's keys at the bottom ("F1 or Esc: close").
+    // How the overlay writes keys it is given (each named by ui/key_names.h): between two keys
+    // of one line, and what follows the help's and the pause's keys at the bottom ("F1 or Esc:
+    // close").
     const char* keysOr;
-    const char* spaceKey;
     const char* closeSuffix;
     // The pause menu's Save: what the notice says afterwards.
     const char* savedNotice;
@@ -73,6 +73,20 @@ struct Texts {
     const char* mapNames[3];       // maps 01, 02 and 03
     const char* otherMapName;      // any other map: "Map 04"
     const char* months[12];        // short names, as a date writes them after the day
+
+    // The pieces of the texts that name a bound key (ui/key_names.h puts them together):
+    // "Press " and the key, " to start again" after it on the game-over screen, what follows
+    // the help's key in the main menu's hint, what comes before the mute key on the volume
+    // plate. With the default keys they make warpPrompt, helpHint and mutedIndicator above.
+    const char* pressKey;
+    const char* toStartAgain;
+    const char* helpHintSuffix;
+    const char* mutedPrefix;
+    // The settings panel's difficulty row and the names of its two values.
+    const char* difficultyRow;
+    const char* difficultyNormal;
+    const char* difficultyGentle;
+    Language language;  // whose texts these are
 };
 
 const Texts& textsFor(Language language);

@@ -58,8 +58,9 @@ protected:
         return colours;
     }
 
-    // What a game-over screen shows: the map, the panel over it, the picture, and Load under
-    // the hint (greyed: these games have no save). Nothing of the hero, the elves, the life
+    // What a game-over screen shows: the map, the panel over it, the picture, the hint to start
+    // again (which names the bound key), and Load under it (greyed: these games have no save).
+    // Nothing of the hero, the elves, the life
     // bar or the labels.
     std::vector<SDL_Color> gameOverScreen()
     {
@@ -68,6 +69,7 @@ protected:
         game->world.map.render();
         game->hud.hudPanel.draw();
         game->gameOverPicture.draw();
+        drawOutlined(game->gameOverHint, game->gameOverHintEdge);
         Sprite load = game->menu.loadButtonOff;
         load.x = buttonLeft(game->menu.highlight);
         load.y = gameOverLoadY;

@@ -337,3 +337,31 @@ TEST_F(GamepadFrames, APressesASlotAndBBacksOutOfTheList)
     EXPECT_TRUE(game->state.paused);
     EXPECT_EQ(readSlot(1), "100 100 02 7 75 440 5 200 200 5 ");
 }
+
+// The D-pad walks the menus as the arrow keys do, and A presses the button walked to; with no
+// walk, A stays the left mouse button at the pointer.
+TEST_F(GamepadFrames, TheDPadWalksTheMenusAndAPressesTheButtonWalkedTo)
+{
+    startGame();
+    plugIn();
+    moveMouse(100, 560);  // clear of every button
+    frame();
+    tap(SDL_CONTROLLER_BUTTON_A);
+    EXPECT_TRUE(game->state.inMenu) << "A with no walk presses where the pointer is: nothing there";
+    tap(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+    EXPECT_EQ(game->mainMenuFocus.focused, 0);
+    tap(SDL_CONTROLLER_BUTTON_DPAD_UP);
+    EXPECT_EQ(game->mainMenuFocus.focused, 2);
+    tap(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+    ASSERT_EQ(game->mainMenuFocus.focused, 0);
+    tap(SDL_CONTROLLER_BUTTON_A);
+    EXPECT_TRUE(game->state.playing) << "New game";
+
+    frame();
+    tap(SDL_CONTROLLER_BUTTON_START);
+    ASSERT_TRUE(game->state.paused);
+    tap(SDL_CONTROLLER_BUTTON_DPAD_UP);
+    EXPECT_EQ(game->pauseMenuFocus.focused, 2) << "Resume, Save, Exit: up from none is the last";
+    tap(SDL_CONTROLLER_BUTTON_A);
+    EXPECT_FALSE(game->state.running) << "Exit";
+}

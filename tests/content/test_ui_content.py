@@ -166,7 +166,10 @@ class UiPictures(unittest.TestCase):
         self.assertLess((alpha == 255).mean(), 0.2, "the map must show through")
         self.assertTrue(((alpha > 0) & (alpha < 255)).any())
         middle = alpha[150:450, 100:700]
-        self.assertGreater((middle == 255).sum(), 2000, "title and hint are missing")
+        self.assertGreater((middle == 255).sum(), 2000, "the title is missing")
+        # The hint to start again is the game's text, naming the bound key: the place it is
+        # drawn at (from y 324) carries no letters of the picture's own.
+        self.assertFalse(colour_mask(a[318:360], [db32.ICE]).any(), "a hint is baked in")
 
     def test_generator_reproduces_the_committed_files(self):
         # Russian pictures keep their bytes whatever the other languages add.
@@ -185,11 +188,10 @@ class UiPictures(unittest.TestCase):
 WORDS = {
     "ru": {"button_ng_n.png": "Новая игра", "button_load_n.png": "Загрузить",
            "button_save_n.png": "Сохранить", "button_exit_n.png": "Выход",
-           "inv.png": "Инвентарь", "game_over.png": ("Игра окончена",
-                                                     "Нажмите пробел, чтобы начать заново")},
+           "inv.png": "Инвентарь", "game_over.png": "Игра окончена"},
     "en": {"button_ng_n.png": "New game", "button_load_n.png": "Load",
            "button_save_n.png": "Save", "button_exit_n.png": "Exit",
-           "inv.png": "Inventory", "game_over.png": ("Game over", "Press Space to start again")},
+           "inv.png": "Inventory", "game_over.png": "Game over"},
 }
 
 
@@ -226,7 +228,7 @@ def ring(mask):
 def words_on(language, name):
     """(what was found, what the words look like) for each text a picture must carry: the label
     colour of a button, the dark outline of the inventory heading, the game-over title's body
-    (drawn at double size) and its hint."""
+    (drawn at double size)."""
     a = load(picture_path(language, name))
     words = WORDS[language][name]
     if name in BUTTONS:
@@ -236,11 +238,9 @@ def words_on(language, name):
         # above the niche and the backpack, inside the frame: nothing else there is outlined
         heading = colour_mask(a[12:100, 12:-12], [db32.NIGHT])
         return [(cropped(heading), ring(gen_ui.text_mask(words, gen_ui.SERIF_BOLD, 40)))]
-    title, hint = words
     rule = int(np.nonzero(colour_mask(a[:, 300:301], [db32.STEEL]))[0][0])
     body = colour_mask(a[:rule - 8], [db32.ROSE, db32.RED, db32.PLUM, db32.PINK])
-    return [(cropped(body)[::2, ::2], glyphs(title, gen_ui.SERIF_BOLD, 34)),
-            (cropped(colour_mask(a, [db32.ICE])), glyphs(hint, gen_ui.SANS_BOLD, 22))]
+    return [(cropped(body)[::2, ::2], glyphs(words, gen_ui.SERIF_BOLD, 34))]
 
 
 class WordedPictures(unittest.TestCase):
@@ -260,8 +260,8 @@ class WordedPictures(unittest.TestCase):
                         self.assertTrue((found == expected).all(), "other letters")
 
     def test_a_twin_differs_from_the_russian_picture_only_where_its_words_are(self):
-        # Same panel, same veil: only the heading band of the inventory and the title and hint
-        # band of the game-over picture may change with the language.
+        # Same panel, same veil: only the heading band of the inventory and the title band of
+        # the game-over picture may change with the language.
         bands = {"inv.png": (12, 80), "game_over.png": (190, 360)}
         for language in LANGUAGE_FOLDERS:
             for name, (top, bottom) in bands.items():

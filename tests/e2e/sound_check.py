@@ -4,9 +4,11 @@ one press of New game:
 
 - the menu plays the music track from its start, at the music volume (50 of 128);
 - the click sound, at the click volume (50 of 128), begins at the press;
-- from that moment the music fades out over 1.5 s, and then all is silent.
+- from that moment the music fades out over 1.5 s into silence;
+- once it has gone the first map's ambience loop comes in, from its start, fading up to the
+  music volume.
 
-  sound_check.py RAW MUSIC.mp3 CLICK.wav PRESS_FROM PRESS_TO
+  sound_check.py RAW MUSIC.mp3 CLICK.wav AMBIENCE.wav PRESS_FROM PRESS_TO
 
 PRESS_FROM and PRESS_TO are the file's sizes in bytes just before the button went down and
 once the game had seen it: the click must begin between them, give or take the device's
@@ -56,7 +58,7 @@ def gain(heard, reference):
     return dot / energy, (dot / norm if norm else 0.0)
 
 
-def main(raw_path, music_path, click_path, press_from, press_to):
+def main(raw_path, music_path, click_path, ambience_path, press_from, press_to):
     heard = numpy.fromfile(raw_path, dtype="<i2").astype(numpy.float64).reshape(-1, 2)
     music = decoded_music(music_path) * VOLUME
     click, rate = read_wave(click_path)
@@ -117,15 +119,40 @@ def main(raw_path, music_path, click_path, press_from, press_to):
           f"{late:.2f} at {FADE_SECONDS - 0.2:.2f} s")
     if not 0.35 <= half <= 0.65 or not 0.03 <= late <= 0.3:
         failures.append(f"the music does not fade out over {FADE_SECONDS} s")
+    # The ambience: half a second 4.5 s after the press (the recording goes on to 6 s, and
+    # past the window's close) is the loop at the music volume, its own fade-in over by then;
+    # where in the loop it stands tells when the loop began, which must be once the music had
+    # faded out.
+    ambience, rate = read_wave(ambience_path)
+    assert rate == RATE, f"the ambience is at {rate} Hz"
+    ambience = ambience.mean(axis=1) * VOLUME
+    tail_from = press_to + int(4.5 * RATE)
+    tail = heard[tail_from:tail_from + RATE // 2].mean(axis=1)
+    if len(tail) < RATE // 2:
+        print("the recording ends before the ambience is heard")
+        return 1
+    size = 1 << int(numpy.ceil(numpy.log2(len(ambience) + len(tail))))
+    dots = numpy.fft.irfft(numpy.fft.rfft(ambience, size) * numpy.conj(numpy.fft.rfft(tail, size)), size)
+    dots = dots[:len(ambience) - len(tail) + 1]
+    squares = numpy.concatenate(([0.0], numpy.cumsum(ambience * ambience)))
+    energies = squares[len(tail):] - squares[:-len(tail)]
+    tail_energy = float((tail * tail).sum())
+    likenesses = dots / numpy.sqrt(numpy.maximum(energies, 1e-9) * max(tail_energy, 1e-9))
+    offset = int(likenesses.argmax())
+    began = tail_from - offset
+    factor = float(dots[offset]) / max(float(energies[offset]), 1e-9)
+    print(f"ambience: the loop began {(began - clicked) / RATE:.2f} s after the press, likeness "
+          f"{likenesses[offset]:.4f}, at {factor:.3f} of the music volume")
+    if likenesses[offset] < 0.97 or not 0.9 <= factor <= 1.1:
+        failures.append("the village ambience does not play at the music volume")
+    elif began - clicked < int(FADE_SECONDS * RATE) - SLACK_FRAMES:
+        failures.append("the ambience began before the music had faded out")
     quiet_from = clicked + int((FADE_SECONDS + 0.1) * RATE)
-    after = heard[quiet_from:]
-    loud = numpy.flatnonzero(numpy.abs(after).sum(axis=1))
-    print(f"after the fade: {len(after) / RATE:.2f} s heard, "
-          f"{len(loud)} frames not silent" + (f", the first at {(quiet_from + loud[0]) / RATE:.3f} s" if len(loud) else ""))
-    if len(after) < RATE:
-        failures.append("less than a second heard after the fade")
-    if len(loud):
-        failures.append("not silent after the fade")
+    if began > quiet_from:
+        gap = heard[quiet_from:began]
+        print(f"between the fade and the ambience: {numpy.count_nonzero(numpy.abs(gap).sum(axis=1))} frames not silent")
+        if numpy.count_nonzero(gap):
+            failures.append("not silent between the fade and the ambience")
 
     for failure in failures:
         print(f"FAIL: {failure}")
@@ -133,7 +160,7 @@ def main(raw_path, music_path, click_path, press_from, press_to):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 6:
+    if len(sys.argv) != 7:
         print(__doc__)
         sys.exit(2)
     sys.exit(main(*sys.argv[1:]))

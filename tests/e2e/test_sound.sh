@@ -1,6 +1,7 @@
 # What a player hears: SDL's disk audio driver writes everything the game plays to a file as
 # it plays it. The menu plays the music; the press on New game plays the click, and the music
-# fades out over 1.5 s into silence. The file is judged by sound_check.py.
+# fades out over 1.5 s into silence, after which the first map's ambience fades in. The file is
+# judged by sound_check.py.
 source "$(dirname "$0")/lib.sh"
 
 export E2E_AUDIO_FILE=$E2E_WORK/sound.raw
@@ -35,10 +36,10 @@ let_game_run
 press_to=$(heard_bytes)
 xdotool mouseup 1
 note "pressed New game between $press_from and $press_to bytes of sound"
-hear_until $((press_to + 3 * bytes_per_second))
+hear_until $((press_to + 6 * bytes_per_second))
 close_window
 wait_for_exit
 [ "$E2E_STATUS" = 0 ] || fail "exit status $E2E_STATUS"
 
 /usr/bin/python3 "$E2E_SOURCE/tests/e2e/sound_check.py" "$E2E_AUDIO_FILE" "$AUDIO/Sorvaline.mp3" \
-  "$AUDIO/sfx_button.wav" "$press_from" "$press_to" || fail "the sound is not what a player should hear"
+  "$AUDIO/sfx_button.wav" "$AUDIO/ambience_village.wav" "$press_from" "$press_to" || fail "the sound is not what a player should hear"

@@ -50,7 +50,8 @@ press_key space
 # Map 01 has floor in row 1 from column 2 to 5; map 02 has wall there.
 changed() { region_differs "$before" "$1" 64 32 128 32; }
 wait_for after_warp changed
-hero_at $((21 * 32)) $((9 * 32 - 8)) "$E2E_SHOTS/after_warp.png" || fail "the hero moved on the warp"
+# The new map comes up out of black in a third of a second: the hero shows again where it stood.
+wait_for veil_lifted hero_at $((21 * 32)) $((9 * 32 - 8))
 note "Space tapped on the portal showed map 02, the hero in the same place"
 
 close_window

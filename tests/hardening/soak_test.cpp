@@ -418,6 +418,12 @@ TEST_P(Soak, RandomPlayKeepsEveryRuleFrameAfterFrame)
         frame();
     }
     ASSERT_TRUE(game->state.paused);
+    // The settings panel (or the key bindings page in its place) that random presses on the
+    // gear and its entries may have left open lies over the menu: F2 closes it.
+    if (game->state.settingsOpen) {
+        keyTap(SDLK_F2);
+        frame();
+    }
     const Button& exit = game->menu.exitButton;
     moveMouse(exit.normal.x + 5, exit.normal.y + 5);
     frame();

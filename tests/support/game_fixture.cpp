@@ -123,6 +123,12 @@ void GameFixture::endGame()
         Mix_HaltMusic();
         Mix_HaltChannel(-1);
         Mix_FreeChunk(game->audio.clickSound);
+        for (Mix_Chunk* chunk : game->audio.sounds) {
+            Mix_FreeChunk(chunk);
+        }
+        for (Mix_Chunk* chunk : game->audio.ambienceLoops) {
+            Mix_FreeChunk(chunk);
+        }
         Mix_FreeMusic(game->audio.menuMusic);
         Mix_CloseAudio();
         shutdownGame(*game);

@@ -326,8 +326,11 @@ TEST_F(SettingsPanelFrames, KeysChangeTheSameValues)
          with([](Settings& s) { s.musicVolume = maxVolume; })},
         {"left lowers the sounds down to silent and no further", manyLefts,
          with([](Settings& s) { s.soundVolume = 0; })},
-        {"up from the first row wraps to the last", {SDLK_UP, SDLK_RETURN},
-         with([](Settings& s) { s.silentInBackground = false; })},
+        {"up from the first row wraps to the Keys entry, and up again to the last row", {SDLK_UP, SDLK_UP, SDLK_RETURN},
+         with([](Settings& s) { s.difficulty = Difficulty::gentle; })},
+        {"left flips the difficulty too, and up again is the row above", {SDLK_UP, SDLK_UP, SDLK_LEFT, SDLK_UP, SDLK_RIGHT},
+         with([](Settings& s) { s.difficulty = Difficulty::gentle; s.silentInBackground = false; })},
+        {"left and right on the Keys entry change nothing", {SDLK_UP, SDLK_LEFT, SDLK_RIGHT}, Settings{}},
         {"Enter on a volume changes nothing", {SDLK_DOWN, SDLK_DOWN, SDLK_RETURN}, Settings{}},
     };
     for (const Case& c : cases) {
@@ -376,3 +379,61 @@ TEST_F(SettingsPanelFrames, LeavingThePauseMenuClosesThePanel)
 }
 
 }  // namespace
+
+// Down from the first row reaches every row and then the Keys entry, lit as if hovered, and
+// Enter there opens the key bindings page.
+TEST_F(SettingsPanelFrames, TheKeyboardWalkReachesTheKeysEntryAndEnterOpensThePage)
+{
+    startGame();
+    frame();
+    keyDown(SDLK_F2);
+    frame();
+    std::vector<int> visited;
+    for (int k = 0; k < settingsRowCount; ++k) {
+        keyDown(SDLK_DOWN);
+        frame();
+        visited.push_back(game->settingsPanel.selected);
+    }
+    EXPECT_EQ(visited, (std::vector<int>{1, 2, 3, 4, 5, 6, keysEntry}));
+    EXPECT_FALSE(game->bindingsPage.open);
+    const Sprite entry = entryArea(game->bindingsPage);
+    const SDL_Color lit = pixel(entry.x + 3, entry.y + entry.h / 2);
+    keyDown(SDLK_DOWN);  // back to the first row: the entry is no longer lit
+    frame();
+    const SDL_Color unlit = pixel(entry.x + 3, entry.y + entry.h / 2);
+    EXPECT_NE(describe(lit), describe(unlit));
+    keyDown(SDLK_UP);
+    keyDown(SDLK_RETURN);
+    frame();
+    EXPECT_TRUE(game->bindingsPage.open);
+    EXPECT_EQ(game->settings, Settings{}) << "Enter there changes no setting";
+}
+
+// A press on a volume's track sets it; while the button stays down the knob follows the
+// pointer, off the row too, and stops following once the button is let go.
+TEST_F(SettingsPanelFrames, AVolumeFollowsADragUntilTheButtonIsLetGo)
+{
+    startGame();
+    frame();
+    keyDown(SDLK_F2);
+    frame();
+    const Sprite track = trackArea(game->settingsPanel, SettingsRow::musicVolume);
+    const int y = track.y + track.h / 2;
+    moveMouse(track.x + 10, y);
+    frame();
+    pressMouse();
+    frame();
+    EXPECT_EQ(game->settings.musicVolume, volumeAtTrack(game->settingsPanel, track.x + 10));
+    for (const int x : {track.x + 60, track.x + track.w - 20, track.x + 30}) {
+        moveMouse(x, y + 80);  // below the row, over the sound volume's row
+        frame();
+        EXPECT_EQ(game->settings.musicVolume, volumeAtTrack(game->settingsPanel, x));
+        EXPECT_EQ(game->settings.soundVolume, 50);
+    }
+    const int letGo = game->settings.musicVolume;
+    releaseMouse();
+    frame();
+    moveMouse(track.x + track.w - 5, y);
+    frame();
+    EXPECT_EQ(game->settings.musicVolume, letGo);
+}

@@ -14,7 +14,8 @@ namespace {
 
 // Every text of a language. Adding a text to the table makes the size check fail until the
 // text is listed here too, so no text escapes the checks below.
-static_assert(sizeof(Texts) == 53 * sizeof(const char*) + sizeof(std::span<const HelpLine>),
+// (The language at the end takes a pointer's room with its padding.)
+static_assert(sizeof(Texts) == 59 * sizeof(const char*) + sizeof(std::span<const HelpLine>) + sizeof(const char*),
               "list the new text in everyText");
 std::vector<std::string> everyText(Language language)
 {
@@ -23,11 +24,12 @@ std::vector<std::string> everyText(Language language)
         t.hitPointsPrefix, t.mapPrefix,       t.warpPrompt,      t.settingsTitle,   t.fullscreenRow,
         t.wholeScalingRow, t.musicRow,        t.soundRow,        t.languageRow,     t.silentRow,
         t.settingsFooter,  t.settingsFooter2, t.languageName,    t.helpHint,        t.musicIndicator,
-        t.soundIndicator,  t.mutedIndicator,  t.helpTitle,       t.keysOr,          t.spaceKey,
-        t.closeSuffix,     t.savedNotice,     t.notSavedNotice,  t.settingsNotKeptNotice, t.loadTitle,       t.saveTitle,
-        t.autosaveName,    t.slotName,        t.emptySlot,       t.damagedSlot,     t.overwriteQuestion,
-        t.yes,             t.no,              t.slotsFooter,     t.noSavesNotice,   t.notLoadedNotice,
-        t.savesFolder,     t.otherMapName,
+        t.soundIndicator,  t.mutedIndicator,  t.helpTitle,       t.keysOr,          t.closeSuffix,
+        t.savedNotice,     t.notSavedNotice,  t.pressKey,        t.toStartAgain,    t.helpHintSuffix,
+        t.mutedPrefix,     t.difficultyRow,   t.difficultyNormal, t.difficultyGentle, t.settingsNotKeptNotice,
+        t.loadTitle,       t.saveTitle,       t.autosaveName,    t.slotName,        t.emptySlot,
+        t.damagedSlot,     t.overwriteQuestion, t.yes,           t.no,              t.slotsFooter,
+        t.noSavesNotice,   t.notLoadedNotice, t.savesFolder,     t.otherMapName,
     };
     texts.insert(texts.end(), std::begin(t.mapNames), std::end(t.mapNames));
     texts.insert(texts.end(), std::begin(t.months), std::end(t.months));
@@ -61,10 +63,9 @@ TEST(Texts, RussianEntriesAreTheBytesTheGameAlwaysDrew)
     EXPECT_EQ(std::string(russian.soundIndicator), "\xC7\xE2\xF3\xEA\xE8");
     EXPECT_EQ(std::string(russian.mutedIndicator), "\xC7\xE2\xF3\xEA \xE2\xFB\xEA\xEB\xFE\xF7\xE5\xED (M)");
     EXPECT_EQ(std::string(russian.helpTitle), "\xD3\xEF\xF0\xE0\xE2\xEB\xE5\xED\xE8\xE5");
-    // The help's keys are written from the bindings with these three; the default keys give
-    // the lines and the footer of the fixed texts (the help overlay's tests hold that).
+    // The help's keys are written from the bindings with these two; the default keys give the
+    // lines and the footer of the fixed texts (the help overlay's tests hold that).
     EXPECT_EQ(std::string(russian.keysOr), " \xE8\xEB\xE8 ");                    // " или "
-    EXPECT_EQ(std::string(russian.spaceKey), "\xCF\xF0\xEE\xE1\xE5\xEB");       // "Пробел"
     EXPECT_EQ(std::string(russian.closeSuffix), ": \xE7\xE0\xEA\xF0\xFB\xF2\xFC");  // ": закрыть"
     EXPECT_EQ(std::string(russian.savedNotice), "\xC8\xE3\xF0\xE0 \xF1\xEE\xF5\xF0\xE0\xED\xE5\xED\xE0");
     const std::vector<std::pair<std::string, std::string>> help = {
@@ -80,6 +81,8 @@ TEST(Texts, RussianEntriesAreTheBytesTheGameAlwaysDrew)
         {"F2 \xE8\xEB\xE8 \xF8\xE5\xF1\xF2\xE5\xF0\xB8\xED\xEA\xE0", "\xED\xE0\xF1\xF2\xF0\xEE\xE9\xEA\xE8 (\xE2 \xEC\xE5\xED\xFE \xE8 \xE2 \xEF\xE0\xF3\xE7\xE5)"},
         {"F11 \xE8\xEB\xE8 Alt+Enter", "\xEF\xEE\xEB\xED\xFB\xE9 \xFD\xEA\xF0\xE0\xED \xE8\xEB\xE8 \xEE\xEA\xED\xEE"},
         {"\xD1\xF2\xF0\xE5\xEB\xEA\xE8, Enter", "\xE2 \xED\xE0\xF1\xF2\xF0\xEE\xE9\xEA\xE0\xF5: \xE2\xFB\xE1\xF0\xE0\xF2\xFC \xE8 \xE8\xE7\xEC\xE5\xED\xE8\xF2\xFC"},
+        // Сложность: обычная: ранит каждый удар эльфа; мягкая: через раз
+        {"\xD1\xEB\xEE\xE6\xED\xEE\xF1\xF2\xFC", "\xEE\xE1\xFB\xF7\xED\xE0\xFF: \xF0\xE0\xED\xE8\xF2 \xEA\xE0\xE6\xE4\xFB\xE9 \xF3\xE4\xE0\xF0 \xFD\xEB\xFC\xF4\xE0; \xEC\xFF\xE3\xEA\xE0\xFF: \xF7\xE5\xF0\xE5\xE7 \xF0\xE0\xE7"},
     };
     ASSERT_EQ(russian.helpLines.size(), help.size());
     for (size_t n = 0; n < help.size(); ++n) {

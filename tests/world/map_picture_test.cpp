@@ -146,7 +146,10 @@ protected:
     // The textures stay with the renderer, which frees them when it goes.
     void dropLabelTextures()
     {
-        for (TextLabel* label : {&game->hud.hpLabel, &game->hud.mapLabel}) {
+        // With the texts that name the bound keys, which follow the language too.
+        for (TextLabel* label : {&game->hud.hpLabel, &game->hud.mapLabel, &game->warpPrompt, &game->warpPromptEdge,
+                                 &game->gameOverHint, &game->gameOverHintEdge, &game->settingsPanel.footer2,
+                                 &game->help.hint, &game->volumeIndicator.muted}) {
             label->sprite.texture = nullptr;
         }
     }

@@ -1,0 +1,277 @@
+// What a player hears in play, as SDL's disk audio driver records it: everything the mixer
+// plays goes into a file in real time (signed 16-bit, two channels, 44100 frames a second).
+// The sounds are found in the recording by their shape, at the volumes the settings give.
+#include <SDL_mixer.h>
+
+#include <cmath>
+#include <fstream>
+
+#include "support/game_fixture.h"
+#include "support/test_maps.h"
+
+namespace {
+
+constexpr int rate = 44100;
+constexpr int frameBytes = 4;
+constexpr int bufferFrames = 2048;
+
+
+// A mono 16-bit sound file as numbers.
+std::vector<double> readSound(const char* path)
+{
+    SDL_AudioSpec spec{};
+    Uint8* bytes = nullptr;
+    Uint32 length = 0;
+    std::vector<double> samples;
+    if (SDL_LoadWAV(path, &spec, &bytes, &length) == nullptr) {
+        ADD_FAILURE() << "cannot read " << path << ": " << SDL_GetError();
+        return samples;
+    }
+    EXPECT_EQ(spec.channels, 1);
+    EXPECT_EQ(spec.format, AUDIO_S16LSB);
+    for (Uint32 i = 0; i + 1 < length; i += 2) {
+        samples.push_back(static_cast<Sint16>(bytes[i] | (bytes[i + 1] << 8)));
+    }
+    SDL_FreeWAV(bytes);
+    return samples;
+}
+
+std::vector<double> sum(std::vector<double> a, const std::vector<double>& b)
+{
+    a.resize(std::max(a.size(), b.size()));
+    for (size_t i = 0; i < b.size(); ++i) {
+        a[i] += b[i];
+    }
+    return a;
+}
+
+struct Match {
+    size_t at = 0;          // the recording's frame where the sound starts
+    double likeness = 0.0;  // normalised correlation: 1 for the same shape
+    double gain = 0.0;      // the factor that takes the sound to what was heard
+};
+
+// Where in frames [from, to) of the recording (its left channel) the sound starts, by the
+// best normalised correlation.
+Match find(const std::vector<double>& heard, const std::vector<double>& sound, size_t from, size_t to)
+{
+    Match best;
+    double soundEnergy = 0;
+    for (double s : sound) {
+        soundEnergy += s * s;
+    }
+    for (size_t at = from; at < to && at + sound.size() <= heard.size(); ++at) {
+        double dot = 0, energy = 0;
+        for (size_t i = 0; i < sound.size(); ++i) {
+            dot += heard[at + i] * sound[i];
+            energy += heard[at + i] * heard[at + i];
+        }
+        const double likeness = energy > 0 ? dot / std::sqrt(energy * soundEnergy) : 0.0;
+        if (likeness > best.likeness) {
+            best = Match{at, likeness, dot / soundEnergy};
+        }
+    }
+    return best;
+}
+
+class HeardFrames : public GameOnOwnMaps {
+protected:
+    void SetUp() override
+    {
+        GameOnOwnMaps::SetUp();
+        tree->writeMap("01", bareField(20, 5, 4));  // 4 leads to map 03
+        tree->writeMap("02", bareField());
+        tree->writeMap("03", bareField());
+        recording = tree->root() / "heard.raw";
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILE", recording.c_str(), 1);
+        // The game leaves audio open at its end, so a game of an earlier test in this process
+        // left SDL's audio on the driver it chose then: it must choose again.
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    void TearDown() override
+    {
+        GameOnOwnMaps::TearDown();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        unsetenv("SDL_DISKAUDIOFILE");
+    }
+
+    size_t heardFrames() const
+    {
+        std::error_code ignored;
+        const auto bytes = std::filesystem::file_size(recording, ignored);
+        return ignored ? 0 : static_cast<size_t>(bytes) / frameBytes;
+    }
+    // Waits, in real time, until the recording holds this many frames.
+    void hearUntil(size_t frames)
+    {
+        const Uint64 deadline = SDL_GetTicks64() + 20000;
+        while (heardFrames() < frames && SDL_GetTicks64() < deadline) {
+            SDL_Delay(20);
+        }
+        ASSERT_GE(heardFrames(), frames) << "the recording stopped";
+    }
+    std::vector<double> heardLeft()
+    {
+        std::ifstream in(recording, std::ios::binary);
+        std::vector<double> left;
+        Sint16 pair[2];
+        while (in.read(reinterpret_cast<char*>(pair), sizeof pair)) {
+            left.push_back(pair[0]);
+        }
+        return left;
+    }
+    // One frame as a player's display paces it.
+    void paced(int count = 1)
+    {
+        for (int k = 0; k < count; ++k) {
+            frame();
+            SDL_Delay(16);
+        }
+    }
+    // The sound played from `from` (a count of recorded frames taken just before the frame that
+    // played it), at the sound volume.
+    Match heardAfter(size_t from, const std::vector<double>& sound)
+    {
+        hearUntil(from + sound.size() + 4 * bufferFrames);
+        const size_t start = from > 2 * bufferFrames ? from - 2 * bufferFrames : 0;
+        return find(heardLeft(), sound, start, from + 4 * bufferFrames);
+    }
+    void inFight()
+    {
+        startPlaying();
+        // Silent music (and with it the ambience): only the sounds of play are heard.
+        game->settings.musicVolume = 0;
+        game->hero.placeAt(280, 280);
+        const Sprite hero = game->hero.rect();
+        game->elfA.placeAt(hero.x + hero.w, hero.y);
+        frame();
+    }
+
+    std::filesystem::path recording;
+};
+
+constexpr double soundShare = 50.0 / 128.0;  // the default sound and music volume
+
+}  // namespace
+
+TEST_F(HeardFrames, TheExchangeIsHeardAsTheHerosAndTheElfsBlowsTogether)
+{
+    inFight();
+    game->elfA.hitTimer = game->elfA.hitInterval - 1;
+    const size_t before = heardFrames();
+    frame();
+    ASSERT_EQ(game->hero.hitPoints, 9);
+    const std::vector<double> hero = readSound("data/audio/sfx_hit_hero.wav");
+    const std::vector<double> elf = readSound("data/audio/sfx_hit_elf.wav");
+    const Match both = heardAfter(before, sum(hero, elf));
+    EXPECT_GT(both.likeness, 0.97);
+    EXPECT_NEAR(both.gain, soundShare, 0.01);
+    // Two sounds, not one twice: either alone is a poorer match.
+    EXPECT_LT(find(heardLeft(), hero, both.at, both.at + 1).likeness, 0.9);
+    EXPECT_LT(find(heardLeft(), elf, both.at, both.at + 1).likeness, 0.9);
+}
+
+TEST_F(HeardFrames, TheFallIsHeardWithItsBlowAndThePortalOnItsOwn)
+{
+    inFight();
+    game->elfA.hitPoints = 1;
+    game->elfA.hitTimer = game->elfA.hitInterval - 1;
+    size_t before = heardFrames();
+    frame();
+    ASSERT_FALSE(game->elfA.alive());
+    const std::vector<double> fall = sum(sum(readSound("data/audio/sfx_hit_hero.wav"),
+                                             readSound("data/audio/sfx_hit_elf.wav")),
+                                         readSound("data/audio/sfx_elf_fall.wav"));
+    const Match fell = heardAfter(before, fall);
+    EXPECT_GT(fell.likeness, 0.97);
+    EXPECT_NEAR(fell.gain, soundShare, 0.01);
+
+    game->hero.placeAt(20 * 32 + 16, 5 * 32 + 16);
+    frame();
+    keyDown(SDLK_SPACE);
+    before = heardFrames();
+    frame();
+    ASSERT_TRUE(game->world.code.is("03"));
+    const Match portal = heardAfter(before, readSound("data/audio/sfx_portal.wav"));
+    EXPECT_GT(portal.likeness, 0.97);
+    EXPECT_NEAR(portal.gain, soundShare, 0.01);
+}
+
+// The menu music fades out over a second and a half from the first playing frame; only then
+// does the map's ambience come in, under the music volume, and M silences it.
+TEST_F(HeardFrames, TheMapsAmbienceComesInAfterTheMenuMusicAndMMutesIt)
+{
+    startGame();
+    paced(10);
+    startNewGame();
+    size_t ambienceFrom = 0;
+    for (int k = 0; k < 400 && ambienceFrom == 0; ++k) {
+        const size_t before = heardFrames();
+        paced();
+        if (game->audio.ambience != Ambience::none) {
+            ASSERT_EQ(Mix_PlayingMusic(), 0) << "the menu music has gone";
+            ambienceFrom = before;
+        }
+    }
+    ASSERT_NE(ambienceFrom, 0u) << "no ambience after the menu music";
+    EXPECT_EQ(game->audio.ambience, Ambience::village);
+    paced(ambienceFadeFrames);
+    EXPECT_EQ(Mix_Volume(ambienceChannel, -1), 50);
+
+    // A stretch once the fade-in is over: the village loop from its start, at the music volume.
+    const std::vector<double> loop = readSound("data/audio/ambience_village.wav");
+    const size_t later = heardFrames();
+    hearUntil(later + rate / 4);
+    const std::vector<double> heard = heardLeft();
+    Match best;
+    const size_t from = ambienceFrom > 2 * bufferFrames ? ambienceFrom - 2 * bufferFrames : 0;
+    const size_t length = rate / 10;
+    for (size_t start = from; start < ambienceFrom + 4 * bufferFrames; start += 1) {
+        // Where the loop would stand at `later` had it started at `start`.
+        const size_t offset = later - start;
+        if (offset + length > loop.size()) {
+            continue;
+        }
+        const std::vector<double> piece(loop.begin() + static_cast<long>(offset),
+                                        loop.begin() + static_cast<long>(offset + length));
+        const Match m = find(heard, piece, later, later + 1);
+        if (m.likeness > best.likeness) {
+            best = m;
+        }
+    }
+    EXPECT_GT(best.likeness, 0.97);
+    EXPECT_NEAR(best.gain, soundShare, 0.01);
+
+    keyDown(SDLK_m);
+    paced();
+    const size_t muted = heardFrames() + 3 * bufferFrames;
+    hearUntil(muted + rate / 4);
+    const std::vector<double> after = heardLeft();
+    double loudest = 0;
+    for (size_t i = muted; i < after.size(); ++i) {
+        loudest = std::max(loudest, std::abs(after[i]));
+    }
+    EXPECT_EQ(loudest, 0.0) << "M silences the ambience";
+}
+
+TEST_F(HeardFrames, AnotherMapBringsItsOwnLoopAndTheBackgroundSilencesIt)
+{
+    startPlaying();
+    game->audio.framesInPlay = musicFadeFrames;
+    Mix_HaltMusic();  // as if the fade had run its course
+    frame(ambienceFadeFrames + 1);
+    ASSERT_EQ(game->audio.ambience, Ambience::village);
+    changeMap(game->world, "03");
+    frame();
+    EXPECT_EQ(game->audio.ambience, Ambience::ruins);
+    EXPECT_LT(Mix_Volume(ambienceChannel, -1), 50) << "fading in again";
+    frame(ambienceFadeFrames);
+    EXPECT_EQ(Mix_Volume(ambienceChannel, -1), 50);
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    SDL_PushEvent(&event);
+    frame();
+    EXPECT_EQ(Mix_Volume(ambienceChannel, -1), 0);
+}
