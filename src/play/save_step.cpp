@@ -199,7 +199,7 @@ std::string shownSaveFolder(const std::string& folder, const std::string& workin
     }
     if (base.size() > 1 && base.front() == '/' && shown.compare(0, base.size(), base) == 0 &&
         (shown.size() == base.size() || shown[base.size()] == '/')) {
-        shown = "~" + shown.substr(base.size());
+        shown.replace(0, base.size(), "~");
     }
     return shown;
 }
