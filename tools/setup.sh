@@ -3,6 +3,8 @@
 #   tools/setup.sh play   - what building and playing need
 #   tools/setup.sh package - that, plus what building the Debian package needs
 #   tools/setup.sh test   - that, plus what every test needs
+#   tools/setup.sh web    - that, plus what building the web page needs (tools/web.sh)
+#   tools/setup.sh web-test - that, plus headless Chromium and what drives it
 set -euo pipefail
 
 play_packages=(cmake g++ make pkg-config
@@ -13,11 +15,15 @@ test_packages=(libgtest-dev libbenchmark-dev clang libclang-rt-14-dev ccache
   fonts-paratype fluidsynth fluid-soundfont-gm lame sox
   lintian appstream desktop-file-utils man-db)
 package_packages=(dpkg-dev file)
+web_packages=(emscripten dpkg-dev ccache python3)
+web_test_packages=(chromium chromium-driver python3-selenium python3-pil python3-numpy)
 
 packages=("${play_packages[@]}")
 case ${1:-play} in
   package) packages+=("${package_packages[@]}") ;;
   test) packages+=("${package_packages[@]}" "${test_packages[@]}") ;;
+  web) packages+=("${web_packages[@]}") ;;
+  web-test) packages+=("${web_packages[@]}" "${web_test_packages[@]}") ;;
 esac
 
 missing=()

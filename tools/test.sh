@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test of Quendrath: unit, frame, content and end-to-end tests,
-# then the same unit and frame tests again under AddressSanitizer and UBSan.
+# the web page in headless Chromium, then the same unit and frame tests again under
+# AddressSanitizer and UBSan.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/setup.sh test
@@ -46,6 +47,10 @@ side_builds_failed() {
 
 ctest --test-dir build --output-on-failure -j "$jobs" || { wait "$side_builds" || true; exit 1; }
 grep -hE '^(soak shard|bad inputs tried|interrupted saves)' build/Testing/Temporary/LastTest.log || true
+
+echo "== web"
+# The page built (its libraries come from the cache) and played in headless Chromium.
+tools/web.sh --test || { wait "$side_builds" || true; exit 1; }
 
 echo "== sanitizer build and test"
 # The fuzz build goes on beside these tests.

@@ -123,3 +123,25 @@ void Pacer::afterFrame()
     }
     waitEnded(secondsNow());
 }
+
+namespace {
+
+// Two frames in one call catch up a display down to 30 Hz; a call that finds more due than
+// that comes after a stall, not from a slow display.
+constexpr int mostFramesPerCall = 2;
+constexpr double earlyShareOfPeriod = 0.25;
+
+}  // namespace
+
+int FrameSchedule::framesDue(double now)
+{
+    if (nextDue < 0 || now > nextDue + framePeriodSeconds * mostFramesPerCall) {
+        nextDue = now;
+    }
+    int due = 0;
+    while (due < mostFramesPerCall && now >= nextDue - framePeriodSeconds * earlyShareOfPeriod) {
+        ++due;
+        nextDue += framePeriodSeconds;
+    }
+    return due;
+}

@@ -56,3 +56,19 @@ bool presentShouldWait(int refreshRate);
 
 // The display's refresh period, 60 Hz when it is unknown.
 double refreshPeriodSeconds(int refreshRate);
+
+// A browser calls the page's frame before each repaint, at its display's rate, whatever that
+// is: the game's 60 frames a second are kept by a schedule of deadlines 1/60 s apart, and each
+// call runs the game frames that have come due by then. On a 120 Hz display every second call
+// runs one and the others none; on a 50 Hz one a call now and then runs two, one of which is
+// never shown (as on the desktop, docs/display.md). A call comes a little early or late
+// around its refresh, so one up to a quarter of a frame early counts as on time. A page that
+// was hidden (the browser stops calling) or stalled starts afresh rather than rush through
+// the frames it missed.
+struct FrameSchedule {
+    double framePeriodSeconds = 1.0 / 60.0;
+    double nextDue = -1;  // seconds on the caller's clock; negative before the first call
+
+    // How many game frames to run on a call at `now`: 0, 1 or 2.
+    int framesDue(double now);
+};

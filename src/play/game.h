@@ -78,6 +78,8 @@ struct Game {
     MenuFocus pauseMenuFocus;  // and through Save, Exit
     Hud hud;
     Notice notice;  // what the latest Save came to, for a moment
+    bool saveBeingKept = false;      // a Save written; its notice waits for the browser's store
+    bool autosaveBeingKept = false;  // an autosave written; only the browser's refusal is told
     Sprite gameOverPicture;
     // How to start again, naming the bound key: light letters edged in the veil's night blue.
     TextLabel gameOverHint = labelInColour(0xcb, 0xdb, 0xfc);

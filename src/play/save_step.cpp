@@ -6,6 +6,7 @@
 
 #include "play/game.h"
 #include "core/warning.h"
+#include "save/lasting_storage.h"
 #include "save/save_file.h"
 #include "ui/texts.h"
 
@@ -62,23 +63,62 @@ bool saveGame(const Game& game, int slot)
         warn("the game was not saved: " + failure);
         return false;
     }
+    keepWrites();
     return true;
 }
 
-void saveFromPauseMenu(Game& game, int slot)
+namespace {
+
+void showSaveNotice(Game& game, bool saved)
 {
-    const bool saved = saveGame(game, slot);
     const Texts& texts = textsFor(game.hud.language);
     game.notice.show(saved ? texts.savedNotice : texts.notSavedNotice, noticeFrames);
+}
+
+}  // namespace
+
+void saveFromPauseMenu(Game& game, int slot)
+{
+    if (!saveGame(game, slot)) {
+        showSaveNotice(game, false);
+        return;
+    }
+    // Said to be kept only once it lasts: in a browser that comes a few frames later.
+    const Keeping keeping = writesKept();
+    game.saveBeingKept = keeping == Keeping::pending;
+    if (!game.saveBeingKept) {
+        showSaveNotice(game, keeping == Keeping::kept);
+    }
 }
 
 bool autosave(Game& game)
 {
     if (saveGame(game, autosaveSlot)) {
+        // Silent when kept, as ever; a browser that refuses to store it is told of later.
+        game.autosaveBeingKept = writesKept() == Keeping::pending;
+        if (writesKept() == Keeping::refused) {
+            showSaveNotice(game, false);
+        }
         return true;
     }
-    game.notice.show(textsFor(game.hud.language).notSavedNotice, noticeFrames);
+    showSaveNotice(game, false);
     return false;
+}
+
+void noticeWhatWasStored(Game& game)
+{
+    if (!game.saveBeingKept && !game.autosaveBeingKept) {
+        return;
+    }
+    const Keeping keeping = writesKept();
+    if (keeping == Keeping::pending) {
+        return;
+    }
+    if (game.saveBeingKept || keeping == Keeping::refused) {
+        showSaveNotice(game, keeping == Keeping::kept);
+    }
+    game.saveBeingKept = false;
+    game.autosaveBeingKept = false;
 }
 
 void autosaveOnLeaving(Game& game)
@@ -160,7 +200,7 @@ std::string shownSaveFolder(const std::string& folder, const std::string& workin
     }
     if (base.size() > 1 && base.front() == '/' && shown.compare(0, base.size(), base) == 0 &&
         (shown.size() == base.size() || shown[base.size()] == '/')) {
-        shown = "~" + shown.substr(base.size());
+        shown.replace(0, base.size(), "~");
     }
     return shown;
 }

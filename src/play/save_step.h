@@ -15,12 +15,19 @@ SaveData captureSave(const Game& game);
 // no save ever names a map that cannot be loaded.
 bool saveGame(const Game& game, int slot = 1);
 
-// Save as the player picks a slot: written, and the notice says whether it worked.
+// Save as the player picks a slot: written, and the notice says whether it worked. It says
+// kept only once the save lasts: in a browser, once the browser has stored it, a few frames on.
 void saveFromPauseMenu(Game& game, int slot = 1);
 
 // The autosave: taking a portal and leaving play write it, never a player's slot. A failure
-// is one warning line and the notice's failure text; a success shows nothing.
+// is one warning line and the notice's failure text; a success shows nothing. A browser that
+// refuses to store it shows the failure text when it answers.
 bool autosave(Game& game);
+
+// Every frame, before the notice is drawn: once the browser has stored or refused a save
+// written earlier, the notice says so. On the desktop a write is kept at once, and this has
+// nothing to do.
+void noticeWhatWasStored(Game& game);
 
 // Last step of every frame: when this frame ended the run (Exit, a window close, SIGTERM,
 // SIGHUP, the desktop logging out) while a game is being played, the autosave is written.

@@ -14,7 +14,9 @@
 #include "play/language_step.h"
 #include "platform/file_edge.h"
 #include "settings/settings_file.h"
+#include "play/save_step.h"
 #include "play/slots_step.h"
+#include "save/lasting_storage.h"
 
 namespace {
 
@@ -204,6 +206,7 @@ void writeSettings(Game& game, bool onScreen)
     }
     file.unkept = false;
     file.kept = merge.merged;
+    keepWrites();
     takeUpMerged(game, merge.merged);
 }
 
@@ -320,6 +323,7 @@ void overlaysStep(Game& game)
     applySound(game);
     // Over play and the menus alike: a settings change the file did not take is said in the
     // menu it was made in.
+    noticeWhatWasStored(game);
     game.notice.drawFrame();
     if (game.state.helpOpen) {
         if (game.state.gameOver) {

@@ -1,0 +1,260 @@
+"""The web page played in headless Chromium from 127.0.0.1, as a player plays it: the menu shows
+and stays silent until the first key; the key starts the music; the settings panel silences it
+and switches to English; New game, tapped, starts play with its click; a held click walks the hero to a
+free cell; Esc and Save keep the same bytes as the desktop in the browser's store, and the
+notice waits until they are stored; a reload and Load bring the hero back where it was saved,
+in English; a save the browser refuses, and a portal's autosave, show the failure notice; Exit
+stores the autosave and says the tab can be closed; and nothing but the two refusals' warnings
+reaches the console.
+
+  tests/web/test_page.py SITE [SHOTS]    SITE: build-web/site; SHOTS: where screenshots go
+"""
+import os
+import sys
+import time
+
+import numpy
+from selenium.webdriver.common.keys import Keys
+
+from page import Browser, save_shot, serve, shows, shows_region
+
+# Free cell (5, 3) of map 01, centre (176, 112), out of reach of the elf of this map; the save
+# of a hero standing there holds these bytes, on the desktop as here.
+GOAL_X, GOAL_Y = 176, 112
+SAVED = b"176 112 01 10 75 440 5 200 200 5 "
+# The portal of map 01, cell (21, 9), leads to map 02, which has wall where map 01 has floor in
+# row 1 from column 2 to 5.
+PORTAL_X, PORTAL_Y = 21 * 32 + 16, 9 * 32 + 16
+WALL = (slice(32, 64), slice(64, 192))
+# Where the save notice's plate stands: above the panel, clear of the hero, elves and warps.
+NOTICE = (slice(480, 540), slice(200, 600))
+
+
+# The worded pictures of the language the game speaks: Russian until the test switches to English.
+words = ""
+# Load is greyed until there is a save, and lit after the reload.
+load_button = "button_load_off.png"
+
+
+def menu_shown(shot):
+    return shows(shot, words + "button_ng_n.png", 290, 280) and shows(shot, words + load_button, 290, 330)
+
+
+def playing(shot):
+    return shows_region(shot, "interface.png", 160, 548, 480, 40, 160, 4)
+
+
+def paused(shot):
+    return shows(shot, words + "button_save_n.png", 290, 250) and shows(shot, words + "button_exit_n.png", 290, 300)
+
+
+def hero_at(shot, x, y):
+    return shows(shot, "player_anim/down/player_down_1.png", x - 16, y - 24)
+
+
+def hero_at_goal(shot):
+    return hero_at(shot, GOAL_X, GOAL_Y)
+
+
+def notice_differs(shot, before):
+    return numpy.abs(shot[NOTICE] - before[NOTICE]).max(axis=2).mean() > 8
+
+
+# The browser's store as IndexedDB holds it (not the page's memory): a file's bytes, or None.
+READ_STORE = """
+var path = arguments[0], done = arguments[arguments.length - 1];
+var request = indexedDB.open('/data/save');
+request.onerror = function () { done(null); };
+request.onsuccess = function () {
+  var get = request.result.transaction('FILE_DATA', 'readonly').objectStore('FILE_DATA').get(path);
+  get.onsuccess = function () { done(get.result ? Array.from(get.result.contents) : null); };
+  get.onerror = function () { done(null); };
+};
+"""
+
+# Wraps SDL's audio callback to count its calls and the loudest sample it left.
+LISTEN = """
+var node = Module.SDL2.audio.scriptProcessorNode, own = node.onaudioprocess;
+window.heard = {calls: 0, loudest: 0};
+node.onaudioprocess = function (event) {
+  own(event);
+  heard.calls++;
+  var samples = event.outputBuffer.getChannelData(0);
+  for (var i = 0; i < samples.length; i++) heard.loudest = Math.max(heard.loudest, Math.abs(samples[i]));
+};
+"""
+
+# The browser's store answering `ms` late (a slow disk), with what IndexedDB said.
+SLOW_STORE = """
+var ms = arguments[0], own = IDBFS.syncfs;
+IDBFS.syncfs = function (mount, populate, callback) {
+  own(mount, populate, function (error) { setTimeout(function () { callback(error); }, ms); });
+};
+"""
+
+# Each entry refused, as IndexedDB refuses a write when the disk or the quota is full; and
+# the store as it was.
+REFUSING_STORE = """
+window.ownStoreRemoteEntry = IDBFS.storeRemoteEntry;
+IDBFS.storeRemoteEntry = function (store, path, entry, callback) {
+  callback(new DOMException('The quota has been exceeded.', 'QuotaExceededError'));
+};
+"""
+WORKING_STORE = "IDBFS.storeRemoteEntry = window.ownStoreRemoteEntry;"
+
+
+def stored(browser, name="save01.txt"):
+    contents = browser.driver.execute_async_script(READ_STORE, "/data/save/" + name)
+    return None if contents is None else bytes(contents)
+
+
+def main(site, shots):
+    os.makedirs(shots, exist_ok=True)
+    server, address = serve(site)
+    browser = Browser(autoplay=True)
+    started = time.monotonic()
+    try:
+        play(browser, address, shots)
+        check_console(browser)
+    finally:
+        browser.close()
+        server.shutdown()
+    print(f"web: the page played, saved and loaded in headless Chromium ({time.monotonic() - started:.1f} s)")
+
+
+def step(text):
+    print("web:", text, flush=True)
+
+
+def play(browser, address, shots):
+    first = browser.open(address)
+    step(f"first frame {first:.0f} ms after navigation")
+
+    # Silent until the first key, even where the browser would let it play.
+    time.sleep(1)
+    browser.js(LISTEN)
+    state = browser.js("return Module.SDL2.audioContext.state")
+    assert state == "suspended", f"the audio is {state} before any key"
+    assert browser.js("return Module.SDL2.audio.currentOutputBuffer === undefined"), "sound was made before any key"
+    browser.move(700, 590)
+    shot = browser.wait_shot("the menu", menu_shown, f"{shots}/menu.png")
+    time.sleep(0.5)
+    assert browser.js("return heard.calls") == 0, "sound was made before any key"
+    step("menu shown, silent")
+
+    browser.key(Keys.SHIFT)
+    browser.wait("the music", lambda: browser.js("return heard.loudest") > 0.01, timeout=10)
+    step("the first key started the music")
+
+    # Settings, kept in the browser's store as the save is: the music down to silence and the
+    # game in English, from the settings panel.
+    global words
+    for key in [Keys.F2] + [Keys.DOWN] * 2 + [Keys.LEFT] * 7 + [Keys.DOWN] * 2 + [Keys.RIGHT, Keys.ESCAPE]:
+        browser.key(key)
+        time.sleep(0.1)
+    words = "en/"
+    browser.wait_shot("the menu in English", menu_shown)
+    time.sleep(0.5)
+    browser.js("heard.loudest = 0")
+    time.sleep(0.5)
+    assert browser.js("return heard.loudest") < 0.001, "the music is still heard at volume 0"
+    step("the settings panel silenced the music and switched the game to English")
+
+    browser.click(400, 300, hold=0)
+    browser.move(700, 590)
+    browser.wait_shot("play", playing)
+    assert browser.js("return heard.loudest") > 0.01, "the click of New game was not heard"
+    step("New game (a tap: press and release at once) started play, with its click")
+
+    browser.click(GOAL_X, GOAL_Y, hold=0.3)
+    browser.move(700, 590)
+    browser.wait_shot("the hero at the goal", hero_at_goal, f"{shots}/play.png")
+    step("a held click walked the hero to cell (5, 3)")
+
+    # The store is slow here: the notice must wait for it. (The press on Save, still held when
+    # the menu closes, walks the hero toward it, as on the desktop; not through the notice.)
+    plain = browser.shot()
+    browser.key(Keys.ESCAPE)
+    browser.wait_shot("the pause menu", paused)
+    browser.js(SLOW_STORE, 1500)
+    browser.click(400, 270)
+    browser.click(400, 190)  # slot 1, the first row of Save's list
+    browser.move(700, 590)
+    browser.wait_shot("play again", lambda s: playing(s) and not paused(s))
+    time.sleep(0.5)
+    assert not notice_differs(browser.shot(), plain), "the save notice showed before the browser had stored it"
+    kept = browser.wait_shot("the save notice", lambda s: notice_differs(s, plain))
+    assert stored(browser) == SAVED, f"the browser's store holds {stored(browser)!r}"
+    saved_notice = kept[NOTICE]
+    save_shot(kept, f"{shots}/saved.png")
+    step(f"saved {SAVED!r}; the notice waited for the browser's store")
+
+    global load_button
+    load_button = "button_load_n.png"
+    browser.driver.refresh()
+    first = browser.open(address)
+    browser.move(700, 590)
+    browser.wait_shot("the menu after the reload", menu_shown)
+    browser.click(400, 352, hold=0)
+    browser.click(400, 255, hold=0)  # slot 1, under the autosave in Load's list
+    browser.move(700, 590)
+    browser.wait_shot("the loaded game", lambda s: playing(s) and hero_at_goal(s), f"{shots}/loaded.png")
+    step(f"reloaded (first frame {first:.0f} ms), still in English; Load brought the hero back to cell (5, 3)")
+
+    plain = browser.shot()
+    browser.key(Keys.ESCAPE)
+    browser.wait_shot("the pause menu", paused)
+    browser.js(REFUSING_STORE)
+    browser.click(400, 270)
+    browser.click(400, 252)  # slot 2, empty: no question of writing over a save
+    browser.move(700, 590)
+    refused = browser.wait_shot("the failure notice", lambda s: playing(s) and notice_differs(s, plain))
+    save_shot(refused, f"{shots}/refused.png")
+    assert numpy.abs(refused[NOTICE] - saved_notice).max(axis=2).mean() > 8, "the refused save showed the kept notice"
+    assert "save02.txt" in browser.js("return FS.readdir('/data/save')"), "the refused save was not even written"
+    assert stored(browser, "save02.txt") is None, "the refused save is in the store"
+    step("a refused save showed the failure notice")
+
+    # The autosave a portal writes, refused too: the same failure notice, after the warp.
+    plate = numpy.abs(refused[NOTICE] - plain[NOTICE]).max(axis=2) > 8
+
+    def failure_notice(shot):
+        close = numpy.abs(shot[NOTICE] - refused[NOTICE]).max(axis=2) <= 8
+        return (close & plate).sum() >= 0.9 * plate.sum()
+
+    browser.click(PORTAL_X, PORTAL_Y)
+    browser.move(700, 590)
+    on_portal = browser.wait_shot("the hero on the portal", lambda s: hero_at(s, PORTAL_X, PORTAL_Y)
+                                  and not failure_notice(s))
+    browser.key(Keys.SPACE)
+    browser.wait_shot("the warp's autosave refused", lambda s: numpy.abs(s[WALL] - on_portal[WALL]).max() > 8
+                      and failure_notice(s), f"{shots}/autosave-refused.png")
+    step("the autosave of the portal, refused, showed the failure notice")
+
+    browser.js(WORKING_STORE)
+    browser.key(Keys.ESCAPE)
+    browser.wait_shot("the pause menu", paused)
+    browser.click(400, 322)
+    browser.wait("the end", lambda: "close this tab" in browser.js("return document.getElementById('status').textContent"),
+                 timeout=10)
+    assert browser.js("return canvas.style.display") == "none"
+    browser.wait("the autosave of Exit in the store", lambda: stored(browser, "autosave.txt") is not None, timeout=10)
+    step("Exit: the autosave is stored and the page says the tab can be closed")
+
+
+def check_console(browser):
+    wanted = "the browser did not keep what the game wrote"
+    lines = browser.console()
+    errors = [line for line in lines if line["level"] == "SEVERE"]
+    game = [line for line in lines if "quendrath:" in line["message"] and wanted not in line["message"]]
+    refused = [line for line in lines if wanted in line["message"]]
+    for line in lines:
+        if line["level"] != "INFO" and line["source"] != "rendering":
+            print("  console:", line["level"], line["message"][:200])
+    assert not errors, f"errors in the console: {errors}"
+    assert not game, f"warnings of the game in the console: {game}"
+    assert len(refused) == 2, f"the refused save and autosave gave {len(refused)} warning lines"
+
+
+if __name__ == "__main__":
+    main(sys.argv[1], sys.argv[2] if len(sys.argv) > 2 else os.path.join(os.path.dirname(sys.argv[1]), "shots"))

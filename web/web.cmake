@@ -1,0 +1,43 @@
+# The web page's side of the build, configured by tools/web.sh through emcmake: SDL2 and its
+# companions as tools/web.sh built them from Debian's sources, under the names find_package
+# gives them on the desktop, and the page itself in site/.
+set(QUENDRATH_WEB_LIBS "" CACHE PATH "The folder tools/web.sh built SDL2 and its companions into")
+if(NOT EXISTS "${QUENDRATH_WEB_LIBS}/lib/libSDL2.a")
+  message(FATAL_ERROR "No SDL2 built for the web in '${QUENDRATH_WEB_LIBS}': build the page with tools/web.sh")
+endif()
+
+# Linked by path: emscripten takes -lSDL2_mixer and the like for its own ports, which download.
+function(quendrath_web_library target file)
+  add_library(${target} STATIC IMPORTED)
+  set_target_properties(${target} PROPERTIES
+    IMPORTED_LOCATION ${QUENDRATH_WEB_LIBS}/lib/${file}
+    INTERFACE_INCLUDE_DIRECTORIES ${QUENDRATH_WEB_LIBS}/include/SDL2
+    INTERFACE_LINK_LIBRARIES "${ARGN}")
+endfunction()
+quendrath_web_library(SDL2::SDL2 libSDL2.a)
+quendrath_web_library(quendrath_web_freetype libfreetype.a)
+quendrath_web_library(SDL2_image::SDL2_image libSDL2_image.a SDL2::SDL2)
+quendrath_web_library(SDL2_ttf::SDL2_ttf libSDL2_ttf.a quendrath_web_freetype SDL2::SDL2)
+quendrath_web_library(SDL2_mixer::SDL2_mixer libSDL2_mixer.a SDL2::SDL2)
+
+# The page: site/index.html beside quendrath.js, .wasm and .data (what the game reads of data/).
+function(quendrath_web_page target)
+  set(site ${CMAKE_BINARY_DIR}/site)
+  set_target_properties(${target} PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${site})
+  set(content)
+  foreach(part img audio ttf map LICENSE)
+    list(APPEND content "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/data/${part}@/data/${part}")
+  endforeach()
+  target_link_options(${target} PRIVATE ${content}
+    "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/storage.js" "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/sound.js"
+    -lidbfs.js -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web -sEXPORTED_FUNCTIONS=_main,_quendrathToggleFullScreen,_quendrathFramesRun
+    # SDL's audio calls two functions of emscripten's from its own JavaScript, which names no
+    # dependencies; read from a file, as a "$" on the command line is the shell's.
+    "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/web/sdl_audio_functions.json")
+  file(GLOB_RECURSE content_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/img/* ${CMAKE_SOURCE_DIR}/data/audio/*
+    ${CMAKE_SOURCE_DIR}/data/ttf/* ${CMAKE_SOURCE_DIR}/data/map/*)
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/storage.js ${CMAKE_SOURCE_DIR}/web/sound.js
+    ${CMAKE_SOURCE_DIR}/web/sdl_audio_functions.json ${content_files})
+  configure_file(${CMAKE_SOURCE_DIR}/web/index.html ${site}/index.html COPYONLY)
+  configure_file(${CMAKE_SOURCE_DIR}/data/icons/hicolor/32x32/apps/org.quendrath.Quendrath.png ${site}/icon.png COPYONLY)
+endfunction()
