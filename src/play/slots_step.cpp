@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "play/game.h"
+#include "play/language_step.h"
 #include "play/save_step.h"
 
 namespace {
@@ -145,6 +146,9 @@ void openSlotList(Game& game, SlotListMode mode)
     SlotSummary summaries[playerSlotCount + 1];
     readSlotSummaries(game, summaries);
     fillSlotList(game.slotList, mode, summaries, textsFor(game.hud.language), playerTimeConventions());
+    // The list is drawn in the frame that opens it, before the overlays' step names the keys:
+    // its footer names the pause key as bound from that first frame.
+    nameBoundKeys(game);
     game.state.slotListOpen = true;
     game.state.settingsOpen = false;
     game.input.panelKeys.clear();

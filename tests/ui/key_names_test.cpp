@@ -5,6 +5,7 @@
 
 #include "support/game_fixture.h"
 #include "play/language_step.h"
+#include "play/slots_step.h"
 #include "ui/key_names.h"
 
 namespace {
@@ -159,6 +160,18 @@ TEST_F(KeyNameFrames, EveryTextThatTellsAKeyNamesItAsBoundInBothLanguages)
         TearDown();
         SetUp();
     }
+}
+
+// The list is drawn in the frame that opens it, before the overlays' step runs: its footer
+// must name the bound key already when it opens, not one frame later.
+TEST_F(KeyNameFrames, TheSlotListsFooterNamesTheBoundKeyFromItsFirstFrame)
+{
+    startPlaying();
+    rebind();
+    applyLanguage(*game, en);
+    frame();
+    openSlotList(*game, SlotListMode::save);
+    EXPECT_EQ(game->slotList.footer.renderedText, "P: back");
 }
 
 // The prompt's black letters carry a light edge: around them, on any ground, the pixels are
