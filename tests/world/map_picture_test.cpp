@@ -114,7 +114,14 @@ protected:
         const HudPicture panelPicture = game->hud.picture;
         dropLabelTextures();
 
+        // A map's ambience loop is read the first time it plays, which the mixer's fade (in
+        // milliseconds, so on a slow machine within these frames) can bring about: the loop read
+        // during the frames above stays the game's, or nothing would free it.
+        const auto loadedLoops = game->audio.ambienceLoops;
+        const auto triedLoops = game->audio.ambienceTried;
         *game = before;
+        game->audio.ambienceLoops = loadedLoops;
+        game->audio.ambienceTried = triedLoops;
         SDL_SetRenderDrawColor(gRenderer, r, g, b, a);
         game->world.map.usePicture = false;
         game->hud.usePicture = false;
