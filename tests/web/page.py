@@ -40,6 +40,7 @@ class Browser:
     page play sound without a gesture, as some browsers do: the game must wait anyway."""
 
     def __init__(self, autoplay=True):
+        self.failure_folder = None  # where a wait that times out leaves the page's last picture
         self.profile = tempfile.mkdtemp(prefix="quendrath-chromium.")
         options = webdriver.ChromeOptions()
         options.binary_location = "/usr/bin/chromium"
@@ -81,14 +82,24 @@ class Browser:
     def wait_shot(self, what, test, path=None, timeout=60):
         """Screenshots until one passes `test`; returns it."""
         found = []
+        last = []
 
         def passes():
             shot = self.shot(path)
+            last[:] = [shot]
             if test(shot):
                 found.append(shot)
             return bool(found)
 
-        self.wait(what, passes, timeout)
+        try:
+            self.wait(what, passes, timeout)
+        except AssertionError:
+            # The last screenshot says what the page showed instead.
+            if last and self.failure_folder:
+                name = os.path.join(self.failure_folder, "failed-" + "".join(c if c.isalnum() else "-" for c in what) + ".png")
+                Image.fromarray(last[0].astype(numpy.uint8), "RGBA").save(name)
+                raise AssertionError(f"timed out waiting for {what}; the page's last picture is {name}") from None
+            raise
         return found[0]
 
     def open(self, address):
@@ -137,10 +148,25 @@ class Browser:
         if hold:
             actions.pointer_action.pause(hold)
         actions.pointer_action.pointer_up()
+        before = self.frames_run()
         actions.perform()
+        self.after_frames(before)
 
     def key(self, key):
+        before = self.frames_run()
         ActionChains(self.driver).send_keys(key).perform()
+        self.after_frames(before)
+
+    def frames_run(self):
+        return self.js("return window.Module && Module._quendrathFramesRun ? Module._quendrathFramesRun() : -1")
+
+    def after_frames(self, before):
+        """Waits until the game has run two frames past `before`: the frame that takes the input
+        and the one that takes a tap's release. A player's keys come frames apart; on a machine
+        too busy to draw often, keys sent a tenth of a second apart would otherwise fall into one
+        frame's events, which is a different game."""
+        if before >= 0:
+            self.wait("two game frames after the input", lambda: self.frames_run() >= before + 2, timeout=30)
 
 
 def save_shot(shot, path):

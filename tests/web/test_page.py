@@ -112,6 +112,7 @@ def main(site, shots):
     os.makedirs(shots, exist_ok=True)
     server, address = serve(site)
     browser = Browser(autoplay=True)
+    browser.failure_folder = shots
     started = time.monotonic()
     try:
         play(browser, address, shots)
