@@ -19,16 +19,16 @@ constexpr int bufferFrames = 2048;
 // A mono 16-bit sound file as numbers.
 std::vector<double> readSound(const char* path)
 {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec format{};
     Uint8* bytes = nullptr;
     Uint32 length = 0;
     std::vector<double> samples;
-    if (SDL_LoadWAV(path, &spec, &bytes, &length) == nullptr) {
+    if (SDL_LoadWAV(path, &format, &bytes, &length) == nullptr) {
         ADD_FAILURE() << "cannot read " << path << ": " << SDL_GetError();
         return samples;
     }
-    EXPECT_EQ(spec.channels, 1);
-    EXPECT_EQ(spec.format, AUDIO_S16LSB);
+    EXPECT_EQ(format.channels, 1);
+    EXPECT_EQ(format.format, AUDIO_S16LSB);
     for (Uint32 i = 0; i + 1 < length; i += 2) {
         samples.push_back(static_cast<Sint16>(bytes[i] | (bytes[i + 1] << 8)));
     }

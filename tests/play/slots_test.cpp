@@ -47,19 +47,8 @@ struct FileStamp {
 
 }  // namespace
 
-class Slots : public GameFixture {
+class Slots : public GameInOwnTree {
 protected:
-    void SetUp() override
-    {
-        GameFixture::SetUp();
-        tree = std::make_unique<DataTree>();
-    }
-    void TearDown() override
-    {
-        GameFixture::TearDown();
-        tree.reset();
-    }
-
     FileStamp stampOf(int slot)
     {
         FileStamp stamp;
@@ -89,7 +78,6 @@ protected:
         return nullptr;
     }
 
-    std::unique_ptr<DataTree> tree;
 };
 
 TEST_F(Slots, LoadListsTheAutosaveFirstThenEachSlotAsEmptyUsedOrDamaged)

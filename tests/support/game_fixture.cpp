@@ -265,13 +265,13 @@ void GameFixture::clickFrameByFrame(int x, int y)
     frame();
 }
 
-void GameOnOwnMaps::SetUp()
+void GameInOwnTree::SetUp()
 {
     GameFixture::SetUp();
-    tree = std::make_unique<DataTree>(DataTree::Maps::own);
+    tree = std::make_unique<DataTree>(maps);
 }
 
-void GameOnOwnMaps::TearDown()
+void GameInOwnTree::TearDown()
 {
     GameFixture::TearDown();
     tree.reset();

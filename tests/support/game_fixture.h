@@ -99,14 +99,23 @@ protected:
     std::filesystem::path ownSaves;
 };
 
-// The real game on maps of the test's own: the test's SetUp writes them into the tree, then
-// starts the game. The tree goes only once the game has closed.
-class GameOnOwnMaps : public GameFixture {
+// The real game in a data folder of the test's own: the real pictures and maps and an empty
+// save folder. The tree goes only once the game has closed.
+class GameInOwnTree : public GameFixture {
 protected:
+    explicit GameInOwnTree(DataTree::Maps maps = DataTree::Maps::real) : maps(maps) {}
     void SetUp() override;
     void TearDown() override;
 
+    DataTree::Maps maps;
     std::unique_ptr<DataTree> tree;
+};
+
+// The real game on maps of the test's own: the test's SetUp writes them into the tree, then
+// starts the game.
+class GameOnOwnMaps : public GameInOwnTree {
+protected:
+    GameOnOwnMaps() : GameInOwnTree(DataTree::Maps::own) {}
 };
 
 // The text of one of the game's own maps, from the source tree: for trees of a test's own maps.

@@ -5,21 +5,9 @@
 
 namespace {
 
-class MenuKeyboard : public GameFixture {
+// Its own data folder: an empty save folder, so Load has nothing to load.
+class MenuKeyboard : public GameInOwnTree {
 protected:
-    // Its own data folder: an empty save folder, so Load has nothing to load.
-    void SetUp() override
-    {
-        GameFixture::SetUp();
-        tree = std::make_unique<DataTree>();
-    }
-    void TearDown() override
-    {
-        GameFixture::TearDown();
-        tree.reset();
-    }
-    std::unique_ptr<DataTree> tree;
-
     // The highlight over a button, as the mouse hovering it draws it: the button's own opaque
     // pixels beside its label no longer show as they are.
     bool lit(const Button& button)

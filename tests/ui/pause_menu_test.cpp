@@ -26,12 +26,11 @@ SDL_Rect rectOf(const Sprite& s)
 
 }  // namespace
 
-class PauseMenu : public GameFixture {
+class PauseMenu : public GameInOwnTree {
 protected:
     void SetUp() override
     {
-        GameFixture::SetUp();
-        tree = std::make_unique<DataTree>();
+        GameInOwnTree::SetUp();
         startGame();
         startNewGame();
         moveMouse(100, 500);  // a free cell of the field, clear of every button
@@ -66,7 +65,6 @@ protected:
         moveMouse(button.normal.x + 20, button.normal.y + dy);
     }
 
-    std::unique_ptr<DataTree> tree;
 };
 
 TEST_F(PauseMenu, EscFreezesTheWorldAndHidesHeroAndElvesUntilEscAgain)
