@@ -2,6 +2,7 @@
 #include <SDL.h>
 
 #include <csignal>
+#include <filesystem>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -11,6 +12,9 @@
 #include "app/command_line.h"
 #include "app/lifecycle.h"
 #include "app/loop.h"
+#include "app/replay.h"
+#include "core/warning.h"
+#include "platform/file_edge.h"
 
 #ifndef QUENDRATH_VERSION
 #define QUENDRATH_VERSION "unknown"
@@ -40,6 +44,31 @@ bool startedByLauncher()
     return launcher != nullptr && launcher[0] != '\0';
 }
 
+// Every run is recorded, into the file the command line names or else into the player's folder
+// of replays, where the newest few are kept. A replay that cannot be made is one warning: the
+// game is played all the same.
+void recordThisRun(Game& game, std::string path)
+{
+    if (path.empty()) {
+        const std::string folder = replayFolder();
+        if (folder.empty()) {
+            return;
+        }
+        std::error_code error;
+        std::filesystem::create_directories(pathFromText(folder), error);
+        if (error) {
+            warn("cannot make the folder of replays " + folder + ": " + error.message() + "; this game is not recorded");
+            return;
+        }
+        removeOldReplays(folder, replaysKept - 1);
+        path = newReplayPath(folder);
+    }
+    std::string failure;
+    if (!startRecording(game, path, failure)) {
+        warn(failure + "; this game is not recorded");
+    }
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -57,13 +86,27 @@ int main(int argc, char* argv[])
         break;
     }
     prepareProcess();
+    if (line.check) {
+        return checkReplay(line.replay, line.headless, line.replaySpeed);
+    }
     auto game = std::make_unique<Game>();
     game->settingsFile.fullscreenForThisRun = line.fullscreen;
     game->settingsFile.languageForThisRun = line.language;
     std::string failure;
+    if (!line.replay.empty()) {
+        Replay replay;
+        if (!readReplay(line.replay, replay, failure) ||
+            !preparePlayback(*game, std::move(replay), line.replaySpeed, failure)) {
+            std::fprintf(stderr, "quendrath: %s\n", failure.c_str());
+            return 1;
+        }
+    }
     if (!startGame(*game, failure)) {
         std::fprintf(stderr, "quendrath: %s\n", failure.c_str());
         return 1;
+    }
+    if (line.replay.empty()) {
+        recordThisRun(*game, line.record);
     }
     runUntilQuit(std::move(game));
     return 0;

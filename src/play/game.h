@@ -8,6 +8,7 @@
 #include "hero/hero.h"
 #include "hero/route_search.h"
 #include "input/input_record.h"
+#include "input/replay_file.h"
 #include "monsters/monster.h"
 #include "play/audio.h"
 #include "play/feedback_step.h"
@@ -94,4 +95,5 @@ struct Game {
     SlotList slotList;
     TextLabel saveFolderLabel;  // under the settings panel
     bool autosavedOnLeaving = false;  // the run's last autosave is written once
+    ReplaySession replay;  // recording this run, or playing a replay in the player's place
 };
