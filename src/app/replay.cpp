@@ -208,7 +208,8 @@ void drawReplayLine(Game& game)
 }
 
 // The window's own events while a replay plays: a close ends the run, a resize moves the
-// picture, the first key or click of the player opens the offer to take over.
+// picture, the first key or click of the player opens the offer to take over (not in a check,
+// which plays to the end).
 void viewerEvents(Game& game)
 {
     SDL_Event event;
@@ -224,7 +225,7 @@ void viewerEvents(Game& game)
             }
             break;
         case SDL_KEYDOWN:
-            if (event.key.repeat != 0) {
+            if (event.key.repeat != 0 || game.replay.checking) {
                 break;
             }
             if (game.replay.offerOpen) {
@@ -239,6 +240,9 @@ void viewerEvents(Game& game)
             }
             break;
         case SDL_MOUSEBUTTONDOWN:
+            if (game.replay.checking) {
+                break;  // a check plays to the end, whoever clicks
+            }
             if (game.replay.offerOpen) {
                 takeOverReplay(game);
             } else {
@@ -477,9 +481,7 @@ void takeReplaySettings(Game& game)
 void playReplayFrame(Game& game)
 {
     ReplaySession& session = game.replay;
-    if (!session.checking) {
-        viewerEvents(game);
-    }
+    viewerEvents(game);
     if (session.mode != ReplaySession::Mode::playing) {
         return;  // the player took over in this frame's events
     }
