@@ -235,5 +235,8 @@ void pollEvents(Game& game)
         if (pressed == Action::fullscreen && event.key.repeat == 0) {
             toggleFullscreen(game);
         }
+        if (pressed == Action::screenshot && event.key.repeat == 0) {
+            game.screenshotAsked = true;
+        }
     }
 }

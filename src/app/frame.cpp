@@ -4,6 +4,7 @@
 
 #include "app/events.h"
 #include "app/replay.h"
+#include "app/screenshot.h"
 #include "gfx/renderer.h"
 #include "play/display_step.h"
 #include "play/elf_step.h"
@@ -84,6 +85,7 @@ void runFrame(Game& game)
     }
     ambienceStep(game);
     overlaysStep(game);
+    screenshotStep(game);
     drawReplayOverlay(game);
     if (replayShowsFrame(game)) {
         presentFrame(game);

@@ -228,6 +228,11 @@ void viewerEvents(Game& game)
             if (event.key.repeat != 0 || game.replay.checking) {
                 break;
             }
+            if (actionOfKey(game.settings.keys, event.key.keysym.sym, (event.key.keysym.mod & KMOD_ALT) != 0) ==
+                Action::screenshot) {
+                game.screenshotAsked = true;  // of the replay as it plays, not an offer to take over
+                break;
+            }
             if (game.replay.offerOpen) {
                 if (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER) {
                     takeOverReplay(game);

@@ -95,5 +95,6 @@ struct Game {
     SlotList slotList;
     TextLabel saveFolderLabel;  // under the settings panel
     bool autosavedOnLeaving = false;  // the run's last autosave is written once
+    bool screenshotAsked = false;  // the screenshot key, this frame: taken before the present
     ReplaySession replay;  // recording this run, or playing a replay in the player's place
 };

@@ -96,7 +96,7 @@ TEST(ReplayFile, whatIsNoReplayIsRefusedByItsLine)
         {"no maps", "quendrath replay 1\ngame 1\nframes\n", "line 3: the header names no game version or no maps"},
         {"an unknown header line", "quendrath replay 1\ncolour red\n", "line 2: a header line"},
         {"no such slot", "quendrath replay 1\nslot 4 1\nx\n", "line 2: no such slot"},
-        {"an action out of range", head + "1 p14\n", "line " + frameLine + ": no such action"},
+        {"an action out of range", head + "1 p" + std::to_string(actionCount) + "\n", "line " + frameLine + ": no such action"},
         {"a negative action", head + "1 u-1\n", "no such action"},
         {"the pointer off the picture", head + "1 m800,0\n", "the pointer leaves the picture"},
         {"the pointer moved off it", head + "1 m10,10\n1 m-11,0\n", "line " + nextLine + ": the pointer leaves the picture"},
