@@ -160,10 +160,10 @@ void drawReplayPointer(const Game& game)
     SDL_DestroyTexture(texture);
 }
 
-// The line over the replay: white letters on the notice's plate at the top of the picture.
+// The line over the replay, on the notice's plate at the top of the picture.
 TextLabel& replayLine()
 {
-    static TextLabel label = labelInColour(0xf4, 0xee, 0xd8);
+    static TextLabel label;  // black on the plate, as the notice writes
     return label;
 }
 
@@ -582,6 +582,13 @@ void takeOverReplay(Game& game)
     }
     if (!session.playerSaveFolder.empty()) {
         game.saveFolder = session.playerSaveFolder;
+    }
+    // The system's pointer goes to where the replay's stood, so the player picks it up there;
+    // the motion that comes back from the move is the game's own, not the player's.
+    if (game.window != nullptr) {
+        const SDL_Point point = fromPicture(game.screen.pointer, game.input.mouseX, game.input.mouseY);
+        SDL_WarpMouseInWindow(game.window, point.x, point.y);
+        game.gamepad.warps.push_back(PointerWarp{point.x, point.y, game.gamepad.frame});
     }
 }
 

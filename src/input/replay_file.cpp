@@ -8,6 +8,13 @@
 namespace {
 
 constexpr std::string_view magic = "quendrath replay ";
+// The actions by name, in the game's order: a replay numbers its presses by the list in its own
+// header, so a game that orders its actions otherwise still reads them as they were meant.
+constexpr const char* actionNames[] = {
+    "inventory", "route_overlay", "pause", "space", "help", "fullscreen", "mute", "screenshot",
+    "click",     "settings",      "up",    "down",  "left", "right",      "confirm",
+};
+static_assert(sizeof actionNames / sizeof actionNames[0] == actionCount, "every action has its name");
 constexpr int pictureWidth = 800;  // the pointer stays on the game's picture
 constexpr int pictureHeight = 600;
 // Longer than anyone plays in one sitting (a year of frames); a larger number is damage.
@@ -98,7 +105,8 @@ bool wholeNumber(std::string_view text, long long& value)
 }
 
 // One event of a frame's line; the pointer's move is turned back into where it stands.
-bool parseEvent(std::string_view token, int& pointerX, int& pointerY, InputEvent& event, std::string& why)
+bool parseEvent(std::string_view token, const std::vector<int>& actions, int& pointerX, int& pointerY,
+                InputEvent& event, std::string& why)
 {
     const char letter = token.front();
     token.remove_prefix(1);
@@ -115,13 +123,13 @@ bool parseEvent(std::string_view token, int& pointerX, int& pointerY, InputEvent
     case 'p':
     case 'r':
     case 'u':
-        if (!wholeNumber(token, first) || first < 0 || first >= actionCount) {
+        if (!wholeNumber(token, first) || first < 0 || first >= static_cast<long long>(actions.size())) {
             why = "no such action";
             return false;
         }
         event.kind = letter == 'p' ? InputEvent::Kind::press
                                    : (letter == 'r' ? InputEvent::Kind::repeat : InputEvent::Kind::release);
-        event.a = static_cast<int>(first);
+        event.a = actions[static_cast<size_t>(first)];
         return true;
     case 'm':
         if (!pair() || first < -pictureWidth || first > pictureWidth || second < -pictureHeight ||
@@ -186,12 +194,28 @@ bool parseHeader(Reader& reader, ReplayHeader& header, std::string& failure)
     }
     bool sawGame = false;
     bool sawMaps = false;
+    bool sawActions = false;
     while (reader.nextLine(line)) {
         if (line == "frames") {
-            if (!sawGame || !sawMaps) {
-                return fail("the header names no game version or no maps");
+            if (!sawGame || !sawMaps || !sawActions) {
+                return fail("the header names no game version, maps or actions");
             }
             return true;
+        }
+        if (field(line, "actions", rest)) {
+            header.actions.clear();
+            while (!rest.empty()) {
+                const size_t end = std::min(rest.find(' '), rest.size());
+                const std::string_view name = rest.substr(0, end);
+                const auto* known = std::find(std::begin(actionNames), std::end(actionNames), name);
+                if (known == std::end(actionNames)) {
+                    return fail("an action this game does not know: " + std::string(name));
+                }
+                header.actions.push_back(static_cast<int>(known - std::begin(actionNames)));
+                rest.remove_prefix(std::min(end + 1, rest.size()));
+            }
+            sawActions = true;
+            continue;
         }
         if (field(line, "game", rest)) {
             header.gameVersion = std::string(rest);
@@ -233,6 +257,12 @@ std::string formatReplayHeader(const ReplayHeader& header)
     out += "game " + header.gameVersion + "\n";
     out += "maps " + header.mapsDigest + "\n";
     out += "start " + header.start + "\n";
+    out += "actions";
+    for (const char* name : actionNames) {
+        out += ' ';
+        out += name;
+    }
+    out += "\n";
     out += "settings " + std::to_string(header.settings.size()) + "\n" + header.settings + "\n";
     for (int slot = 0; slot < replaySlotCount; ++slot) {
         if (const auto& bytes = header.slots[static_cast<size_t>(slot)]) {
@@ -332,7 +362,7 @@ bool parseReplay(std::string_view text, Replay& replay, std::string& failure)
             const size_t end = std::min(line.find(' '), line.size());
             InputEvent event;
             std::string why;
-            if (!parseEvent(line.substr(0, end), pointerX, pointerY, event, why)) {
+            if (!parseEvent(line.substr(0, end), replay.header.actions, pointerX, pointerY, event, why)) {
                 return fail(why);
             }
             input.events.push_back(event);

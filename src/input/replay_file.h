@@ -17,6 +17,7 @@
 //   game 1.0.0                  the version that recorded it
 //   maps 3f2a...                the digest of data/map/ it was played on
 //   start menu                  the run began in the main menu
+//   actions inventory ...       the actions' names, in the order the frames number them
 //   settings 311                then that many bytes: the settings the run began with
 //   slot 1 40                   then 40 bytes: save01.txt as it was (one line a file present)
 //   frames
@@ -57,11 +58,18 @@ struct ReplayHeader {
     std::string gameVersion;
     std::string mapsDigest;  // mapsDigest() of the map files, in hex
     std::string start = "menu";
+    // The game's actions as the frames number them; written in the game's own order, read
+    // back as the game's numbers. Not compared: only what it maps to matters.
+    std::vector<int> actions;
     std::string settings;    // the settings file's text of the run's settings
     // What each slot's file held when the run began; none when there was no file to read.
     std::array<std::optional<std::string>, replaySlotCount> slots;
 
-    bool operator==(const ReplayHeader&) const = default;
+    bool operator==(const ReplayHeader& other) const
+    {
+        return format == other.format && gameVersion == other.gameVersion && mapsDigest == other.mapsDigest &&
+               start == other.start && settings == other.settings && slots == other.slots;
+    }
 };
 
 struct Replay {

@@ -93,7 +93,9 @@ TEST(ReplayFile, whatIsNoReplayIsRefusedByItsLine)
         {"cut in the header", head.substr(0, head.find("slot 1")), "ends in its header"},
         {"a settings text longer than the file", "quendrath replay 1\ngame 1\nmaps 0\nsettings 900\nabc\n",
          "line 4: the settings are cut short"},
-        {"no maps", "quendrath replay 1\ngame 1\nframes\n", "line 3: the header names no game version or no maps"},
+        {"no maps", "quendrath replay 1\ngame 1\nframes\n", "line 3: the header names no game version, maps or actions"},
+        {"an action unknown here", "quendrath replay 1\ngame 1\nmaps 0\nactions click jump\nframes\n",
+         "line 4: an action this game does not know: jump"},
         {"an unknown header line", "quendrath replay 1\ncolour red\n", "line 2: a header line"},
         {"no such slot", "quendrath replay 1\nslot 4 1\nx\n", "line 2: no such slot"},
         {"an action out of range", head + "1 p" + std::to_string(actionCount) + "\n", "line " + frameLine + ": no such action"},
@@ -115,6 +117,22 @@ TEST(ReplayFile, whatIsNoReplayIsRefusedByItsLine)
         EXPECT_FALSE(parseReplay(one.text, replay, failure)) << one.name;
         EXPECT_NE(failure.find(one.says), std::string::npos) << one.name << ": " << failure;
     }
+}
+
+TEST(ReplayFile, actionsAreReadByTheNamesTheReplayGivesThem)
+{
+    // A game that numbered its actions otherwise: its 0 is the left button, its 1 the pause.
+    const std::string text = "quendrath replay 1\ngame 1\nmaps 0\nactions click pause\nframes\n1 p0 u1\nend 1\n";
+    Replay replay;
+    std::string failure;
+    ASSERT_TRUE(parseReplay(text, replay, failure)) << failure;
+    ASSERT_EQ(replay.frames.size(), 1u);
+    EXPECT_EQ(replay.frames[0].events,
+              (std::vector<InputEvent>{{Kind::press, static_cast<int>(Action::click)},
+                                       {Kind::release, static_cast<int>(Action::pause)}}));
+    Replay shorter;
+    EXPECT_FALSE(parseReplay("quendrath replay 1\ngame 1\nmaps 0\nactions click\nframes\n1 p1\n", shorter, failure));
+    EXPECT_NE(failure.find("no such action"), std::string::npos) << failure;
 }
 
 TEST(ReplayFile, onlyTheSameFormatVersionAndMapsArePlayed)
