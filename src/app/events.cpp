@@ -14,13 +14,13 @@ namespace {
 // too: under it the world is frozen.
 bool applyOverlayPress(Action action, GameState& state, InputState& input)
 {
-    const bool panelPlace = state.inMenu || (state.playing && state.paused);
+    const bool panelPlace = state.inTitle() || (state.playing() && state.paused);
     switch (action) {
     case Action::mute:
         state.muted = !state.muted;
         return true;
     case Action::help:
-        if (state.inMenu || state.playing) {
+        if (state.inTitle() || state.playing()) {
             state.helpOpen = !state.helpOpen;
         }
         return true;
@@ -68,17 +68,17 @@ void applyPress(Action action, GameState& state, InputState& input)
     }
     switch (action) {
     case Action::inventory:
-        if (state.playing) {
+        if (state.playing()) {
             state.inventoryOpen = !state.inventoryOpen;
         }
         break;
     case Action::pause:
-        if (state.playing) {
+        if (state.playing()) {
             state.paused = !state.paused;
         }
         break;
     case Action::routeOverlay:
-        if (state.playing) {
+        if (state.playing()) {
             state.routeOverlay = !state.routeOverlay;
         }
         break;
@@ -109,11 +109,11 @@ void applyInputEvent(const InputEvent& event, GameState& state, InputState& inpu
                     event.kind == InputEvent::Kind::repeat, state, input);
         break;
     case InputEvent::Kind::pointer:
-        notePointer(input, event.a, event.b, state.inMenu);
+        notePointer(input, event.a, event.b, state.inTitle());
         break;
     case InputEvent::Kind::focusLost:
         state.inBackground = true;
-        if (state.playing) {
+        if (state.playing()) {
             state.paused = true;
         }
         break;

@@ -595,7 +595,7 @@ void takeOverReplay(Game& game)
 std::string finalStateText(const Game& game)
 {
     const GameState& state = game.state;
-    const std::string mode = state.gameOver ? "game over" : (state.playing ? "playing" : (state.inMenu ? "menu" : "none"));
+    const std::string mode = state.gameOver() ? "game over" : (state.playing() ? "playing" : "title");
     std::string text;
     text += "frames " + std::to_string(game.replay.frame) + "\n";
     text += "mode " + mode + (state.paused ? ", paused" : "") + (state.inventoryOpen ? ", inventory" : "") + "\n";
