@@ -279,10 +279,16 @@ std::string ReplayEncoder::frameLine(int frame, const std::vector<InputEvent>& e
         return {};
     }
     std::string out;
-    appendNumber(out, frame - lastFrame);
+    // The frame right after the last line's, the commonest (a pointer moving), needs no number.
+    const int gap = frame - lastFrame;
+    if (gap != 1) {
+        appendNumber(out, gap);
+    }
     lastFrame = frame;
     for (const InputEvent& event : events) {
-        out += ' ';
+        if (!out.empty()) {
+            out += ' ';
+        }
         out += letterOf(event.kind);
         switch (event.kind) {
         case InputEvent::Kind::press:
@@ -347,26 +353,38 @@ bool parseReplay(std::string_view text, Replay& replay, std::string& failure)
             }
             return true;
         }
-        long long gap = 0;
-        if (!readNumber(line, gap) || gap < 1 || frame + gap >= mostFrames) {
+        // "<gap> <event> <event>...", or the events alone for the frame after the last line's.
+        long long gap = 1;
+        const bool numbered = !line.empty() && (line.front() == '-' || (line.front() >= '0' && line.front() <= '9'));
+        if (numbered) {
+            if (!readNumber(line, gap)) {
+                return fail("a frame that does not read");
+            }
+            if (!line.empty()) {
+                if (line.front() != ' ') {
+                    return fail("a frame that does not read");
+                }
+                line.remove_prefix(1);
+            }
+        }
+        if (gap < 1 || frame + gap >= mostFrames) {
             return fail("a frame that does not read");
         }
         frame += gap;
         ReplayFrame input;
         input.frame = static_cast<int>(frame);
         while (!line.empty()) {
-            if (line.front() != ' ' || line.size() < 2 || line[1] == ' ') {
-                return fail("an event that does not read");
-            }
-            line.remove_prefix(1);
             const size_t end = std::min(line.find(' '), line.size());
+            if (end == 0 || end + 1 == line.size()) {
+                return fail("an event that does not read");  // two blanks, or one at the end
+            }
             InputEvent event;
             std::string why;
             if (!parseEvent(line.substr(0, end), replay.header.actions, pointerX, pointerY, event, why)) {
                 return fail(why);
             }
             input.events.push_back(event);
-            line.remove_prefix(end);
+            line.remove_prefix(std::min(end + 1, line.size()));
         }
         if (input.events.empty()) {
             return fail("a frame without events");

@@ -22,10 +22,11 @@
 //   slot 1 40                   then 40 bytes: save01.txt as it was (one line a file present)
 //   frames
 //   12 m400,300                 12 frames after the last line's (the first: after frame -1)
-//   3 p7 u7                     a press of the left button and its release, in that order
+//   m3,-1                       the next frame (a moving pointer's lines need no number)
+//   3 p8 u8                     a press of the left button and its release, in that order
 //   end 5400                    the frames recorded; missing after a crash
 //
-// An event is a letter and its numbers: p<action> a press, r<action> a key repeat, u<action> a
+// An event is a letter and its numbers (actions by their place in the header's list): p<action> a press, r<action> a key repeat, u<action> a
 // release, m<dx>,<dy> the pointer moved by that many game pixels, f the window lost the focus,
 // g it got it back, q the run was asked to end, k<key>,<alt> a key the key bindings page took.
 // Frames without input take no line: a game that stands still costs nothing.

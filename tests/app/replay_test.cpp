@@ -6,6 +6,8 @@
 #include <sstream>
 
 #include "app/replay.h"
+#include "core/warning.h"
+#include "play/save_step.h"
 #include "play/game.h"
 
 namespace fs = std::filesystem;
@@ -182,6 +184,27 @@ TEST_F(ReplayFrames, takingOverPlaysOnFromTheFrameTheReplayStoodAt)
         game->replay.frame += 1;
     }
     EXPECT_EQ(finalStateText(*game), recorded);
+}
+
+TEST_F(ReplayFrames, aFailedSaveNamesTheReplayOfItsGame)
+{
+    startRecorded();
+    startNewGame();
+    frame();
+    // A file where the save folder should be: nothing can be written under it.
+    std::ofstream(tree->root() / "not a folder") << "x";
+    game->saveFolder = (tree->root() / "not a folder" / "save").string();
+    std::FILE* said = std::tmpfile();
+    ASSERT_NE(said, nullptr);
+    setWarningOutput(said);
+    EXPECT_FALSE(saveGame(*game, 1));
+    setWarningOutput(stderr);
+    std::rewind(said);
+    char line[2048] = "";
+    ASSERT_NE(std::fgets(line, sizeof line, said), nullptr);
+    std::fclose(said);
+    EXPECT_NE(std::string(line).find("not saved"), std::string::npos) << line;
+    EXPECT_NE(std::string(line).find(replayPath().string()), std::string::npos) << line;
 }
 
 TEST_F(ReplayFrames, aReplayOfOtherMapsOrAnotherVersionIsRefused)

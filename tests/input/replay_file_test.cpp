@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 
 #include "input/input_record.h"
 #include "input/replay_file.h"
@@ -62,6 +63,8 @@ TEST(ReplayFile, whatIsWrittenReadsBackTheSame)
     EXPECT_TRUE(replay.ended);
     // Frames without input cost no line, and the pointer's moves are written as moves.
     EXPECT_NE(text.find("\n60 m-400,299 m799,-599 r0\n"), std::string::npos) << text;
+    // The frame right after the last line's is written without its number.
+    EXPECT_NE(text.find("frames\nm400,300\np8 u8\n60 "), std::string::npos) << text;
 }
 
 TEST(ReplayFile, aReplayCutShortPlaysToItsLastWholeLine)
@@ -105,6 +108,9 @@ TEST(ReplayFile, whatIsNoReplayIsRefusedByItsLine)
         {"a frame twice", head + "1 p1\n0 u1\n", "line " + nextLine + ": a frame that does not read"},
         {"a frame without events", head + "3\n", "a frame without events"},
         {"two blanks", head + "1 p1  u1\n", "an event that does not read"},
+        {"a blank at the end", head + "p1 \n", "an event that does not read"},
+        {"a blank at the start", head + " p1\n", "an event that does not read"},
+        {"a number run into an event", head + "2p1\n", "a frame that does not read"},
         {"an unknown event", head + "1 z\n", "an event that does not read"},
         {"a key with a bad Alt", head + "1 k97,2\n", "a key that does not read"},
         {"a number too large", head + "99999999999999999999 p1\n", "a frame that does not read"},
@@ -133,6 +139,45 @@ TEST(ReplayFile, actionsAreReadByTheNamesTheReplayGivesThem)
     Replay shorter;
     EXPECT_FALSE(parseReplay("quendrath replay 1\ngame 1\nmaps 0\nactions click\nframes\n1 p1\n", shorter, failure));
     EXPECT_NE(failure.find("no such action"), std::string::npos) << failure;
+}
+
+// The size of a long game's replay, by the encoder the recorder uses. Fifteen minutes of a
+// pointer that moves in every single frame (the most a mouse can make of a replay) and a click
+// every second and a half; docs/performance.md quotes what it prints.
+TEST(ReplayFile, fifteenMinutesOfARestlessPointerStayAFewHundredKiB)
+{
+    constexpr int frames = 15 * 60 * 60;
+    ReplayEncoder encoder;
+    std::string text = formatReplayHeader(someHeader());
+    const size_t header = text.size();
+    unsigned seed = 12345;
+    const auto next = [&seed](int range) {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<int>((seed >> 16) % static_cast<unsigned>(range));
+    };
+    int x = 400;
+    int y = 300;
+    for (int frame = 0; frame < frames; ++frame) {
+        std::vector<InputEvent> events;
+        x = std::clamp(x + next(25) - 12, 0, 799);
+        y = std::clamp(y + next(25) - 12, 0, 599);
+        events.push_back({Kind::pointer, x, y});
+        if (frame % 90 == 0) {
+            events.push_back({Kind::press, static_cast<int>(Action::click)});
+        } else if (frame % 90 == 6) {
+            events.push_back({Kind::release, static_cast<int>(Action::click)});
+        }
+        text += encoder.frameLine(frame, events);
+    }
+    text += replayEndLine(frames);
+    std::printf("15 minutes, the pointer moving in every frame: %zu bytes (%zu KiB), %.1f bytes a frame\n",
+                text.size(), text.size() / 1024, static_cast<double>(text.size() - header) / frames);
+    EXPECT_LT(text.size(), 400u * 1024);
+    Replay replay;
+    std::string failure;
+    ASSERT_TRUE(parseReplay(text, replay, failure)) << failure;
+    EXPECT_EQ(replay.frames.size(), static_cast<size_t>(frames));
+    EXPECT_EQ(replay.frames.back().events.front(), (InputEvent{Kind::pointer, x, y}));
 }
 
 TEST(ReplayFile, onlyTheSameFormatVersionAndMapsArePlayed)
