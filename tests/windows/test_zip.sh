@@ -77,7 +77,8 @@ wait_for saved not_paused
 # The bytes the Linux game writes for a new game saved at once (tests/save/save_game_test.cpp).
 printf '%s' "300 300 01 10 75 440 5 200 200 5 " | cmp -s - "$PLAYER_FOLDER/save01.txt" ||
   fail "the slot holds '$(od -c "$PLAYER_FOLDER/save01.txt")'"
-[ "$(ls -A "$PLAYER_FOLDER")" = save01.txt ] || fail "the player's folder holds: $(ls -A "$PLAYER_FOLDER")"
+# Beside the slot only the folder of replays, which every run records into.
+[ "$(ls -A "$PLAYER_FOLDER" | grep -vx replays)" = save01.txt ] || fail "the player's folder holds: $(ls -A "$PLAYER_FOLDER")"
 note "saved in the player's folder: '$(cat "$PLAYER_FOLDER/save01.txt")'"
 
 move_to 700 590
@@ -109,6 +110,18 @@ listing >"$E2E_WORK/after.txt"
 cmp -s "$E2E_WORK/before.txt" "$E2E_WORK/after.txt" ||
   fail "the program's folder changed: $(diff "$E2E_WORK/before.txt" "$E2E_WORK/after.txt" | head -n 10)"
 note "nothing written beside the program"
+
+# Each run recorded itself into the player's folder. The second, played back by the Windows
+# program with no window, ends where the player left it: the loaded save, on map 01.
+shopt -s nullglob
+replays=("$PLAYER_FOLDER"/replays/replay-*.qreplay)
+[ ${#replays[@]} = 2 ] || fail "not two replays in $PLAYER_FOLDER/replays: $(ls -A "$PLAYER_FOLDER/replays" 2>&1)"
+checked=$(cd "$PROGRAM" && SDL_AUDIODRIVER=dummy wine quendrath.exe --replay "$(winepath -w "${replays[1]}")" \
+  --headless --check 2>"$E2E_WORK/check.log" | tr -d '\r') || fail "the headless check failed: $(cat "$E2E_WORK/check.log")"
+grep -qx 'mode playing' <<<"$checked" && grep -qx 'map 01' <<<"$checked" &&
+  grep -q '^save 300 300 01 10 75 440 5 200 200 5 $' <<<"$checked" ||
+  fail "the second run's replay did not end in the loaded game: $checked"
+note "the second run's replay, checked headless: $(grep digest <<<"$checked")"
 if grep -v '^$' "$E2E_WORK/game.log" >/dev/null; then
   note "the game said: $(head -c 2000 "$E2E_WORK/game.log")"
 fi
