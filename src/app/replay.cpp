@@ -320,7 +320,7 @@ std::string newReplayPath(const std::string& folder)
     std::error_code ignored;
     const fs::path base = pathFromText(folder);
     for (int n = 1;; ++n) {
-        const std::string name = std::string("replay-") + stamp + (n > 1 ? "-" + std::to_string(n) : "") + replaySuffix;
+        const std::string name = std::string("replay-") + stamp + (n > 1 ? "_" + std::to_string(n) : "") + replaySuffix;
         if (!fs::exists(base / name, ignored)) {
             return textFromPath(base / name);
         }

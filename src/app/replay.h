@@ -17,7 +17,8 @@ std::string currentMapsDigest();
 // ($XDG_STATE_HOME/quendrath/replays, ~/.local/state/quendrath/replays by default;
 // %APPDATA%\Quendrath\replays on Windows). Empty where there is none (no HOME; the browser).
 std::string replayFolder();
-// A new file name there, by the date and time and the process, so runs never share one.
+// A new file name there, by the date and time the run began (_2, _3 after a name taken in
+// the same second), so that the order of the names is the order of the runs.
 std::string newReplayPath(const std::string& folder);
 // Leaves the newest `keep` replays of the folder and removes the older ones.
 void removeOldReplays(const std::string& folder, int keep);

@@ -55,7 +55,7 @@ std::string screenshotFileName(const std::string& folder)
     std::strftime(stamp, sizeof stamp, "%Y-%m-%d_%H-%M-%S", &when);
     std::error_code ignored;
     for (int n = 1;; ++n) {
-        const std::string name = std::string("quendrath-") + stamp + (n > 1 ? "-" + std::to_string(n) : "") + ".png";
+        const std::string name = std::string("quendrath-") + stamp + (n > 1 ? "_" + std::to_string(n) : "") + ".png";
         if (folder.empty() || !std::filesystem::exists(pathFromText(folder) / pathFromText(name), ignored)) {
             return name;
         }

@@ -20,5 +20,5 @@ void screenshotStep(Game& game);
 bool keepScreenshot(SDL_Surface* picture, std::string& shown, std::string& failure);
 
 // A file name of its own for a screenshot taken now: quendrath-2026-12-19_11-47-40.png, with
-// -2, -3 ... when that one is taken.
+// _2, _3 ... when that one is taken (after it, in the order of names).
 std::string screenshotFileName(const std::string& folder);

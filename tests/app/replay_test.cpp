@@ -2,6 +2,8 @@
 // file played back in a fresh game, which must end in the same state with the same digest.
 #include "support/game_fixture.h"
 
+#include <algorithm>
+#include <random>
 #include <fstream>
 #include <sstream>
 
@@ -236,6 +238,35 @@ TEST_F(ReplayFrames, aReplayOfOtherMapsOrAnotherVersionIsRefused)
         EXPECT_NE(failure.find("cannot be played"), std::string::npos) << one.name << ": " << failure;
         EXPECT_NE(failure.find(one.says), std::string::npos) << one.name << ": " << failure;
     }
+}
+
+TEST(ReplayFolder, TheNewestReplaysAreKeptAndNothingElseIsTouched)
+{
+    const fs::path folder = fs::temp_directory_path() / ("quendrath-replays-" + std::to_string(std::random_device{}()));
+    fs::create_directories(folder);
+    // Runs in the same second take names that sort after the first one's.
+    std::vector<std::string> made;
+    for (int n = 0; n < 7; ++n) {
+        const std::string path = newReplayPath(folder.string());
+        std::ofstream(path) << n;
+        made.push_back(fs::path(path).filename().string());
+    }
+    std::vector<std::string> sorted = made;
+    std::sort(sorted.begin(), sorted.end());
+    ASSERT_EQ(sorted, made) << "the names do not sort in the order they were made";
+    std::ofstream(folder / "notes.txt") << "mine";
+    fs::create_directory(folder / "replay-folder.qreplay");
+
+    removeOldReplays(folder.string(), 3);
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        left.push_back(entry.path().filename().string());
+    }
+    std::sort(left.begin(), left.end());
+    std::vector<std::string> expected = {made[4], made[5], made[6], "notes.txt", "replay-folder.qreplay"};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(left, expected);
+    fs::remove_all(folder);
 }
 
 }  // namespace
