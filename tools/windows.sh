@@ -32,9 +32,9 @@ sudo=()
 [ "$(id -u)" -ne 0 ] && sudo=(sudo)
 packages=(cmake make dpkg-dev g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev)
 case $mode in
-  build) packages+=(ccache zip nsis) ;;
-  test) packages+=(ccache zip nsis unzip wine wine64 googletest xvfb xauth xdotool imagemagick x11-utils openbox
-    python3 python3-xlib sox) ;;
+  build) packages+=(ccache zip nsis python3) ;;
+  test) packages+=(ccache zip nsis python3 unzip wine wine64 googletest xvfb xauth xdotool imagemagick x11-utils openbox
+    python3-xlib sox icoutils) ;;
 esac
 missing=()
 for package in "${packages[@]}"; do
@@ -138,6 +138,9 @@ makensis -V2 -DVERSION="$game_version" -DSTAGE="$stage" -DOUTFILE="$out/$name-in
   packaging/windows/quendrath.nsi >"$out/nsis.log" 2>&1 || { cat "$out/nsis.log" >&2; die "makensis failed"; }
 note "made $out/$name-installer.exe ($(du -k "$out/$name-installer.exe" | cut -f 1) KiB)"
 [ "$mode" = test ] || exit 0
+
+# ---- the tests ----------------------------------------------------------------------------
+bash tests/windows/test_resources.sh "$stage/quendrath.exe" | sed 's/^/windows: /' || die "quendrath.exe's resources are wrong"
 
 # ---- the tests under Wine -----------------------------------------------------------------
 # One Wine prefix, made once by wineboot and kept in the cache beside the libraries (a fresh

@@ -11,6 +11,7 @@
 #include "gfx/renderer.h"
 #include "gfx/sdl_handles.h"
 #include "gfx/text_label.h"
+#include "gfx/window_size.h"
 #include "core/stale_temporaries.h"
 #include "core/warning.h"
 #include "play/gamepad_step.h"
@@ -24,8 +25,6 @@
 
 namespace {
 
-constexpr int windowWidth = 800;
-constexpr int windowHeight = 600;
 
 // Undoes what start-up made before it had to stop; the caller only reports.
 bool giveUp(Game& game, std::string& failure, const std::string& reason)
@@ -195,11 +194,13 @@ bool startGame(Game& game, std::string& failure)
         return giveUp(game, failure,
                       "no display to open the window on (" + why + "; SDL fell back to its " + driver + " driver)");
     }
-    game.window = SDL_CreateWindow("Quendrath", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowWidth,
-                                   windowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    const WindowSize size = firstWindowSize();
+    game.window = SDL_CreateWindow("Quendrath", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                                   size.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (game.window == nullptr) {
         return giveUp(game, failure, "cannot open the 800 x 600 window");
     }
+    keepWindowInWorkArea(game.window);
     gRenderer = SDL_CreateRenderer(game.window, -1, SDL_RENDERER_PRESENTVSYNC);
     if (gRenderer == nullptr) {
         return giveUp(game, failure, "cannot create a renderer for the window");
