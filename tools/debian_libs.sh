@@ -18,10 +18,11 @@
 #
 # The folder is ${XDG_CACHE_HOME:-$HOME/.cache}/quendrath/libraries/<platform>-sdl2-<version>-<digest>/
 # and the digest is of everything that makes the libraries what they are: the compiler's
-# version, the toolchain file, each source package's version, every argument and the commands of
-# this script. A second run, or another clone on the same machine, finds them there; a new
-# Debian version or a changed flag builds them again. One lock covers every platform's builds,
-# so two runs at once (a test run and CI) build each set once between them.
+# version, the toolchain file's commands, each source package's version, every argument and the
+# commands of this script (comments change nothing). A second run, or another clone on the
+# same machine, finds them there; a new Debian version or a changed flag builds them again.
+# Each folder has its lock beside it: two runs at once (a test run and CI) build a set once
+# between them, and the page's libraries do not hold up Windows' ones.
 # Progress goes to stderr; only the folder goes to stdout.
 set -euo pipefail
 script=$(readlink -f "$0")
@@ -109,7 +110,7 @@ done
 # ---- the cache key --------------------------------------------------------------------------
 key_text="platform $platform
 compiler $("$compiler" --version 2>/dev/null | head -n 1)
-toolchain $(sha256sum <"$toolchain" | cut -c 1-16)
+toolchain $(grep -v '^[[:space:]]*#' "$toolchain" | sha256sum | cut -c 1-16)
 link $link
 c-flags $c_flags
 linker-flags $linker_flags
@@ -125,6 +126,7 @@ build_libraries() {
   # Any failure leaves no half-built prefix behind: the prefix appears only once it is whole.
   work=$(mktemp -d "$cache/building.XXXXXX")
   trap "rm -rf '$work'" EXIT
+  trap 'exit 1' INT TERM HUP
   install=$work/prefix
   (
     cd "$work"
@@ -184,7 +186,7 @@ build_libraries() {
 }
 
 mkdir -p "$cache"
-exec 9>"$cache/libraries.lock"
+exec 9>"$prefix.lock"
 flock 9
 if [ -f "$prefix/key.txt" ]; then
   note "the $platform libraries from the cache: $prefix"

@@ -19,6 +19,7 @@
 #include "play/display_step.h"
 #include "play/settings_step.h"
 #include "platform/file_edge.h"
+#include "platform/program_folder.h"
 #include "save/save_file.h"
 #include "ui/texts.h"
 #include "world/warps.h"
@@ -169,8 +170,13 @@ bool startGame(Game& game, std::string& failure)
     // Everything the game shows lives under data/, read relative to where it is started.
     std::error_code ignored;
     if (!std::filesystem::is_directory("data", ignored)) {
-        failure = "no data/ folder in " + std::filesystem::current_path(ignored).string() +
+#ifdef _WIN32
+        failure = "no data\\ folder beside quendrath.exe in " + programFolder() +
+                  ": unpack the whole zip and start quendrath.exe where it was unpacked";
+#else
+        failure = "no data/ folder in " + textFromPath(std::filesystem::current_path(ignored)) +
                   ": start Quendrath from the folder that holds data/";
+#endif
         return false;
     }
     // On Windows the slots live in the player's folder, %APPDATA%\Quendrath.
