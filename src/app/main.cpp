@@ -13,8 +13,11 @@
 #include "app/lifecycle.h"
 #include "app/loop.h"
 #include "app/replay.h"
+#include "app/run_report.h"
+#include "core/run_log.h"
 #include "core/warning.h"
 #include "platform/file_edge.h"
+#include "platform/program_folder.h"
 
 #ifndef QUENDRATH_VERSION
 #define QUENDRATH_VERSION "unknown"
@@ -66,7 +69,20 @@ void recordThisRun(Game& game, std::string path)
     std::string failure;
     if (!startRecording(game, path, failure)) {
         warn(failure + "; this game is not recorded");
+        return;
     }
+    logFact("replay of this run, to send with this log: " + path);
+}
+
+// A file named on the command line, made absolute from where the program was started.
+std::string absoluteFile(const std::string& file)
+{
+    if (file.empty()) {
+        return file;
+    }
+    std::error_code ignored;
+    const std::filesystem::path absolute = std::filesystem::absolute(pathFromText(file), ignored);
+    return absolute.empty() ? file : textFromPath(absolute);
 }
 
 }  // namespace
@@ -86,28 +102,39 @@ int main(int argc, char* argv[])
         break;
     }
     prepareProcess();
+    // Files named on the command line are where the player was: the program may move to its own
+    // folder next.
+    const std::string replayFile = absoluteFile(line.replay);
+    const std::string recordFile = absoluteFile(line.record);
+    enterProgramFolder();
+    // A check prints its state and is gone: it keeps the player's log of their last run as it was.
     if (line.check) {
-        return checkReplay(line.replay, line.headless, line.replaySpeed);
+        return checkReplay(replayFile, line.headless, line.replaySpeed);
     }
+    startRunLog(QUENDRATH_VERSION);
     auto game = std::make_unique<Game>();
     game->settingsFile.fullscreenForThisRun = line.fullscreen;
     game->settingsFile.languageForThisRun = line.language;
     std::string failure;
     if (!line.replay.empty()) {
         Replay replay;
-        if (!readReplay(line.replay, replay, failure) ||
+        if (!readReplay(replayFile, replay, failure) ||
             !preparePlayback(*game, std::move(replay), line.replaySpeed, failure)) {
-            std::fprintf(stderr, "quendrath: %s\n", failure.c_str());
+            reportStartFailure(failure);
             return 1;
         }
     }
     if (!startGame(*game, failure)) {
-        std::fprintf(stderr, "quendrath: %s\n", failure.c_str());
+        reportStartFailure(failure);
         return 1;
     }
+    logStartFacts(*game);
     if (line.replay.empty()) {
-        recordThisRun(*game, line.record);
+        recordThisRun(*game, recordFile);
+    } else {
+        logFact("replay played: " + replayFile);
     }
     runUntilQuit(std::move(game));
+    closeRunLog();
     return 0;
 }

@@ -98,6 +98,8 @@ replays=("$XDG_STATE_HOME"/quendrath/replays/replay-*.qreplay)
 [ ${#replays[@]} = 1 ] || fail "not one replay in $XDG_STATE_HOME/quendrath/replays: ${replays[*]}"
 [ "$(tail -n 1 "${replays[0]}" | cut -d ' ' -f 1)" = end ] || fail "the replay has no end line"
 note "replay of $(du -b "${replays[0]}" | cut -f 1) bytes"
+grep -qF "replay of this run, to send with this log: ${replays[0]}" "$XDG_STATE_HOME/quendrath/quendrath.log" ||
+  fail "the run's log does not name its replay: $(cat "$XDG_STATE_HOME/quendrath/quendrath.log")"
 headless=$(cd "$E2E_WORK/run" && "$E2E_BINARY" --replay "${replays[0]}" --headless --check) ||
   fail "the headless check failed"
 grep -qx 'map 01' <<<"$headless" && grep -q '^hero 300 300 hp 10 ' <<<"$headless" && grep -qx 'mode playing' <<<"$headless" ||
