@@ -15,6 +15,7 @@
 #include "play/menu_step.h"
 #include "play/pause_step.h"
 #include "play/pointer_step.h"
+#include "play/quest_step.h"
 #include "play/save_step.h"
 #include "play/settings_step.h"
 #include "play/warp_step.h"
@@ -25,15 +26,21 @@ namespace {
 // frozen and neither the hero nor the elves are drawn.
 void worldStep(Game& game)
 {
+    countPlayedFrame(game);
     drawWarps(game);
+    drawMapThings(game);
     testBlockedPointer(game);
     requestRoute(game);
     drawWalkIndicators(game);
     moveHero(game);
+    pickUpThings(game);
+    drinkKeyStep(game);
     game.hero.render();
     drawHeroFlash(game);
     checkWarp(game);
+    sealedDoorStep(game);
     stepDarkElf(game);
+    drawRisers(game);
     checkGameOver(game);
     drawPortalVeil(game);
 }
@@ -46,7 +53,7 @@ void playingFrame(Game& game)
     setCursor(game.cursors, CursorKind::standard);
     game.world.map.render();
     if (game.state.inventoryOpen) {
-        drawInventory(game.hud);
+        inventoryStep(game, !game.state.paused && !game.state.helpOpen);
         if (game.state.paused) {
             pauseFrame(game);
         }

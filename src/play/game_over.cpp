@@ -30,6 +30,8 @@ void restartGame(Game& game)
     game.elfB.hitTimer = 0;
     game.state.gameOver = false;
     usePress(game.input, Action::space);
+    // A new game's quest: the potions lie where they lay and the halves are the elves' again.
+    startQuestAfresh(game);
 }
 
 void gameOverStep(Game& game)
