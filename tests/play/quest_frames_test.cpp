@@ -301,12 +301,12 @@ TEST_F(QuestFrames, ARestartBringsTheQuestBackToItsStart)
     game->quest.blowsTaken = 9;
     game->hero.hitPoints = 0;
     frame();
-    ASSERT_TRUE(game->state.gameOver);
+    ASSERT_TRUE(game->state.gameOver());
     keyDown(SDLK_SPACE);
     frame();
     keyUp(SDLK_SPACE);
     frame();
-    ASSERT_TRUE(game->state.playing);
+    ASSERT_TRUE(game->state.playing());
     EXPECT_TRUE(game->quest.untouched());
     frame();
     walkTo(potionCell);
