@@ -18,6 +18,7 @@
 #include "play/quest_step.h"
 #include "play/save_step.h"
 #include "play/settings_step.h"
+#include "play/story_step.h"
 #include "play/warp_step.h"
 
 namespace {
@@ -59,8 +60,8 @@ void playingFrame(Game& game)
         }
     } else if (game.state.paused) {
         pauseFrame(game);
-    } else if (game.state.helpOpen) {
-        // frozen under the help, as under the inventory
+    } else if (game.state.helpOpen || game.state.introOpen) {
+        // frozen under the help and the intro card, as under the inventory
     } else {
         worldStep(game);
     }
@@ -80,6 +81,8 @@ void runFrame(Game& game)
     if (game.state.inTitle()) {
         menuFrame(game);
     }
+
+    closeIntroOnPress(game);
     // Tested after the menu, so the frame that leaves the menu plays too.
     if (game.state.playing()) {
         playingFrame(game);
@@ -87,6 +90,10 @@ void runFrame(Game& game)
     if (game.state.gameOver()) {
         gameOverStep(game);
     }
+    if (game.state.mode == Mode::ending) {
+        endingStep(game);
+    }
+    introStep(game);
     ambienceStep(game);
     overlaysStep(game);
     presentFrame(game);

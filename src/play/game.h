@@ -25,6 +25,7 @@
 #include "ui/notice.h"
 #include "ui/settings_panel.h"
 #include "ui/slot_list.h"
+#include "ui/story_card.h"
 #include "ui/volume_indicator.h"
 #include "world/world.h"
 
@@ -76,6 +77,7 @@ struct Game {
     Monster elfB;
     Quest quest;  // what the hero carries and took, the door, the ending's figures
     QuestView questView;
+    StoryCard storyCard;  // the intro at New game, the ending
     Feedback feedback;  // flashes, a fall's fade and the portal's veil: drawing only
     MainMenu menu;
     MenuFocus mainMenuFocus;   // the keyboard's walk through New game, Load, Exit

@@ -10,6 +10,8 @@ namespace {
 // whatever shows them and close themselves where they have no place (the overlays' step).
 void closePlaySwitches(GameState& state)
 {
+    state.introOpen = false;
+    state.introPending = false;
     state.paused = false;
     state.inventoryOpen = false;
     state.slotListOpen = false;
@@ -69,6 +71,39 @@ void startNewGame(Game& game)
     game.feedback = Feedback{};
     closePlaySwitches(game.state);
     game.state.mode = Mode::playing;
+    game.state.introPending = true;
+}
+
+void openIntroCard(Game& game)
+{
+    game.state.introPending = false;
+    game.state.introOpen = game.state.playing();
+}
+
+void closeIntroCard(Game& game)
+{
+    game.state.introOpen = false;
+    usePress(game.input, Action::click);
+}
+
+void showEnding(Game& game)
+{
+    closePlaySwitches(game.state);
+    game.state.routeOverlay = false;
+    // The key that opened the door is not the key that leaves the ending.
+    game.input.anyKeyPressed = false;
+    game.state.mode = Mode::ending;
+}
+
+void endingToTitle(Game& game)
+{
+    for (Action action : {Action::click, Action::space, Action::confirm}) {
+        usePress(game.input, action);
+    }
+    game.state.mode = Mode::title;
+    closePlaySwitches(game.state);
+    game.state.musicStarted = false;
+    stopAmbience(game.audio);
 }
 
 void enterLoadedGame(Game& game)

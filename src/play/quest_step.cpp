@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "play/game.h"
+#include "play/modes.h"
 #include "play/save_step.h"
 #include "ui/key_names.h"
 #include "ui/quest_texts.h"
@@ -179,8 +180,13 @@ void sealedDoorStep(Game& game)
         carried.erase(std::find(carried.begin(), carried.end(), Item::rightSealHalf));
         game.quest.sealOpened = true;
         playSound(game.audio, PlaySound::portal);
-        showNotice(game, texts.doorOpened);
+        // Kept before the ending shows: the slot list marks the game as finished.
         autosave(game);
+        showEnding(game);
+    } else if (game.quest.sealOpened && game.input.live(Action::space)) {
+        // A finished game loaded again: its ending once more.
+        usePress(game.input, Action::space);
+        showEnding(game);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "play/save_step.h"
 #include "support/game_fixture.h"
 #include "ui/quest_texts.h"
 #include "ui/texts.h"
@@ -110,12 +111,54 @@ protected:
         }
         frame(30);
     }
+
+    // The ending's figures as the card shows them: each value's label, and drawn (its letters
+    // darker than the parchment they stand on).
+    void expectEnding(const std::string& time, int blows, int potions, const char* difficulty)
+    {
+        ASSERT_EQ(game->state.mode, Mode::ending);
+        const QuestTexts& texts = questTextsFor(Language::russian);
+        const StoryCard& card = game->storyCard;
+        EXPECT_EQ(card.title.renderedText, texts.endingTitle);
+        const std::pair<const char*, std::string> figures[] = {
+            {texts.timePlayed, time},
+            {texts.blowsTaken, std::to_string(blows)},
+            {texts.potionsUsed, std::to_string(potions)},
+            {texts.difficulty, difficulty},
+        };
+        for (size_t k = 0; k < 4; ++k) {
+            SCOPED_TRACE(figures[k].first);
+            EXPECT_EQ(card.figureNames[k].renderedText, figures[k].first);
+            EXPECT_EQ(card.figureValues[k].renderedText, figures[k].second);
+            const Sprite& value = card.figureValues[k].sprite;
+            int dark = 0;
+            for (const SDL_Color& c : pixels(SDL_Rect{value.x, value.y, value.w, value.h})) {
+                dark += c.r + c.g + c.b < 200;
+            }
+            EXPECT_GT(dark, 5) << "the value is drawn";
+        }
+        // Any key: the title, and the slot list marks the autosave the opened door wrote.
+        keyDown(SDLK_x);
+        frame();
+        keyUp(SDLK_x);
+        frame();
+        EXPECT_TRUE(game->state.inTitle());
+        SlotSummary summaries[playerSlotCount + 1];
+        readSlotSummaries(*game, summaries);
+        EXPECT_TRUE(summaries[autosaveSlot].ended);
+        const Button& load = game->menu.loadButton;
+        clickFrameByFrame(load.normal.x + 10, load.normal.y + 10);
+        ASSERT_TRUE(game->state.slotListOpen);
+        frame();
+        EXPECT_NE(game->slotList.rows[0].name.renderedText.find(texts.finishedMark), std::string::npos);
+    }
 };
 
 TEST_F(WholeGame, NormalIsWonWithThePotionOfTheWood)
 {
     play(Difficulty::normal);
     EXPECT_TRUE(game->quest.sealOpened);
+    expectEnding(playedTime(game->quest.framesPlayed), 10, 1, textsFor(Language::russian).difficultyNormal);
     EXPECT_EQ(game->quest.blowsTaken, 10);
     EXPECT_EQ(game->quest.potionsDrunk, 1);
     EXPECT_EQ(game->hero.hitPoints, 5);
@@ -127,6 +170,7 @@ TEST_F(WholeGame, GentleIsWonWithHitPointsToSpare)
 {
     play(Difficulty::gentle);
     EXPECT_TRUE(game->quest.sealOpened);
+    expectEnding(playedTime(game->quest.framesPlayed), 4, 1, textsFor(Language::russian).difficultyGentle);
     EXPECT_EQ(game->quest.blowsTaken, 4);
     EXPECT_EQ(game->quest.potionsDrunk, 1);
     // Two blows an elf: 8 after elf A, the potion fills the two back, 8 after elf B.
