@@ -58,7 +58,7 @@ void drawStoryCard(StoryCard& card, const std::string& title, const std::vector<
     }
     card.panel.draw();
     const int top = card.panel.y;
-    centred(card.title, title, top + 24);
+    centred(card.title, title, top + 18);  // where the help's title stands, over the panel's rule
     int y = top + lineTop;
     for (size_t k = 0; k < lines.size() && k < card.lines.size(); ++k) {
         centred(card.lines[k], lines[k], y);
