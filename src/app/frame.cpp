@@ -60,8 +60,8 @@ void playingFrame(Game& game)
         }
     } else if (game.state.paused) {
         pauseFrame(game);
-    } else if (game.state.helpOpen || game.state.introOpen) {
-        // frozen under the help and the intro card, as under the inventory
+    } else if (game.state.helpOpen) {
+        // frozen under the help, as under the inventory
     } else {
         worldStep(game);
     }
@@ -82,7 +82,6 @@ void runFrame(Game& game)
         menuFrame(game);
     }
 
-    closeIntroOnPress(game);
     // Tested after the menu, so the frame that leaves the menu plays too.
     if (game.state.playing()) {
         playingFrame(game);
@@ -93,7 +92,6 @@ void runFrame(Game& game)
     if (game.state.mode == Mode::ending) {
         endingStep(game);
     }
-    introStep(game);
     ambienceStep(game);
     overlaysStep(game);
     presentFrame(game);

@@ -64,7 +64,7 @@ struct InputState {
     // The open settings panel's arrows and Enter of this frame, in the order they came.
     std::vector<Action> panelKeys;
     // A key went down in this frame's events, bound to an action or not (the system's repeats
-    // and the modifiers alone aside): what the intro card and the ending take as "any key".
+    // and the modifiers alone aside): what the ending takes as "any key".
     bool anyKeyPressed = false;
 
     ActionState& of(Action action) { return actions[static_cast<size_t>(action)]; }

@@ -77,7 +77,7 @@ struct Game {
     Monster elfB;
     Quest quest;  // what the hero carries and took, the door, the ending's figures
     QuestView questView;
-    StoryCard storyCard;  // the intro at New game, the ending
+    StoryCard storyCard;  // the ending's
     Feedback feedback;  // flashes, a fall's fade and the portal's veil: drawing only
     MainMenu menu;
     MenuFocus mainMenuFocus;   // the keyboard's walk through New game, Load, Exit

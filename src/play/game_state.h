@@ -11,9 +11,7 @@ struct GameState {
     bool inventoryOpen = false;
     bool routeOverlay = false;
     bool musicStarted = false;
-    bool helpOpen = false;
-    bool introOpen = false;      // New game's card of the quest, over the frozen world
-    bool introPending = false;   // New game's frame: the card opens when it ends       // the controls overlay (F1), in the menu or in play
+    bool helpOpen = false;       // the controls overlay (F1), in the menu or in play
     bool settingsOpen = false;   // the settings panel, over the main menu or the pause menu
     bool muted = false;          // M: every sound off, for this run
     bool inBackground = false;   // the window has lost the input focus

@@ -10,8 +10,6 @@ namespace {
 // whatever shows them and close themselves where they have no place (the overlays' step).
 void closePlaySwitches(GameState& state)
 {
-    state.introOpen = false;
-    state.introPending = false;
     state.paused = false;
     state.inventoryOpen = false;
     state.slotListOpen = false;
@@ -71,20 +69,8 @@ void startNewGame(Game& game)
     game.feedback = Feedback{};
     closePlaySwitches(game.state);
     game.state.mode = Mode::playing;
-    game.state.introPending = true;
 }
 
-void openIntroCard(Game& game)
-{
-    game.state.introPending = false;
-    game.state.introOpen = game.state.playing();
-}
-
-void closeIntroCard(Game& game)
-{
-    game.state.introOpen = false;
-    usePress(game.input, Action::click);
-}
 
 void showEnding(Game& game)
 {

@@ -27,16 +27,8 @@ void startAtTitle(Game& game);
 
 // New game in the main menu: a new game on map 01, the hero and both elves on their starting
 // places with their hit points, no route, nothing open, the quest at its start. The same after a
-// game left through the pause menu's Main menu as on the first New game of the run. The frame
-// of New game plays as it always did; the intro card lies over play from the next frame on.
+// game left through the pause menu's Main menu as on the first New game of the run.
 void startNewGame(Game& game);
-
-// The intro card, like the help, is a switch over play, not a mode: New game is playing from
-// its own frame on, the world frozen under the card. Opened at the end of New game's frame.
-// Any key or click closes it at the start of a frame; a key then does what it always does in
-// that frame (Esc pauses), a click is used up (it was the card's, not a walk).
-void openIntroCard(Game& game);
-void closeIntroCard(Game& game);
 
 // The sealed door opened (or an opened one entered again): the ending, over the world as it
 // stands, nothing of play open.

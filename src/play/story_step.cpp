@@ -18,29 +18,6 @@ bool anyPress(const Game& game)
     return false;
 }
 
-void introStep(Game& game)
-{
-    if (game.state.introPending) {
-        openIntroCard(game);
-        return;
-    }
-    if (!game.state.introOpen || !game.state.playing()) {
-        return;
-    }
-    const QuestTexts& texts = questTextsFor(game.hud.language);
-    drawStoryCard(game.storyCard, texts.introTitle,
-                  {texts.intro1, texts.intro2, texts.intro3, texts.intro4, "", texts.intro5, texts.intro6}, {},
-                  texts.introHint);
-}
-
-void closeIntroOnPress(Game& game)
-{
-    // Not while the help lies over the card (F1): its keys are its own.
-    if (game.state.introOpen && !game.state.helpOpen && anyPress(game)) {
-        closeIntroCard(game);
-    }
-}
-
 void endingStep(Game& game)
 {
     setCursor(game.cursors, CursorKind::standard);

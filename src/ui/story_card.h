@@ -6,7 +6,7 @@
 #include "gfx/sprite.h"
 #include "gfx/text_label.h"
 
-// The parchment card of the story: the intro at New game and the ending. A title, lines of
+// The parchment card of the story (the ending). A title, lines of
 // text, the figures of the ending as label and value in two columns, and the hint at the
 // bottom, over the world veiled in the night's blue.
 struct StoryCard {

@@ -47,9 +47,8 @@ constexpr ScriptedInput key(int framesBefore, SDL_Keycode code)
 // From the main menu to the ending. New game's button is pressed where it stands (x 400, y 300).
 constexpr ScriptedInput wholeGame[] = {
     {10, Input::click, 400, 300},  // New game
-    key(30, SDLK_SPACE),           // the intro card read: any key begins
     // The village edge: down the meadow toward elf A, who comes to meet the hero.
-    click(30, 5, 12),
+    click(61, 5, 12),
     // The fight is five exchanges of 25 frames; the half lies where the elf fell.
     click(420, 4, 12),
     // East along the road to the portal into the wood.

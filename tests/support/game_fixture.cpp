@@ -246,13 +246,6 @@ void GameFixture::startNewGame()
     frame();
     releaseMouse();
     ASSERT_TRUE(game->state.playing());
-    // The intro card lies over play from the next frame; a key closes it.
-    frame();
-    ASSERT_TRUE(game->state.introOpen);
-    keyDown(SDLK_x);
-    frame();
-    keyUp(SDLK_x);
-    ASSERT_FALSE(game->state.introOpen);
 }
 
 void GameFixture::startPlaying()

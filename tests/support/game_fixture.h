@@ -63,7 +63,7 @@ protected:
     // A slower click, a frame apart each: the pointer moves onto (x, y), presses, lets go.
     void clickFrameByFrame(int x, int y);
 
-    // Leaves the menu through New game and the intro card after it (a key), as a player does.
+    // Leaves the menu through New game, as a player does.
     void startNewGame();
     // Starts the game and leaves the menu through New game; one frame of play has run.
     void startPlaying();
