@@ -27,6 +27,7 @@ constexpr PageTexts russianTexts = {
         "\xD1\xEF\xF0\xE0\xE2\xEA\xE0",                            // Справка
         "\xCF\xEE\xEB\xED\xFB\xE9 \xFD\xEA\xF0\xE0\xED",          // Полный экран
         "\xC1\xE5\xE7 \xE7\xE2\xF3\xEA\xE0",                      // Без звука
+        "\xD1\xED\xE8\xEC\xEE\xEA \xFD\xEA\xF0\xE0\xED\xE0",  // Снимок экрана
         "\xC2\xFB\xEF\xE8\xF2\xFC \xE7\xE5\xEB\xFC\xE5",          // Выпить зелье
     },
     "\xCF\xEE \xF3\xEC\xEE\xEB\xF7\xE0\xED\xE8\xFE",  // По умолчанию
@@ -41,7 +42,8 @@ constexpr PageTexts russianTexts = {
 constexpr PageTexts englishTexts = {
     "Keys",
     "Keys",
-    {"Inventory", "Route overlay", "Pause", "Warp, restart", "Help", "Full screen", "Mute", "Drink a potion"},
+    {"Inventory", "Route overlay", "Pause", "Warp, restart", "Help", "Full screen", "Mute", "Screenshot",
+     "Drink a potion"},
     "Defaults",
     "Choose a place and press a key",
     "Cancelled: the key is unchanged",
