@@ -8,6 +8,7 @@
 #   world/     tile map, navigation grid, warps
 #   hero/      route search, the hero (walks a NavGrid of world/)
 #   monsters/  the dark elves
+#   quest/     what the hero carries, the seal halves and the door, the ending's figures
 #   settings/  what the player chose and the file it is kept in
 #   save/      the save slot
 #   ui/        menus, HUD, panels, cursors (shows settings/)
@@ -20,7 +21,7 @@
 set -euo pipefail
 cd "${1:-$(dirname "$0")/..}"
 
-floors=(platform core gfx input world hero monsters settings save ui play app)
+floors=(platform core gfx input world hero monsters quest settings save ui play app)
 
 # A folder's floor, counted from 0 at the bottom; -1 for a folder that is on none.
 rank() {

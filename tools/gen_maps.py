@@ -11,6 +11,10 @@ Each map is drawn below as 17 rows of 25 letters; a letter stands for one
 kind of cell (legend per map). Logic values: 0 free, 1 blocked, n >= 2 a warp
 to map n - 1. Tile numbers are those of tools/gen_world.py.
 
+After the cells, a map may list things lying on it, one a line: "potion C R"
+(a healing potion on cell (C, R)) or "door C R" (the sealed door); the game's
+reader of the cells stops before them.
+
 Layout rules the maps keep (tools/mapcheck.py verifies them):
   - map 01: the hero starts on cell (9, 9) and covers columns 8-9, rows 8-10;
     elf A starts at pixel (75, 440), covering columns 2-3, rows 13-15;
@@ -149,13 +153,25 @@ LEGEND03 = {
 
 MAPS = {"01": (MAP01, LEGEND01), "02": (MAP02, LEGEND02), "03": (MAP03, LEGEND03)}
 
+# What lies on the maps besides their tiles, written after the last cell as "word column row":
+# a potion in the wood, off the trail south of the portal, so a hero who has fought elf A can
+# heal before elf B; another in the ruins' east hall; and the sealed door at the foot of the
+# ruins' north wall, between two pillars, which the two halves of the seal open.
+THINGS = {
+    "02": [("potion", 20, 13)],
+    "03": [("potion", 22, 6), ("door", 13, 1)],
+}
 
-def render(rows, legend):
+
+def render(rows, legend, things=()):
     assert len(rows) == 17, len(rows)
     lines = ["25 17"]
     for r, row in enumerate(rows):
         assert len(row) == 25, (r, row)
         lines.append("  ".join("%d %d %d" % legend[ch] for ch in row))
+    for word, column, row in things:
+        assert legend[rows[row][column]][2] == FREE, (word, column, row)
+        lines.append("%s %d %d" % (word, column, row))
     return "\n".join(lines) + "\n"
 
 
@@ -167,7 +183,7 @@ def main():
     os.makedirs(folder, exist_ok=True)
     for code, (rows, legend) in MAPS.items():
         with open(os.path.join(folder, f"map{code}.txt"), "w", newline="\n") as f:
-            f.write(render(rows, legend))
+            f.write(render(rows, legend, THINGS.get(code, ())))
 
 
 if __name__ == "__main__":

@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=${1:-data}
-for generator in gen_world gen_maps gen_characters gen_ui gen_font gen_audio gen_icons; do
+for generator in gen_world gen_maps gen_characters gen_items gen_ui gen_font gen_audio gen_icons; do
   echo "-- $generator"
   /usr/bin/python3 "tools/$generator.py" --out "$out"
 done

@@ -19,6 +19,8 @@ What it checks, map by map:
   - every warp's target map exists, the hero lands on the same cell there (a
     warp keeps the hero's pixel position), that cell is free, and a warp back
     lies on it or right next to it;
+  - the things listed after the cells ("potion C R", "door C R") are known
+    words on free cells of the playing field;
   - every free cell can be walked to, with moves in eight directions, from the
     hero's start (map 01) or from a cell where some warp lands the hero.
 
@@ -57,6 +59,8 @@ class MapFile:
         self.cells = {}          # (column, row) -> (base, detail, logic)
         self.problems = []       # reading and count faults, plain words
         self.complete = False    # every cell of the counts was read
+        self.things = []         # (word, column, row) listed after the cells
+        self.text = ""
 
 
 def scan_ints(text):
@@ -96,6 +100,7 @@ def read_map(path):
     except OSError as e:
         m.problems.append(f"cannot be opened ({e.strerror})")
         return m
+    m.text = text
     numbers = scan_ints(text)
 
     def take():
@@ -141,7 +146,37 @@ def read_map(path):
         m.problems.append(
             f"has {extra} more number(s) after the last cell, which the game never reads "
             "(do the counts match the rows in the file?)")
+        return m
+    read_things(m)
     return m
+
+
+THING_WORDS = ("potion", "door")
+
+
+def read_things(m):
+    """The lines after the last cell: a thing's word and its cell, as the game reads them."""
+    words = m.text.split()
+    rest = words[2 + 3 * m.columns * m.rows:]
+    k = 0
+    while k < len(rest):
+        word = rest[k]
+        cell = rest[k + 1:k + 3]
+        if word not in THING_WORDS:
+            m.problems.append(f"lists '{word[:20]}' after the cells, which is no thing the game "
+                              f"knows ({', '.join(THING_WORDS)})")
+            k += 1
+            continue
+        try:
+            column, row = (int(v, 10) for v in cell)
+        except ValueError:
+            column = row = None
+        if len(cell) < 2 or column is None:
+            m.problems.append(f"lists a {word} without the cell it lies on")
+            k += 1
+            continue
+        m.things.append((word, column, row))
+        k += 3
 
 
 def map_number(path):
@@ -235,6 +270,15 @@ def check_maps(paths):
         if bad_logic:
             problems.append("has logic values that are neither free, blocked nor a warp: "
                             + "; ".join(bad_logic[:12]))
+
+        for word, c, r in m.things:
+            if not (0 <= c < COLUMNS and 0 <= r < FIELD_ROWS) or not is_free(m, (c, r)) \
+                    or m.cells[(c, r)][2] != 0:
+                problems.append(f"the {word} at ({c}, {r}) does not lie on a free cell of the "
+                                "playing field, so the hero could never walk onto it")
+        doors = [t for t in m.things if t[0] == "door"]
+        if len(doors) > 1:
+            problems.append(f"has {len(doors)} sealed doors; one opens the ending")
 
         starts = []
         if number == 1:

@@ -4,7 +4,7 @@
 Run:
   python3 tools/tiled.py import MAP.tmx|MAP.json OUT.txt
   python3 tools/tiled.py export MAP.txt OUT.tmx|OUT.json
-  python3 tools/tiled.py tilesets      (writes tools/tiled/quendrath.tsx and logic.tsx again)
+  python3 tools/tiled.py tilesets      (writes tools/tiled/quendrath.tsx, logic.tsx and things.tsx again)
 
 A Tiled map for the game is orthogonal, 25 columns by 17 to 19 rows, and has
 exactly three tile layers:
@@ -27,6 +27,12 @@ above it. The top four bits of a gid are Tiled's flip and rotation flags. The
 game draws tiles as they are, so a flipped tile in base or detail is refused;
 in logic the flags are cleared, since a logic value has no orientation.
 
+Things lying on a map (a potion, the sealed door), which the game's map file
+lists after its last cell as "potion C R", are an object layer named
+"things": one tile object a thing, its picture from the "things" tileset
+(tools/tiled/things.tsx, the pictures of data/img/items/), its type (class in
+newer Tiled) the thing's word. An object's cell is the cell under its centre.
+
 Maps are read from TMX with CSV layer data, or from Tiled's JSON export, with
 tilesets embedded or in external .tsx or .json files. Whatever cannot be
 converted is reported with the layer and the cell, (column, row) counted from
@@ -46,6 +52,8 @@ ROOT = os.path.dirname(HERE)
 TILESET_FILE = os.path.join(HERE, "tiled", "quendrath.tsx")
 LOGIC_FILE = os.path.join(HERE, "tiled", "logic.tsx")
 LOGIC_PICTURE = os.path.join(HERE, "tiled", "logic.png")
+THINGS_FILE = os.path.join(HERE, "tiled", "things.tsx")
+ITEMS = os.path.join(ROOT, "data", "img", "items")
 TEXTURES = os.path.join(ROOT, "data", "img", "texture")
 
 COLUMNS = 25
@@ -58,6 +66,10 @@ LAYERS = ("base", "detail", "logic")
 TILESET = "quendrath"
 LOGIC = "logic"
 LAYER_TILESET = {"base": TILESET, "detail": TILESET, "logic": LOGIC}
+THINGS = "things"    # the object layer and the tileset of the things on a map
+# The things a map lists after its cells, by their word; the tile id in things.tsx and the
+# picture it shows.
+THING_TILES = {"potion": (0, "potion.png"), "door": (1, "door_sealed.png")}
 
 FLIPPED_HORIZONTALLY = 0x80000000
 FLIPPED_VERTICALLY = 0x40000000
@@ -76,6 +88,8 @@ TILE_NAMES = {
 
 # The logic tileset follows the quendrath one, whose highest tile id is 14.
 EXPORT_FIRSTGID = {TILESET: 1, LOGIC: 1 + MAX_TILE + 1}
+# The logic picture holds 110 tiles (see logic_tsx); the things come after them.
+EXPORT_FIRSTGID[THINGS] = EXPORT_FIRSTGID[LOGIC] + 110
 LOGIC_OPACITY = 0.6
 
 TILED_VERSION = "1.8"
@@ -101,6 +115,7 @@ class TiledMap:
         self.height = None
         self.tilesets = []   # (firstgid, name), as listed
         self.layers = []     # (name, kind, width, height, gids or None)
+        self.objects = []    # of the "things" object layer: (word or None, gid, x, y, w, h)
 
 
 # ------------------------------------------------------------------ reading Tiled
@@ -150,9 +165,23 @@ def read_tmx(path):
             m.tilesets.append((firstgid, name))
         elif child.tag == "layer":
             m.layers.append(_tmx_layer(child))
+        elif child.tag == "objectgroup" and child.get("name") == THINGS:
+            m.layers.append((THINGS, "objectgroup", None, None, None))
+            for o in child.iter("object"):
+                m.objects.append((o.get("type") or o.get("class") or o.get("name"),
+                                  _int(o.get("gid", "0"), "an object's gid"),
+                                  _float(o.get("x", "0")), _float(o.get("y", "0")),
+                                  _float(o.get("width", "0")), _float(o.get("height", "0"))))
         elif child.tag in ("objectgroup", "imagelayer", "group"):
             m.layers.append((child.get("name", ""), child.tag, None, None, None))
     return m
+
+
+def _float(text):
+    try:
+        return float(text)
+    except (TypeError, ValueError):
+        raise MapError(f"an object's place is {text!r}, not a number") from None
 
 
 def _tmx_layer(element):
@@ -204,6 +233,14 @@ def read_json(path):
     for layer in root["layers"]:
         name = layer.get("name", "")
         kind = layer.get("type")
+        if kind == "objectgroup" and name == THINGS:
+            m.layers.append((THINGS, "objectgroup", None, None, None))
+            for o in layer.get("objects", []):
+                m.objects.append((o.get("type") or o.get("class") or o.get("name"),
+                                  _int(o.get("gid", 0), "an object's gid"),
+                                  _float(o.get("x", 0)), _float(o.get("y", 0)),
+                                  _float(o.get("width", 0)), _float(o.get("height", 0))))
+            continue
         if kind != "tilelayer":
             m.layers.append((name, kind, None, None, None))
             continue
@@ -254,6 +291,8 @@ def convert(m):
     problems = []
     layers = {}
     for name, kind, width, height, gids in m.layers:
+        if name == THINGS and kind == "objectgroup":
+            continue
         if name not in LAYERS:
             problems.append(f"unknown layer {name!r} ({kind}); a map has only the layers "
                             + ", ".join(LAYERS))
@@ -298,6 +337,38 @@ def convert(m):
         raise MapError(problems)
     return [[(values["base"][r][c], values["detail"][r][c], values["logic"][r][c])
              for c in range(m.width)] for r in range(m.height)]
+
+
+def things_of(m):
+    """The things of the "things" object layer, as (word, column, row), in the layer's order."""
+    problems, things = [], []
+    tilesets = sorted(m.tilesets)
+    for k, (word, gid, x, y, w, h) in enumerate(m.objects):
+        if gid:
+            gid &= ~FLAGS
+            owner = None
+            for firstgid, name in tilesets:
+                if firstgid <= gid:
+                    owner = (firstgid, name)
+            if owner and owner[1] == THINGS and word not in THING_TILES:
+                word = next((n for n, (tile, _) in THING_TILES.items() if tile == gid - owner[0]), word)
+            # A tile object stands on its bottom edge.
+            cx, cy = x + w / 2, y - h / 2
+        else:
+            cx, cy = x + w / 2, y + h / 2
+        if word not in THING_TILES:
+            problems.append(f"layer 'things', object {k + 1}: {word!r} is no thing the game knows "
+                            f"({', '.join(THING_TILES)})")
+            continue
+        column, row = int(cx // TILE), int(cy // TILE)
+        if not (0 <= column < COLUMNS and 0 <= row < MIN_ROWS):
+            problems.append(f"layer 'things', object {k + 1}: the {word} lies outside the "
+                            "playing field")
+            continue
+        things.append((word, column, row))
+    if problems:
+        raise MapError(problems)
+    return things
 
 
 def _cell_value(layer, raw, tilesets):
@@ -347,16 +418,23 @@ def _describe_flags(flags):
 
 # ------------------------------------------------------------------ the game's map files
 
-def format_map(cells):
-    """The game's map file: the counts, then one map row per line, as tools/gen_maps.py writes."""
+def format_map(cells, things=()):
+    """The game's map file: the counts, then one map row per line, then a line a thing, as
+    tools/gen_maps.py writes."""
     lines = ["%d %d" % (len(cells[0]), len(cells))]
     for row in cells:
         lines.append("  ".join("%d %d %d" % triple for triple in row))
+    for word, column, row in things:
+        lines.append("%s %d %d" % (word, column, row))
     return "\n".join(lines) + "\n"
 
 
 def read_game_map(path):
-    """A map file read whole: every word a number, the counts, one triple per cell, nothing more."""
+    """A map file read whole: the counts, one triple per cell, then only things' lines."""
+    return read_game_map_and_things(path)[0]
+
+
+def read_game_map_and_things(path):
     try:
         with open(path, encoding="ascii") as f:
             words = f.read().split()
@@ -364,6 +442,8 @@ def read_game_map(path):
         raise MapError(f"cannot be read: {e}") from None
     numbers = []
     for k, word in enumerate(words):
+        if len(numbers) >= 2 and len(numbers) == 2 + 3 * numbers[0] * numbers[1]:
+            break
         try:
             numbers.append(int(word, 10))
         except ValueError:
@@ -373,10 +453,24 @@ def read_game_map(path):
     columns, rows = numbers[0], numbers[1]
     check_size(columns, rows)
     expected = 2 + 3 * columns * rows
-    if len(numbers) != expected:
+    rest = words[len(numbers):]
+    if len(numbers) < expected or (rest and rest[0] not in THING_TILES):
         where = "ends early" if len(numbers) < expected else "goes on after the last cell"
-        raise MapError(f"the file {where}: {len(numbers)} numbers, a {columns} x {rows} "
+        found = len(numbers) + sum(1 for w in rest if w.lstrip("-").isdigit())
+        raise MapError(f"the file {where}: {found} numbers, a {columns} x {rows} "
                        f"map has {expected}")
+    things = []
+    for k in range(0, len(rest), 3):
+        word, *cell = rest[k:k + 3]
+        try:
+            column, row = (int(v, 10) for v in cell)
+        except ValueError:
+            raise MapError(f"thing {k // 3 + 1} after the cells, {' '.join(rest[k:k + 3])!r}, "
+                           "is not a word and a cell") from None
+        if word not in THING_TILES or not (0 <= column < COLUMNS and 0 <= row < MIN_ROWS):
+            raise MapError(f"thing {k // 3 + 1} after the cells, {' '.join(rest[k:k + 3])!r}, "
+                           "is no known thing on a cell of the playing field")
+        things.append((word, column, row))
     cells, problems = [], []
     for r in range(rows):
         row = []
@@ -394,7 +488,7 @@ def read_game_map(path):
         cells.append(row)
     if problems:
         raise MapError(problems)
-    return cells
+    return cells, things
 
 
 # ------------------------------------------------------------------ game to Tiled
@@ -406,20 +500,29 @@ def _gids(cells, layer):
     return [[cell[index] + firstgid if cell[index] else 0 for cell in row] for row in cells]
 
 
-def _tileset_refs(out_path):
+def _tileset_refs(out_path, things=()):
     folder = os.path.dirname(os.path.abspath(out_path))
-    return [(EXPORT_FIRSTGID[TILESET], os.path.relpath(TILESET_FILE, folder)),
+    refs = [(EXPORT_FIRSTGID[TILESET], os.path.relpath(TILESET_FILE, folder)),
             (EXPORT_FIRSTGID[LOGIC], os.path.relpath(LOGIC_FILE, folder))]
+    if things:
+        refs.append((EXPORT_FIRSTGID[THINGS], os.path.relpath(THINGS_FILE, folder)))
+    return refs
 
 
-def to_tmx(cells, out_path):
+def _thing_objects(things):
+    """Each thing as a tile object: id, word, gid, x, y (a tile object's y is its bottom)."""
+    return [(k + 1, word, EXPORT_FIRSTGID[THINGS] + THING_TILES[word][0], column * TILE,
+             (row + 1) * TILE) for k, (word, column, row) in enumerate(things)]
+
+
+def to_tmx(cells, out_path, things=()):
     rows, columns = len(cells), len(cells[0])
     out = ['<?xml version="1.0" encoding="UTF-8"?>',
            f'<map version="{TILED_VERSION}" tiledversion="{TILED_PROGRAM_VERSION}" '
            f'orientation="orthogonal" renderorder="right-down" width="{columns}" '
            f'height="{rows}" tilewidth="{TILE}" tileheight="{TILE}" infinite="0" '
-           f'nextlayerid="{len(LAYERS) + 1}" nextobjectid="1">']
-    for firstgid, source in _tileset_refs(out_path):
+           f'nextlayerid="{len(LAYERS) + 1 + bool(things)}" nextobjectid="{len(things) + 1}">']
+    for firstgid, source in _tileset_refs(out_path, things):
         out.append(f' <tileset firstgid="{firstgid}" source="{_xml(source)}"/>')
     for k, layer in enumerate(LAYERS):
         opacity = f' opacity="{LOGIC_OPACITY}"' if layer == "logic" else ""
@@ -430,11 +533,17 @@ def to_tmx(cells, out_path):
         out.append(",\n".join(",".join(str(g) for g in row) for row in grid))
         out.append("</data>")
         out.append(" </layer>")
+    if things:
+        out.append(f' <objectgroup id="{len(LAYERS) + 1}" name="{THINGS}">')
+        for k, word, gid, x, y in _thing_objects(things):
+            out.append(f'  <object id="{k}" name="{word}" type="{word}" gid="{gid}" x="{x}" '
+                       f'y="{y}" width="{TILE}" height="{TILE}"/>')
+        out.append(" </objectgroup>")
     out.append("</map>")
     return "\n".join(out) + "\n"
 
 
-def to_json(cells, out_path):
+def to_json(cells, out_path, things=()):
     rows, columns = len(cells), len(cells[0])
     layers = []
     for k, layer in enumerate(LAYERS):
@@ -442,11 +551,19 @@ def to_json(cells, out_path):
             "data": "@DATA%d@" % k, "height": rows, "id": k + 1, "name": layer,
             "opacity": LOGIC_OPACITY if layer == "logic" else 1, "type": "tilelayer",
             "visible": True, "width": columns, "x": 0, "y": 0})
+    if things:
+        layers.append({
+            "draworder": "topdown", "id": len(LAYERS) + 1, "name": THINGS,
+            "objects": [{"gid": gid, "height": TILE, "id": k, "name": word, "rotation": 0,
+                         "type": word, "visible": True, "width": TILE, "x": x, "y": y}
+                        for k, word, gid, x, y in _thing_objects(things)],
+            "opacity": 1, "type": "objectgroup", "visible": True, "x": 0, "y": 0})
     root = {
         "compressionlevel": -1, "height": rows, "infinite": False, "layers": layers,
-        "nextlayerid": len(LAYERS) + 1, "nextobjectid": 1, "orientation": "orthogonal",
+        "nextlayerid": len(layers) + 1, "nextobjectid": len(things) + 1,
+        "orientation": "orthogonal",
         "renderorder": "right-down", "tiledversion": TILED_PROGRAM_VERSION, "tileheight": TILE,
-        "tilesets": [{"firstgid": g, "source": s} for g, s in _tileset_refs(out_path)],
+        "tilesets": [{"firstgid": g, "source": s} for g, s in _tileset_refs(out_path, things)],
         "tilewidth": TILE, "type": "map", "version": TILED_VERSION, "width": columns}
     text = json.dumps(root, indent=1)
     # The cells one map row per line, which json.dumps cannot lay out by itself.
@@ -494,6 +611,28 @@ def tileset_tsx():
     return "\n".join(out) + "\n"
 
 
+def things_tsx():
+    """The image collection of the things a map can list; tile id n is the thing of THING_TILES."""
+    folder = os.path.dirname(THINGS_FILE)
+    out = ['<?xml version="1.0" encoding="UTF-8"?>',
+           f'<tileset version="{TILED_VERSION}" tiledversion="{TILED_PROGRAM_VERSION}" '
+           f'name="{THINGS}" tilewidth="{TILE}" tileheight="{TILE}" '
+           f'tilecount="{len(THING_TILES)}" columns="0">',
+           ' <grid orientation="orthogonal" width="1" height="1"/>']
+    for word, (tile, picture_name) in THING_TILES.items():
+        picture = os.path.join(ITEMS, picture_name)
+        width, height = png_size(picture)
+        out += [f' <tile id="{tile}" type="{word}">',
+                '  <properties>',
+                f'   <property name="thing" value="{word}"/>',
+                '  </properties>',
+                f'  <image width="{width}" height="{height}" '
+                f'source="{_xml(os.path.relpath(picture, folder))}"/>',
+                ' </tile>']
+    out.append("</tileset>")
+    return "\n".join(out) + "\n"
+
+
 def logic_tsx():
     """One picture in rows of 10 tiles; tile id n is logic value n, for n up to 100.
 
@@ -518,18 +657,19 @@ def logic_tsx():
 # ------------------------------------------------------------------ commands
 
 def import_map(source, target):
-    cells = convert(read_tiled(source))
-    _write(target, format_map(cells))
+    m = read_tiled(source)
+    cells = convert(m)
+    _write(target, format_map(cells, things_of(m)))
     return cells
 
 
 def export_map(source, target):
-    cells = read_game_map(source)
+    cells, things = read_game_map_and_things(source)
     lower = target.lower()
     if lower.endswith(".tmx"):
-        text = to_tmx(cells, target)
+        text = to_tmx(cells, target, things)
     elif lower.endswith((".json", ".tmj")):
-        text = to_json(cells, target)
+        text = to_json(cells, target, things)
     else:
         raise MapError(f"{target}: a Tiled map ends in .tmx or .json")
     _write(target, text)
@@ -550,6 +690,7 @@ def main(argv):
     if len(argv) == 2 and argv[1] == "tilesets":
         _write(TILESET_FILE, tileset_tsx())
         _write(LOGIC_FILE, logic_tsx())
+        _write(THINGS_FILE, things_tsx())
         return 0
     if len(argv) != 4 or argv[1] not in ("import", "export"):
         print(USAGE, file=sys.stderr)

@@ -145,6 +145,9 @@ std::optional<Action> applyEvent(const SDL_Event& event, GameState& state, Input
         take(InputEvent::Kind::quit);
         break;
     case SDL_KEYDOWN: {
+        if (event.key.repeat == 0 && !modifierKey(event.key.keysym.sym)) {
+            input.anyKeyPressed = true;
+        }
         const std::optional<Action> action =
             actionOfKey(bindings, event.key.keysym.sym, (event.key.keysym.mod & KMOD_ALT) != 0);
         if (action) {

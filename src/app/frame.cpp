@@ -17,8 +17,10 @@
 #include "play/menu_step.h"
 #include "play/pause_step.h"
 #include "play/pointer_step.h"
+#include "play/quest_step.h"
 #include "play/save_step.h"
 #include "play/settings_step.h"
+#include "play/story_step.h"
 #include "play/warp_step.h"
 
 namespace {
@@ -27,15 +29,21 @@ namespace {
 // frozen and neither the hero nor the elves are drawn.
 void worldStep(Game& game)
 {
+    countPlayedFrame(game);
     drawWarps(game);
+    drawMapThings(game);
     testBlockedPointer(game);
     requestRoute(game);
     drawWalkIndicators(game);
     moveHero(game);
+    pickUpThings(game);
+    drinkKeyStep(game);
     game.hero.render();
     drawHeroFlash(game);
     checkWarp(game);
+    sealedDoorStep(game);
     stepDarkElf(game);
+    drawRisers(game);
     checkGameOver(game);
     drawPortalVeil(game);
 }
@@ -48,7 +56,7 @@ void playingFrame(Game& game)
     setCursor(game.cursors, CursorKind::standard);
     game.world.map.render();
     if (game.state.inventoryOpen) {
-        drawInventory(game.hud);
+        inventoryStep(game, !game.state.paused && !game.state.helpOpen);
         if (game.state.paused) {
             pauseFrame(game);
         }
@@ -76,12 +84,16 @@ void runFrame(Game& game)
     if (game.state.inTitle()) {
         menuFrame(game);
     }
+
     // Tested after the menu, so the frame that leaves the menu plays too.
     if (game.state.playing()) {
         playingFrame(game);
     }
     if (game.state.gameOver()) {
         gameOverStep(game);
+    }
+    if (game.state.mode == Mode::ending) {
+        endingStep(game);
     }
     ambienceStep(game);
     overlaysStep(game);

@@ -63,6 +63,7 @@ void beginInputFrame(InputState& input)
         }
     }
     input.panelKeys.clear();
+    input.anyKeyPressed = false;
 }
 
 void notePress(InputState& input, Action action, bool repeat)

@@ -8,21 +8,21 @@
 #include "gfx/sprite.h"
 #include "input/key_bindings.h"
 
-// Everything the player can do with a key, a button or the pointer. The first eight are the
+// Everything the player can do with a key, a button or the pointer. The first nine are the
 // bindable keyboard actions, in KeyAction's order; the rest have fixed keys: the left button
 // (and a controller's A) for `click`, F2 for the settings panel, the arrows and Enter for the
 // panel's rows.
 enum class Action {
-    inventory, routeOverlay, pause, space, help, fullscreen, mute, screenshot,
+    inventory, routeOverlay, pause, space, help, fullscreen, mute, screenshot, drink,
     click, settings, up, down, left, right, confirm,
 };
-inline constexpr int actionCount = 15;
+inline constexpr int actionCount = 16;
 
 constexpr Action actionOf(KeyAction action)
 {
     return static_cast<Action>(static_cast<int>(action));
 }
-static_assert(actionOf(KeyAction::screenshot) == Action::screenshot && keyActionCount == 8);
+static_assert(actionOf(KeyAction::drink) == Action::drink && keyActionCount == 9);
 
 // One action in one frame. A press and its release in the same frame's events (a tap: a touchpad,
 // an on-screen keyboard, a remote desktop, a script) count as a press held for that frame; the
@@ -63,6 +63,9 @@ struct InputState {
     std::array<ActionState, actionCount> actions{};
     // The open settings panel's arrows and Enter of this frame, in the order they came.
     std::vector<Action> panelKeys;
+    // A key went down in this frame's events, bound to an action or not (the system's repeats
+    // and the modifiers alone aside): what the ending takes as "any key".
+    bool anyKeyPressed = false;
 
     ActionState& of(Action action) { return actions[static_cast<size_t>(action)]; }
     const ActionState& of(Action action) const { return actions[static_cast<size_t>(action)]; }

@@ -9,7 +9,7 @@ namespace {
 
 constexpr KeyAction allActions[keyActionCount] = {KeyAction::inventory, KeyAction::routeOverlay, KeyAction::pause,
                                                   KeyAction::space,     KeyAction::help,         KeyAction::fullscreen,
-                                                  KeyAction::mute,      KeyAction::screenshot};
+                                                  KeyAction::mute,      KeyAction::screenshot,   KeyAction::drink};
 
 const char* settingWord(KeyAction action)
 {
@@ -22,6 +22,7 @@ const char* settingWord(KeyAction action)
     case KeyAction::fullscreen: return "fullscreen";
     case KeyAction::mute: return "mute";
     case KeyAction::screenshot: return "screenshot";
+    case KeyAction::drink: return "drink";
     }
     return "";
 }

@@ -6,8 +6,8 @@
 #include <string>
 
 // Every keyboard action of the game, in the order the bindings page lists them.
-enum class KeyAction { inventory, routeOverlay, pause, space, help, fullscreen, mute, screenshot };
-inline constexpr int keyActionCount = 8;
+enum class KeyAction { inventory, routeOverlay, pause, space, help, fullscreen, mute, screenshot, drink };
+inline constexpr int keyActionCount = 9;
 inline constexpr int keysPerAction = 2;  // a first key, always set, and an optional second one
 
 // One key, pressed with Alt or without. A key bound without Alt works with any modifiers held
@@ -22,7 +22,7 @@ struct KeyChord {
 
 using ActionKeys = std::array<KeyChord, keysPerAction>;
 
-// The default keys: Tab and i, t, Esc, Space, F1, F11 and Alt+Enter, M, and for a screenshot
+// The default keys: Tab and i, t, Esc, Space, F1, F11 and Alt+Enter, M, Q to drink a potion, and for a screenshot
 // F12 and Print Screen (the desktop often keeps Print Screen for itself; where it leaves it, it
 // is the game's). A browser keeps F12 and Print Screen: the page's screenshot is P.
 constexpr ActionKeys defaultKeysOf(KeyAction action)
@@ -40,6 +40,7 @@ constexpr ActionKeys defaultKeysOf(KeyAction action)
 #else
     case KeyAction::screenshot: return {KeyChord{SDLK_F12}, KeyChord{SDLK_PRINTSCREEN}};
 #endif
+    case KeyAction::drink: return {KeyChord{SDLK_q}, KeyChord{}};
     }
     return {};
 }
@@ -51,6 +52,7 @@ struct KeyBindings {
         defaultKeysOf(KeyAction::pause),     defaultKeysOf(KeyAction::space),
         defaultKeysOf(KeyAction::help),      defaultKeysOf(KeyAction::fullscreen),
         defaultKeysOf(KeyAction::mute),      defaultKeysOf(KeyAction::screenshot),
+        defaultKeysOf(KeyAction::drink),
     };
 
     ActionKeys& of(KeyAction action) { return keys[static_cast<size_t>(action)]; }

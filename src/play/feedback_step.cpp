@@ -4,6 +4,7 @@
 
 #include "gfx/renderer.h"
 #include "play/game.h"
+#include "play/quest_step.h"
 
 namespace {
 
@@ -18,6 +19,9 @@ int share(int left, int total)
 void noteBlows(Game& game, Monster& elf, int heroBefore, int elfBefore)
 {
     Feedback& feedback = game.feedback;
+    const Sprite elfRect = elf.rect();
+    noteBlowNumbers(game, heroBefore - game.hero.hitPoints, elfBefore - elf.hitPoints, elfRect.x + elfRect.w / 2,
+                    elfRect.y);
     if (game.hero.hitPoints < heroBefore) {
         playSound(game.audio, PlaySound::heroHit);
         feedback.heroFlash = flashFrames;

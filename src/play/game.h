@@ -14,6 +14,8 @@
 #include "play/feedback_step.h"
 #include "play/game_state.h"
 #include "play/gamepad_step.h"
+#include "play/quest_step.h"
+#include "quest/quest.h"
 #include "settings/settings_file.h"
 #include "ui/bindings_page.h"
 #include "ui/cursors.h"
@@ -24,6 +26,7 @@
 #include "ui/notice.h"
 #include "ui/settings_panel.h"
 #include "ui/slot_list.h"
+#include "ui/story_card.h"
 #include "ui/volume_indicator.h"
 #include "world/world.h"
 
@@ -73,6 +76,9 @@ struct Game {
     TextLabel warpPromptEdge = labelInColour(0xcb, 0xdb, 0xfc);
     Monster elfA;
     Monster elfB;
+    Quest quest;  // what the hero carries and took, the door, the ending's figures
+    QuestView questView;
+    StoryCard storyCard;  // the ending's
     Feedback feedback;  // flashes, a fall's fade and the portal's veil: drawing only
     MainMenu menu;
     MenuFocus mainMenuFocus;   // the keyboard's walk through New game, Load, Exit

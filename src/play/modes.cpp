@@ -45,6 +45,8 @@ void startingPlaces(Game& game)
     game.elfB.hitPoints = elfStartHitPoints;
     game.elfA.placeAt(elfAStartX, elfAStartY);
     game.elfB.placeAt(elfBStartX, elfBStartY);
+    // A new game's quest: the potions lie where they lay and the halves are the elves' again.
+    startQuestAfresh(game);
 }
 
 }  // namespace
@@ -69,12 +71,34 @@ void startNewGame(Game& game)
     game.state.mode = Mode::playing;
 }
 
+
+void showEnding(Game& game)
+{
+    closePlaySwitches(game.state);
+    game.state.routeOverlay = false;
+    // The key that opened the door is not the key that leaves the ending.
+    game.input.anyKeyPressed = false;
+    game.state.mode = Mode::ending;
+}
+
+void endingToTitle(Game& game)
+{
+    for (Action action : {Action::click, Action::space, Action::confirm}) {
+        usePress(game.input, action);
+    }
+    game.state.mode = Mode::title;
+    closePlaySwitches(game.state);
+    game.state.musicStarted = false;
+    stopAmbience(game.audio);
+}
+
 void enterLoadedGame(Game& game)
 {
     game.state.mode = Mode::playing;
     closePlaySwitches(game.state);
     stillWorld(game);
     game.feedback = Feedback{};
+    game.questView.risers.clear();  // the quest itself is the save's
     // A Space held over the list would take a portal the loaded hero stands on at once.
     usePress(game.input, Action::space);
 }

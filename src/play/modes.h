@@ -16,6 +16,7 @@ enum class Mode {
     title,     // the main menu: music, New game, Load, Exit
     playing,   // the world, the HUD, and the switches over them
     gameOver,  // the picture over the map; Space starts again, Load goes back to a save
+    ending,    // the door opened: the closing text and the game's figures; any key or click: the title
 };
 
 // The modes a change leads from and to, for the table that tests them. A new mode adds its
@@ -25,9 +26,17 @@ enum class Mode {
 void startAtTitle(Game& game);
 
 // New game in the main menu: a new game on map 01, the hero and both elves on their starting
-// places with their hit points, no route, nothing open. The same after a game left through the
-// pause menu's Main menu as on the first New game of the run.
+// places with their hit points, no route, nothing open, the quest at its start. The same after a
+// game left through the pause menu's Main menu as on the first New game of the run.
 void startNewGame(Game& game);
+
+// The sealed door opened (or an opened one entered again): the ending, over the world as it
+// stands, nothing of play open.
+void showEnding(Game& game);
+
+// Any key or click on the ending: the title, its music from the start; the game is kept in the
+// autosave written when the door opened.
+void endingToTitle(Game& game);
 
 // A slot loaded (from the main menu or the game-over screen), after its text has been applied:
 // the hero idle with no route, the elves not chasing, nothing open.

@@ -7,6 +7,7 @@
 #include "play/game.h"
 #include "core/warning.h"
 #include "save/lasting_storage.h"
+#include "save/quest_save.h"
 #include "save/save_file.h"
 #include "ui/texts.h"
 
@@ -58,7 +59,8 @@ std::string replayNamed(const Game& game)
 bool saveGame(const Game& game, int slot)
 {
     const SaveData data = captureSave(game);
-    const std::string text = formatSave(data);
+    // The quest's line comes after the ten tokens, where their reader stops.
+    const std::string text = formatSave(data) + formatQuestLine(game.quest);
     // A code that would come back as another map's, or a map that does not read, would make a
     // save that Load refuses or misreads: better no save than one that cannot be loaded.
     SaveData readBack;
@@ -160,6 +162,11 @@ bool applySave(Game& game, std::string_view text)
     game.elfB.hitPoints = bounded(data.elfBHitPoints);
     game.elfA.placeAt(bounded(data.elfAX), bounded(data.elfAY));
     game.elfB.placeAt(bounded(data.elfBX), bounded(data.elfBY));
+    // A quest line that does not read costs the quest, never the save.
+    std::string fault;
+    if (!parseQuestLine(text, game.quest, fault)) {
+        warn("the save's quest is left out, loaded as a new game's: " + fault);
+    }
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include "core/regular_file.h"
 #include "core/text_reader.h"
 #include "platform/file_edge.h"
+#include "save/quest_save.h"
 
 std::string formatSave(const SaveData& data)
 {
@@ -160,5 +161,8 @@ SlotSummary readSlotSummary(const std::string& path, bool (*mapReadable)(const s
     }
     summary.why.clear();
     summary.state = SlotSummary::State::used;
+    Quest quest;
+    std::string fault;
+    summary.ended = parseQuestLine(text, quest, fault) && quest.sealOpened;
     return summary;
 }

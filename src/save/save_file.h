@@ -64,6 +64,7 @@ struct SlotSummary {
     SaveData data;
     std::time_t written = 0;  // the file's modification time
     std::string why;          // for a damaged slot: what is wrong, for the warning line
+    bool ended = false;       // the game it holds reached the ending
 };
 
 // `mapReadable` answers whether the map of a code reads; the caller gives the world's answer.

@@ -28,6 +28,7 @@ constexpr PageTexts russianTexts = {
         "\xCF\xEE\xEB\xED\xFB\xE9 \xFD\xEA\xF0\xE0\xED",          // Полный экран
         "\xC1\xE5\xE7 \xE7\xE2\xF3\xEA\xE0",                      // Без звука
         "\xD1\xED\xE8\xEC\xEE\xEA \xFD\xEA\xF0\xE0\xED\xE0",  // Снимок экрана
+        "\xC2\xFB\xEF\xE8\xF2\xFC \xE7\xE5\xEB\xFC\xE5",          // Выпить зелье
     },
     "\xCF\xEE \xF3\xEC\xEE\xEB\xF7\xE0\xED\xE8\xFE",  // По умолчанию
     "\xC2\xFB\xE1\xE5\xF0\xE8\xF2\xE5 \xEC\xE5\xF1\xF2\xEE \xE8 \xED\xE0\xE6\xEC\xE8\xF2\xE5 "
@@ -41,7 +42,8 @@ constexpr PageTexts russianTexts = {
 constexpr PageTexts englishTexts = {
     "Keys",
     "Keys",
-    {"Inventory", "Route overlay", "Pause", "Warp, restart", "Help", "Full screen", "Mute", "Screenshot"},
+    {"Inventory", "Route overlay", "Pause", "Warp, restart", "Help", "Full screen", "Mute", "Screenshot",
+     "Drink a potion"},
     "Defaults",
     "Choose a place and press a key",
     "Cancelled: the key is unchanged",

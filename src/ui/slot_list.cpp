@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "ui/quest_texts.h"
+
 namespace {
 
 constexpr int rowInset = 20;   // the highlight's left edge from the panel's
@@ -187,8 +189,13 @@ void fillSlotList(SlotList& list, SlotListMode mode, const SlotSummary (&summari
         SlotRow& row = list.rows[list.rowCount];
         row.slot = slot;
         row.summary = summaries[slot];
-        row.name.setText(slot == autosaveSlot ? std::string(texts.autosaveName)
-                                              : texts.slotName + std::to_string(slot));
+        // A game that reached the ending says so beside its name.
+        const std::string finished = row.summary.state == SlotSummary::State::used && row.summary.ended
+                                         ? std::string(" (") + questTextsFor(texts.language).finishedMark + ")"
+                                         : std::string();
+        row.name.setText((slot == autosaveSlot ? std::string(texts.autosaveName)
+                                               : texts.slotName + std::to_string(slot)) +
+                         finished);
         row.detail.setText(slotDetail(row.summary, texts, conventions));
         const Sprite area = slotRowArea(list, list.rowCount);
         row.name.sprite.x = area.x + textInset + (slot == autosaveSlot ? markRoom : 0);

@@ -12,6 +12,7 @@ constexpr HelpLine russianHelp[] = {
     {"T", "\xEF\xEE\xEA\xE0\xE7\xE0\xF2\xFC \xEF\xF3\xF2\xFC \xE1\xE5\xEB\xFB\xEC\xE8 \xEB\xE8\xED\xE8\xFF\xEC\xE8", KeyAction::routeOverlay},  // T: показать путь белыми линиями
     {"Esc", "\xEF\xE0\xF3\xE7\xE0: \xF1\xEE\xF5\xF0\xE0\xED\xE8\xF2\xFC, \xE2\xFB\xE9\xF2\xE8; \xE7\xE0\xEA\xF0\xFB\xF2\xFC \xEE\xEA\xED\xEE", KeyAction::pause},  // Esc: пауза: сохранить, выйти; закрыть окно
     {"M", "\xE2\xFB\xEA\xEB\xFE\xF7\xE8\xF2\xFC \xE8 \xE2\xEA\xEB\xFE\xF7\xE8\xF2\xFC \xE7\xE2\xF3\xEA", KeyAction::mute},  // M: выключить и включить звук
+    {"Q", "\xE2\xFB\xEF\xE8\xF2\xFC \xE7\xE5\xEB\xFC\xE5 (\xE2 \xE8\xED\xE2\xE5\xED\xF2\xE0\xF0\xE5: \xF9\xE5\xEB\xF7\xEE\xEA \xEF\xEE \xED\xE5\xEC\xF3 \xE8\xEB\xE8 Enter)", KeyAction::drink},  // Q: выпить зелье (в инвентаре: щелчок по нему или Enter)
     {"F1", "\xFD\xF2\xE0 \xF1\xEF\xF0\xE0\xE2\xEA\xE0", KeyAction::help},  // F1: эта справка
     {"F2 \xE8\xEB\xE8 \xF8\xE5\xF1\xF2\xE5\xF0\xB8\xED\xEA\xE0", "\xED\xE0\xF1\xF2\xF0\xEE\xE9\xEA\xE8 (\xE2 \xEC\xE5\xED\xFE \xE8 \xE2 \xEF\xE0\xF3\xE7\xE5)", std::nullopt},  // F2 или шестерёнка: настройки (в меню и в паузе)
     {"F11 \xE8\xEB\xE8 Alt+Enter", "\xEF\xEE\xEB\xED\xFB\xE9 \xFD\xEA\xF0\xE0\xED \xE8\xEB\xE8 \xEE\xEA\xED\xEE", KeyAction::fullscreen},  // F11 или Alt+Enter: полный экран или окно
@@ -84,6 +85,7 @@ constexpr HelpLine englishHelp[] = {
     {"T", "show the route as white lines", KeyAction::routeOverlay},
     {"Esc", "pause: save, exit; close a window", KeyAction::pause},
     {"M", "sound off and on again", KeyAction::mute},
+    {"Q", "drink a potion (in the inventory: click it, or Enter)", KeyAction::drink},
     {"F1", "this help", KeyAction::help},
     {"F2 or the gear", "settings (in the menu and in the pause)", std::nullopt},
     {"F11 or Alt+Enter", "full screen or a window", KeyAction::fullscreen},

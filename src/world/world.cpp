@@ -43,6 +43,16 @@ bool readMapOf(const std::string& code, std::string& text)
     return readTextFile(mapFilePath(code), text);
 }
 
+// The things a map text lists after its cells; a line that does not read is left out, said once.
+void readThings(World& world, std::string_view text)
+{
+    std::string fault;
+    world.things = parseMapThings(text, fault);
+    if (!fault.empty()) {
+        warnOnce(mapFilePath(world.code.text()) + ": " + fault + "; it is left out");
+    }
+}
+
 }  // namespace
 
 bool mapReadable(const std::string& code)
@@ -61,6 +71,7 @@ void changeMap(World& world, const std::string& code)
     std::string text;
     if (readMapOf(world.code.text(), text)) {
         world.map.parse(text);
+        readThings(world, text);
     }
     world.navGrid.rebuild(world.map);
 }
@@ -75,6 +86,7 @@ bool warpToMap(World& world, const std::string& code)
     }
     world.code = target;
     world.map.parse(text);
+    readThings(world, text);
     world.navGrid.rebuild(world.map);
     return true;
 }

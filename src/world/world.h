@@ -2,6 +2,7 @@
 #include <array>
 #include <string>
 
+#include "world/map_things.h"
 #include "world/nav_grid.h"
 #include "world/tile_map.h"
 
@@ -21,6 +22,7 @@ struct World {
     TileMap map;
     NavGrid navGrid;
     MapCode code;
+    std::vector<MapThing> things;  // what the map file lists after its cells
 };
 
 // "data/map/map" + code + ".txt".

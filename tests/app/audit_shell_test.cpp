@@ -122,6 +122,12 @@ TEST_F(StartupOpenOrder, ReadsEveryFileInTheOrderOfItsStartupStepAndBlock)
           "data/img/inv.png", "data/img/cell.png"}) {
         expected.push_back(name);
     }
+    // What the hero finds, after the inventory that shows it.
+    for (const char* name : {"data/img/items/potion.png", "data/img/items/seal_left.png", "data/img/items/seal_right.png",
+                             "data/img/items/door_sealed.png", "data/img/items/door_open.png",
+                             "data/img/items/glint.png"}) {
+        expected.push_back(name);
+    }
 
     EXPECT_EQ(opened(), expected);
 }

@@ -87,6 +87,28 @@ class RoundTrip(Temp):
                     self.assertEqual(result.returncode, 0, result.stderr)
                     self.assertEqual(read_bytes(back), read_bytes(source))
 
+    def test_things_drawn_in_tiled_as_plain_objects_come_in_by_their_type(self):
+        # Put in by hand in Tiled: a rectangle of type potion, a point named door.
+        source = self.path("map.json")
+        tiled.export_map(MAP01, source)
+        with open(source, encoding="utf-8") as f:
+            root = json.load(f)
+        root["layers"].append({"type": "objectgroup", "name": "things", "objects": [
+            {"id": 1, "type": "potion", "x": 100.0, "y": 70.0, "width": 20, "height": 20},
+            {"id": 2, "name": "door", "class": "", "x": 33, "y": 200, "point": True}]})
+        with open(source, "w", encoding="utf-8") as f:
+            json.dump(root, f)
+        back = self.path("back.txt")
+        result = run_tool("import", source, back)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertEqual(read_bytes(back), read_bytes(MAP01) + b"potion 3 2\ndoor 1 6\n")
+        root["layers"][-1]["objects"].append({"id": 3, "type": "lantern", "x": 0, "y": 0})
+        with open(source, "w", encoding="utf-8") as f:
+            json.dump(root, f)
+        result = run_tool("import", source, self.path("bad.txt"))
+        self.assertEqual(result.returncode, 1)
+        self.assertIn("object 3: 'lantern' is no thing the game knows", result.stderr)
+
     def test_exported_maps_point_at_the_committed_tilesets_from_any_folder(self):
         folder = os.path.join(self.tmp.name, "deep", "er")
         os.makedirs(folder)
@@ -118,7 +140,8 @@ class RoundTrip(Temp):
 class Tilesets(unittest.TestCase):
     def test_committed_tilesets_are_what_the_tool_writes(self):
         for path, text in ((tiled.TILESET_FILE, tiled.tileset_tsx()),
-                           (tiled.LOGIC_FILE, tiled.logic_tsx())):
+                           (tiled.LOGIC_FILE, tiled.logic_tsx()),
+                           (tiled.THINGS_FILE, tiled.things_tsx())):
             with self.subTest(os.path.basename(path)):
                 with open(path, encoding="utf-8") as f:
                     self.assertEqual(f.read(), text, "run: python3 tools/tiled.py tilesets")

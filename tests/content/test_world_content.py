@@ -80,6 +80,13 @@ class CommittedMaps(unittest.TestCase):
         report = mapcheck.check_maps(paths)
         self.assertEqual({p: v for p, v in report.items() if v}, {})
 
+    def test_the_quest_lies_in_the_maps_data(self):
+        # A potion in the wood before elf B and one in the ruins, and the ruins' sealed door.
+        things = {n: mapcheck.read_map(os.path.join(MAPS, f"map0{n}.txt")).things for n in (1, 2, 3)}
+        self.assertEqual([t[0] for t in things[2]], ["potion"])
+        self.assertEqual(sorted(t[0] for t in things[3]), ["door", "potion"])
+        self.assertEqual(things[1], [])
+
     def test_the_command_line_passes_them(self):
         done = subprocess.run([sys.executable, os.path.join(ROOT, "tools", "mapcheck.py")],
                               cwd=ROOT, capture_output=True, text=True)
@@ -144,6 +151,14 @@ class CheckerFaults(unittest.TestCase):
                 self.set_logic(n, cell, 1)
                 self.assert_reported(n, who, f"({cell[0]}, {cell[1]})")
                 self.set_logic(n, cell, saved)
+
+    def test_things_off_free_cells_or_unknown(self):
+        with open(self.path(3), "a") as f:
+            f.write("potion 0 0\nlantern 4 4\ndoor 3 4\n")   # a tree, no thing, the portal home
+        self.assert_reported(3, "potion", "(0, 0)", "not lie on a free cell")
+        self.assert_reported(3, "lantern", "no thing the game knows")
+        self.assert_reported(3, "door", "(3, 4)", "not lie on a free cell")
+        self.assert_reported(3, "2 sealed doors")
 
     def test_warp_to_a_missing_map(self):
         self.set_logic(1, (5, 5), 9)        # to map 08, which does not exist

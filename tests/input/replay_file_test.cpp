@@ -64,7 +64,8 @@ TEST(ReplayFile, whatIsWrittenReadsBackTheSame)
     // Frames without input cost no line, and the pointer's moves are written as moves.
     EXPECT_NE(text.find("\n60 m-400,299 m799,-599 r0\n"), std::string::npos) << text;
     // The frame right after the last line's is written without its number.
-    EXPECT_NE(text.find("frames\nm400,300\np8 u8\n60 "), std::string::npos) << text;
+    const std::string click = std::to_string(static_cast<int>(Action::click));
+    EXPECT_NE(text.find("frames\nm400,300\np" + click + " u" + click + "\n60 "), std::string::npos) << text;
 }
 
 TEST(ReplayFile, aReplayCutShortPlaysToItsLastWholeLine)

@@ -35,6 +35,30 @@ SDL_Rect rectOf(const Sprite& s)
 // The field around the fight, clear of the HUD: where the hero and the elf stand, and more.
 constexpr SDL_Rect arena{200, 200, 200, 160};
 
+// Where the number of a blow rises over a character (its own test is the quest's): from just
+// over its head, up a pixel every second frame.
+SDL_Rect numberBand(const SDL_Rect& character)
+{
+    return SDL_Rect{character.x - 16, character.y - 22 - riserFrames / 2, character.w + 32, 22 + riserFrames / 2};
+}
+
+// The arena's pixels as they were, but where the blows' numbers rise.
+bool sameBesideNumbers(const std::vector<SDL_Color>& now, const std::vector<SDL_Color>& before,
+                       const SDL_Rect& hero, const SDL_Rect& elf)
+{
+    const SDL_Rect bands[2] = {numberBand(hero), numberBand(elf)};
+    for (int y = 0; y < arena.h; ++y) {
+        for (int x = 0; x < arena.w; ++x) {
+            const SDL_Point p{arena.x + x, arena.y + y};
+            const size_t i = static_cast<size_t>(y * arena.w + x);
+            if (!SDL_PointInRect(&p, &bands[0]) && !SDL_PointInRect(&p, &bands[1]) && !same(now[i], before[i])) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 class FeedbackFrames : public GameOnOwnMaps {
 protected:
     void SetUp() override
@@ -73,6 +97,7 @@ TEST_F(FeedbackFrames, ABlowFlashesBothCharactersOwnPixelsForAFewFramesAndNothin
 
     const SDL_Rect hero = rectOf(game->hero.rect());
     const SDL_Rect elf = rectOf(game->elfA.rect());
+    const SDL_Rect bands[2] = {numberBand(hero), numberBand(elf)};
     int lastHeroLight = 1 << 30;
     for (int k = 0; k < flashFrames; ++k) {
         SCOPED_TRACE(k);
@@ -85,6 +110,9 @@ TEST_F(FeedbackFrames, ABlowFlashesBothCharactersOwnPixelsForAFewFramesAndNothin
                 const SDL_Point p{arena.x + x, arena.y + y};
                 const bool onHero = SDL_PointInRect(&p, &hero);
                 const bool onElf = SDL_PointInRect(&p, &elf);
+                if (SDL_PointInRect(&p, &bands[0]) || SDL_PointInRect(&p, &bands[1])) {
+                    continue;
+                }
                 if (same(before[i], grey) || (!onHero && !onElf)) {
                     // The ground between and around them, and every pixel outside both.
                     ASSERT_TRUE(same(now[i], before[i])) << "at " << p.x << ", " << p.y;
@@ -100,7 +128,7 @@ TEST_F(FeedbackFrames, ABlowFlashesBothCharactersOwnPixelsForAFewFramesAndNothin
         lastHeroLight = heroLight;
     }
     frame();
-    EXPECT_TRUE(same(pixels(arena), before)) << "gone after " << flashFrames << " frames";
+    EXPECT_TRUE(sameBesideNumbers(pixels(arena), before, hero, elf)) << "gone after " << flashFrames << " frames";
 }
 
 TEST_F(FeedbackFrames, ABlowThatTakesNoHitPointFlashesNothing)
@@ -114,6 +142,9 @@ TEST_F(FeedbackFrames, ABlowThatTakesNoHitPointFlashesNothing)
 
 TEST_F(FeedbackFrames, AFallenElfFadesWhereItStoodOverHalfASecondAndTakesNoPart)
 {
+    // The half of the seal it would drop is a picture of its own, the quest's to test: this
+    // hero carries it already.
+    game->quest.carried.push_back(Item::leftSealHalf);
     game->elfA.hitPoints = 1;
     frame();
     const SDL_Rect elf = rectOf(game->elfA.rect());

@@ -1,0 +1,38 @@
+#include "play/story_step.h"
+
+#include "play/game.h"
+#include "play/modes.h"
+#include "ui/quest_texts.h"
+
+bool anyPress(const Game& game)
+{
+    if (game.input.anyKeyPressed) {
+        return true;
+    }
+    // The left button and every controller button, which reach the record as actions.
+    for (const ActionState& action : game.input.actions) {
+        if (action.pressed && !action.used) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void endingStep(Game& game)
+{
+    setCursor(game.cursors, CursorKind::standard);
+    game.world.map.render();
+    const QuestTexts& texts = questTextsFor(game.hud.language);
+    const Texts& common = textsFor(game.hud.language);
+    const Quest& quest = game.quest;
+    drawStoryCard(game.storyCard, texts.endingTitle, {texts.ending1, texts.ending2},
+                  {{texts.timePlayed, playedTime(quest.framesPlayed)},
+                   {texts.blowsTaken, std::to_string(quest.blowsTaken)},
+                   {texts.potionsUsed, std::to_string(quest.potionsDrunk)},
+                   {texts.difficulty, game.settings.difficulty == Difficulty::gentle ? common.difficultyGentle
+                                                                                     : common.difficultyNormal}},
+                  texts.endingHint);
+    if (!game.state.helpOpen && anyPress(game)) {
+        endingToTitle(game);
+    }
+}

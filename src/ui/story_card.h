@@ -1,0 +1,33 @@
+#pragma once
+#include <array>
+#include <string>
+#include <vector>
+
+#include "gfx/sprite.h"
+#include "gfx/text_label.h"
+
+// The parchment card of the story (the ending). A title, lines of
+// text, the figures of the ending as label and value in two columns, and the hint at the
+// bottom, over the world veiled in the night's blue.
+struct StoryCard {
+    Sprite panel;
+    TextLabel title;
+    std::array<TextLabel, 8> lines;
+    std::array<TextLabel, 4> figureNames;
+    std::array<TextLabel, 4> figureValues;
+    TextLabel hint;
+    bool loaded = false;
+};
+
+// One figure of the ending: what it counts and its value, both in the font's bytes.
+struct StoryFigure {
+    std::string name;
+    std::string value;
+};
+
+// The card's picture, once (the help's parchment panel).
+void loadStoryCard(StoryCard& card);
+// Veils what is drawn so far, then the card with these texts; labels are rendered again only
+// when their text changes.
+void drawStoryCard(StoryCard& card, const std::string& title, const std::vector<std::string>& lines,
+                   const std::vector<StoryFigure>& figures, const std::string& hint);
