@@ -3,6 +3,26 @@
 #include <cerrno>
 #include <cstring>
 
+namespace {
+
+// An option's value: after "=" in the same argument, or the next argument. False when the
+// option ends the line without one.
+bool valueOf(const std::vector<std::string>& arguments, size_t& i, const std::string& option, std::string& value)
+{
+    const std::string& argument = arguments[i];
+    if (argument != option) {
+        value = argument.substr(option.size() + 1);
+        return true;
+    }
+    if (i + 1 < arguments.size()) {
+        value = arguments[++i];
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 CommandLine parseCommandLine(const std::vector<std::string>& arguments)
 {
     CommandLine line;
@@ -25,18 +45,25 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments)
             line.fullscreen = true;
         } else if (argument == "--windowed") {
             line.fullscreen = false;
+        } else if (argument == "--verbose") {
+            line.verbose = true;
         } else if (argument == "--lang" || argument.rfind("--lang=", 0) == 0) {
             std::string code;
-            if (argument != "--lang") {
-                code = argument.substr(7);
-            } else if (i + 1 < arguments.size()) {
-                code = arguments[++i];
-            } else {
+            if (!valueOf(arguments, i, "--lang", code)) {
                 return fail("--lang needs a language: ru or en");
             }
             line.language = languageFromCode(code);
             if (!line.language) {
                 return fail("unknown language for --lang: " + code + " (ru or en)");
+            }
+        } else if (argument == "--renderer" || argument.rfind("--renderer=", 0) == 0) {
+            std::string name;
+            if (!valueOf(arguments, i, "--renderer", name)) {
+                return fail("--renderer needs a renderer: auto, gpu or software");
+            }
+            line.renderer = rendererChoiceFromName(name);
+            if (!line.renderer) {
+                return fail("unknown renderer for --renderer: " + name + " (auto, gpu or software)");
             }
         } else {
             line.action = CommandLine::Action::error;
@@ -51,10 +78,15 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments)
 std::string usageText(bool launched)
 {
     const std::string where = launched ? "" : "Start it from the folder that holds data/. ";
-    return "usage: quendrath [--fullscreen | --windowed] [--lang ru|en] [--help] [--version]\n"
+    return "usage: quendrath [--fullscreen | --windowed] [--lang ru|en] [--renderer auto|gpu|software]\n"
+           "                 [--verbose] [--help] [--version]\n"
            "  --fullscreen  start in full screen, for this run only\n"
            "  --windowed    start in a window, for this run only\n"
            "  --lang ru|en  play in Russian or English, for this run only\n"
+           "  --renderer auto|gpu|software\n"
+           "                draw with the GPU or on the CPU, for this run only (auto: the\n"
+           "                software renderer where OpenGL itself runs on the CPU)\n"
+           "  --verbose     say on standard error which renderer was chosen, and why\n"
            "  --help        print this help and exit\n"
            "  --version     print the version and exit\n"
            + where + "Settings are kept in\n"

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/language.h"
+#include "gfx/renderer_choice.h"
 
 // What the command line asks for. Anything but `run` is answered before a window opens.
 struct CommandLine {
@@ -12,11 +13,14 @@ struct CommandLine {
     Action action = Action::run;
     std::optional<bool> fullscreen;  // --fullscreen / --windowed, for this run only
     std::optional<Language> language;  // --lang ru|en, for this run only
+    std::optional<RendererChoice> renderer;  // --renderer auto|gpu|software, for this run only
+    bool verbose = false;            // --verbose: what start-up chose, and why, on stderr
     std::string error;               // the one-line reason for Action::error
 };
 
 // The arguments after the program's name. A later --fullscreen or --windowed wins, and a
-// later --lang. The language comes as the next argument or after "=" (--lang=en).
+// later --lang or --renderer. Their value comes as the next argument or after "="
+// (--lang=en, --renderer=software).
 CommandLine parseCommandLine(const std::vector<std::string>& arguments);
 
 // The usage text --help prints and an error follows with; ends with a line break. Started by

@@ -5,10 +5,12 @@
 #include <SDL_mixer.h>
 #include <SDL_ttf.h>
 
+#include <cstdio>
 #include <filesystem>
 
 #include "app/lifecycle.h"
 #include "gfx/renderer.h"
+#include "gfx/renderer_choice.h"
 #include "gfx/sdl_handles.h"
 #include "gfx/text_label.h"
 #include "core/stale_temporaries.h"
@@ -195,14 +197,23 @@ bool startGame(Game& game, std::string& failure)
         return giveUp(game, failure,
                       "no display to open the window on (" + why + "; SDL fell back to its " + driver + " driver)");
     }
+    // Asked before the game's window opens: OpenGL's probe has a hidden window of its own.
+    const std::optional<RendererChoice> forThisRun = game.settingsFile.rendererForThisRun;
+    game.rendererPick = pickRenderer(forThisRun.value_or(game.settings.renderer), forThisRun.has_value());
     game.window = SDL_CreateWindow("Quendrath", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowWidth,
                                    windowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (game.window == nullptr) {
         return giveUp(game, failure, "cannot open the 800 x 600 window");
     }
-    gRenderer = SDL_CreateRenderer(game.window, -1, SDL_RENDERER_PRESENTVSYNC);
+    gRenderer = createPickedRenderer(game.window, game.rendererPick);
     if (gRenderer == nullptr) {
         return giveUp(game, failure, "cannot create a renderer for the window");
+    }
+    game.settingsPanel.running = game.rendererPick;
+    game.settingsPanel.settingAtStart = game.settings.renderer;
+    if (game.verbose) {
+        std::fprintf(stderr, "quendrath: renderer: %s, %s path (%s)\n", rendererName(gRenderer).c_str(),
+                     game.rendererPick.software ? "software" : "GPU", game.rendererPick.why.c_str());
     }
     // Controllers are a help, not a need: without them the mouse and the keys play the whole
     // game. Those plugged in already are announced as added by the first frame's events.
