@@ -79,16 +79,11 @@ void openAudio(Game& game)
         warn(std::string("no audio device, playing silent: ") + Mix_GetError());
         return;
     }
-    // The ambience loop keeps a channel of its own: a click never cuts it off.
-    Mix_ReserveChannels(ambienceChannel + 1);
     game.audio.menuMusic = Mix_LoadMUS("data/audio/Sorvaline.mp3");
     if (game.audio.menuMusic == nullptr) {
         warn(std::string("cannot read music data/audio/Sorvaline.mp3: ") + Mix_GetError());
     }
-    game.audio.clickSound = Mix_LoadWAV_RW(SDL_RWFromFile("data/audio/sfx_button.wav", "rb"), 1);
-    if (game.audio.clickSound == nullptr) {
-        warn(std::string("cannot read sound data/audio/sfx_button.wav: ") + Mix_GetError());
-    }
+    game.audio.clickSound = loadSoundAtItsSize("data/audio/sfx_button.wav");
     Mix_VolumeMusic(game.settings.musicVolume);
     if (game.audio.clickSound != nullptr) {
         Mix_VolumeChunk(game.audio.clickSound, game.settings.soundVolume);

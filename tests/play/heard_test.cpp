@@ -3,6 +3,7 @@
 // The sounds are found in the recording by their shape, at the volumes the settings give.
 #include <SDL_mixer.h>
 
+#include <atomic>
 #include <cmath>
 #include <fstream>
 
@@ -204,24 +205,40 @@ TEST_F(HeardFrames, TheFallIsHeardWithItsBlowAndThePortalOnItsOwn)
 
 // The menu music fades out over a second and a half from the first playing frame; only then
 // does the map's ambience come in, under the music volume, and M silences it.
+// The music stream says when a music ends: on the mixer's own thread when a fade has run its
+// course, on the game's when the game halts it.
+static std::atomic<bool> musicFadedOut{false};
+static SDL_threadID gameThread = 0;
+
+static void noteMusicEnded()
+{
+    if (SDL_ThreadID() != gameThread) {
+        musicFadedOut = true;
+    }
+}
+
 TEST_F(HeardFrames, TheMapsAmbienceComesInAfterTheMenuMusicAndMMutesIt)
 {
     startGame();
     paced(10);
+    gameThread = SDL_ThreadID();
+    musicFadedOut = false;
+    Mix_HookMusicFinished(noteMusicEnded);
     startNewGame();
     size_t ambienceFrom = 0;
     for (int k = 0; k < 400 && ambienceFrom == 0; ++k) {
         const size_t before = heardFrames();
         paced();
         if (game->audio.ambience != Ambience::none) {
-            ASSERT_EQ(Mix_PlayingMusic(), 0) << "the menu music has gone";
+            ASSERT_TRUE(musicFadedOut) << "the menu music has faded out";
             ambienceFrom = before;
         }
     }
+    Mix_HookMusicFinished(nullptr);
     ASSERT_NE(ambienceFrom, 0u) << "no ambience after the menu music";
     EXPECT_EQ(game->audio.ambience, Ambience::village);
     paced(ambienceFadeFrames);
-    EXPECT_EQ(Mix_Volume(ambienceChannel, -1), 50);
+    EXPECT_EQ(ambienceVolume(), 50);
 
     // A stretch once the fade-in is over: the village loop from its start, at the music volume.
     const std::vector<double> loop = readSound("data/audio/ambience_village.wav");
@@ -269,13 +286,13 @@ TEST_F(HeardFrames, AnotherMapBringsItsOwnLoopAndTheBackgroundSilencesIt)
     changeMap(game->world, "03");
     frame();
     EXPECT_EQ(game->audio.ambience, Ambience::ruins);
-    EXPECT_LT(Mix_Volume(ambienceChannel, -1), 50) << "fading in again";
+    EXPECT_LT(ambienceVolume(), 50) << "fading in again";
     frame(ambienceFadeFrames);
-    EXPECT_EQ(Mix_Volume(ambienceChannel, -1), 50);
+    EXPECT_EQ(ambienceVolume(), 50);
     SDL_Event event{};
     event.type = SDL_WINDOWEVENT;
     event.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
     SDL_PushEvent(&event);
     frame();
-    EXPECT_EQ(Mix_Volume(ambienceChannel, -1), 0);
+    EXPECT_EQ(ambienceVolume(), 0);
 }
