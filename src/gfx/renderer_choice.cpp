@@ -65,6 +65,12 @@ RendererPick pickRenderer(RendererChoice asked, bool forThisRun)
         return pick;
     }
     std::string failure;
+    if (plainlyNoGpu(failure)) {
+        pick.software = true;
+        pick.reason = RendererReason::noGpuDevice;
+        pick.why = failure;
+        return pick;
+    }
     pick.openGl = openGlRendererOfMachine(failure);
     if (pick.openGl.empty()) {
         pick.software = true;

@@ -18,8 +18,17 @@ const char* rendererChoiceName(RendererChoice choice);
 std::optional<RendererChoice> rendererChoiceFromName(const std::string& name);
 
 // Why a path was taken, for the settings panel's line under the renderer row.
-enum class RendererReason { askedInSettings, askedForRun, askedOfSdl, openGlOnCpu, noOpenGl, openGlOnGpu, gpuFailed };
-inline constexpr int rendererReasonCount = 7;
+enum class RendererReason {
+    askedInSettings,
+    askedForRun,
+    askedOfSdl,
+    openGlOnCpu,
+    noOpenGl,
+    openGlOnGpu,
+    gpuFailed,
+    noGpuDevice
+};
+inline constexpr int rendererReasonCount = 8;
 
 // Which path start-up takes and why, in one line for --verbose and the settings panel.
 struct RendererPick {
@@ -35,7 +44,7 @@ bool drawsOnCpu(const std::string& openGlRenderer);
 
 // The choice made for this machine. `automatic` asks OpenGL what it runs on, through a hidden
 // window of its own, unless SDL_RENDER_DRIVER already names SDL's renderer (then SDL's choice
-// stands). Called after the video layer is up and before the game's window opens; `forThisRun`
+// stands) or the machine plainly has no GPU (then the software path needs no asking). Called after the video layer is up and before the game's window opens; `forThisRun`
 // when the command line asked, not the settings.
 RendererPick pickRenderer(RendererChoice asked, bool forThisRun = false);
 

@@ -34,3 +34,8 @@ std::string openGlRendererOfMachine(std::string& failure)
     }
     return name;
 }
+
+bool plainlyNoGpu(std::string&)
+{
+    return false;
+}

@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#if defined(__linux__)
+#include <filesystem>
+#endif
+
 namespace {
 
 constexpr unsigned glRenderer = 0x1F01;  // GL_RENDERER, without the GL headers
@@ -34,4 +38,26 @@ std::string openGlRendererOfMachine(std::string& failure)
     }
     SDL_DestroyWindow(window);
     return name;
+}
+
+bool plainlyNoGpu(std::string& why)
+{
+#if defined(__linux__)
+    // Mesa's drivers for a GPU open its render node; NVIDIA's own driver opens /dev/nvidia0.
+    // Without either, OpenGL here is a rasteriser on the CPU (or absent) whatever it is called.
+    std::error_code failed;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", failed)) {
+        if (entry.path().filename().string().rfind("renderD", 0) == 0) {
+            return false;
+        }
+    }
+    if (std::filesystem::exists("/dev/nvidia0", failed)) {
+        return false;
+    }
+    why = "no GPU device: /dev/dri has no render node";
+    return true;
+#else
+    (void)why;
+    return false;
+#endif
 }

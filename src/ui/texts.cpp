@@ -83,7 +83,8 @@ constexpr Texts russianTexts{
      "OpenGL \xF0\xE0\xE1\xEE\xF2\xE0\xE5\xF2 \xED\xE0 \xEF\xF0\xEE\xF6\xE5\xF1\xF1\xEE\xF0\xE5",  // OpenGL работает на процессоре
      "OpenGL \xE7\xE4\xE5\xF1\xFC \xED\xE5\xF2",                                                // OpenGL здесь нет
      "OpenGL \xF0\xE0\xE1\xEE\xF2\xE0\xE5\xF2 \xED\xE0 \xE2\xE8\xE4\xE5\xEE\xEA\xE0\xF0\xF2\xE5",  // OpenGL работает на видеокарте
-     "\xC2\xE8\xE4\xE5\xEE\xEA\xE0\xF0\xF2\xE0 \xED\xE5 \xEE\xF2\xF0\xE8\xF1\xEE\xE2\xE0\xEB\xE0"},  // Видеокарта не отрисовала
+     "\xC2\xE8\xE4\xE5\xEE\xEA\xE0\xF0\xF2\xE0 \xED\xE5 \xEE\xF2\xF0\xE8\xF1\xEE\xE2\xE0\xEB\xE0",  // Видеокарта не отрисовала
+     "\xC2\xE8\xE4\xE5\xEE\xEA\xE0\xF0\xF2\xFB \xE7\xE4\xE5\xF1\xFC \xED\xE5\xF2"},  // Видеокарты здесь нет
     "\xC8\xE7\xEC\xE5\xED\xE8\xF2\xF1\xFF \xEF\xF0\xE8 \xED\xEE\xE2\xEE\xEC \xE7\xE0\xEF\xF3\xF1\xEA\xE5",  // Изменится при новом запуске
     Language::russian,
 };
@@ -156,7 +157,8 @@ constexpr Texts englishTexts{
     {"Auto", "GPU", "Software"},
     {"Auto: GPU", "Auto: software"},
     {"Chosen in the settings", "Chosen at start (--renderer)", "Chosen by SDL_RENDER_DRIVER", "OpenGL runs on the CPU here",
-     "No OpenGL here", "OpenGL runs on a GPU here", "The GPU renderer failed"},
+     "No OpenGL here", "OpenGL runs on a GPU here", "The GPU renderer failed",
+     "No GPU here"},
     "Changes at the next start",
     Language::english,
 };

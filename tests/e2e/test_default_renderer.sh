@@ -1,6 +1,7 @@
 # The other end-to-end runs ask SDL for its software renderer to stay light; this one lets the
 # game pick its own path to the screen. Under Xvfb OpenGL is Mesa's llvmpipe, which draws on the
-# CPU, so the game must take the software path by itself and say why; then the GPU path, asked
+# CPU (and a machine without a GPU device is told without asking OpenGL), so the game must take
+# the software path by itself and say why; then the GPU path, asked
 # for by name, is seen working too, as on a desktop with a GPU: the menu, New game into the
 # playing screen, a close with status 0, on each path.
 source "$(dirname "$0")/lib.sh"
@@ -27,7 +28,7 @@ play_a_little() {
 }
 
 E2E_RENDER_DRIVER= E2E_GAME_ARGS=--verbose play_a_little
-grep -q '^quendrath: renderer: software, software path (OpenGL is llvmpipe' "$E2E_WORK/game.log" ||
+grep -Eq '^quendrath: renderer: software, software path \((OpenGL is llvmpipe|no GPU device)' "$E2E_WORK/game.log" ||
   fail "the game did not take the software path by itself: $(cat "$E2E_WORK/game.log")"
 note "the game's own pick: $(grep '^quendrath: renderer' "$E2E_WORK/game.log")"
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "gfx/renderer_choice.h"
+#include "gfx/renderer_probe.h"
 #include "settings/settings.h"
 #include "support/game_fixture.h"
 
@@ -75,15 +76,17 @@ TEST(RendererChoice, AnAskedPathIsTakenWithoutAskingOpenGl)
 
 class RendererStart : public GameFixture {};
 
-// SDL's dummy driver has no OpenGL: auto takes the software path, and says why.
+// SDL's dummy driver has no OpenGL: auto takes the software path, and says why (a machine
+// without a GPU device is told before OpenGL is asked).
 TEST_F(RendererStart, WithoutOpenGlAutoDrawsWithTheSoftwareRenderer)
 {
     SDL_setenv("SDL_RENDER_DRIVER", "", 1);
     startGame();
     EXPECT_TRUE(game->rendererPick.software);
-    EXPECT_EQ(game->rendererPick.reason, RendererReason::noOpenGl);
+    std::string noGpu;
+    EXPECT_EQ(game->rendererPick.reason, plainlyNoGpu(noGpu) ? RendererReason::noGpuDevice : RendererReason::noOpenGl);
     EXPECT_EQ(rendererName(gRenderer), "software");
-    EXPECT_EQ(game->settingsPanel.running.reason, RendererReason::noOpenGl);
+    EXPECT_EQ(game->settingsPanel.running.reason, game->rendererPick.reason);
 }
 
 // SDL's own variable is the player's word to SDL, and stands.

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "gfx/renderer_probe.h"
 #include "support/game_fixture.h"
 
 namespace {
@@ -127,6 +128,18 @@ protected:
 
     std::string pathName;
 };
+
+// The probe of auto, asked here even where the machine has no GPU device to tell it sooner:
+// Xvfb's OpenGL is Mesa's llvmpipe, a rasteriser on the CPU.
+TEST_F(RendererPaths, OpenGlUnderXvfbIsTakenForTheCpuRasteriserItIs)
+{
+    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    std::string failure;
+    const std::string name = openGlRendererOfMachine(failure);
+    SDL_Quit();
+    EXPECT_NE(name.find("llvmpipe"), std::string::npos) << name << failure;
+    EXPECT_TRUE(drawsOnCpu(name)) << name;
+}
 
 TEST_F(RendererPaths, OpaquePicturesAreIdenticalAndBlendedOnesWithinTheTolerance)
 {

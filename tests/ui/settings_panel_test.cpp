@@ -460,9 +460,12 @@ TEST_F(SettingsPanelFrames, TheRendererRowShowsThePathTakenAndWhy)
     keyDown(SDLK_F2);
     frame();
     ASSERT_TRUE(game->state.settingsOpen);
-    // SDL's dummy driver has no OpenGL, so auto draws in software.
+    // SDL's dummy driver has no OpenGL, so auto draws in software; the line says why (here no
+    // OpenGL, or no GPU at all).
+    const std::string why = textsFor(Language::english).rendererReasons[static_cast<int>(game->rendererPick.reason)];
+    EXPECT_TRUE(why == "No OpenGL here" || why == "No GPU here") << why;
     EXPECT_EQ(game->settingsPanel.rendererValue.renderedText, "Auto: software");
-    EXPECT_EQ(game->settingsPanel.rendererLine.renderedText, "No OpenGL here");
+    EXPECT_EQ(game->settingsPanel.rendererLine.renderedText, why);
     const Sprite row = rowArea(game->settingsPanel, SettingsRow::renderer);
     const Sprite line = game->settingsPanel.rendererLine.sprite;
     EXPECT_GE(line.y, row.y + row.h);
@@ -477,5 +480,5 @@ TEST_F(SettingsPanelFrames, TheRendererRowShowsThePathTakenAndWhy)
     keyDown(SDLK_LEFT);
     frame();
     EXPECT_EQ(game->settingsPanel.rendererValue.renderedText, "Auto: software");
-    EXPECT_EQ(game->settingsPanel.rendererLine.renderedText, "No OpenGL here");
+    EXPECT_EQ(game->settingsPanel.rendererLine.renderedText, why);
 }

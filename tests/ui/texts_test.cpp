@@ -15,7 +15,7 @@ namespace {
 // Every text of a language. Adding a text to the table makes the size check fail until the
 // text is listed here too, so no text escapes the checks below.
 // (The language at the end takes a pointer's room with its padding.)
-static_assert(sizeof(Texts) == 73 * sizeof(const char*) + sizeof(std::span<const HelpLine>) + sizeof(const char*),
+static_assert(sizeof(Texts) == 74 * sizeof(const char*) + sizeof(std::span<const HelpLine>) + sizeof(const char*),
               "list the new text in everyText");
 std::vector<std::string> everyText(Language language)
 {
