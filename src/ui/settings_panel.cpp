@@ -89,9 +89,18 @@ void drawRendererValue(SettingsPanel& panel, const Settings& settings, int y)
 
 }  // namespace
 
+void loadSettingsGear(SettingsPanel& panel)
+{
+    if (panel.gearLoaded) {
+        return;
+    }
+    panel.gear = pictureButton("data/img/ui/gear_n.png", "data/img/ui/gear_hover.png", gearX, gearY, gearSize, gearSize);
+    panel.gearLoaded = true;
+}
+
 void loadSettingsPanel(SettingsPanel& panel, const Texts& texts)
 {
-    panel.gear = pictureButton("data/img/ui/gear_n.png", "data/img/ui/gear_hover.png", gearX, gearY, gearSize, gearSize);
+    loadSettingsGear(panel);
     loadSizedPicture("data/img/ui/settings_panel.png", panel.panel, panelWidth, panelHeight);
     panel.panel.x = panelX;
     panel.panel.y = panelY;

@@ -28,6 +28,8 @@ inline constexpr int settingsRowCount = 8;
 // (x 290..510), which stay where they are and can still be pressed.
 struct SettingsPanel {
     bool loaded = false;
+    bool gearLoaded = false;
+    int framesSinceGear = 0;  // counted by the frames' ends, for what is built ahead
     Button gear;
     Button close;
     Sprite panel;
@@ -63,7 +65,9 @@ inline constexpr int panelY = 48;
 inline constexpr int panelWidth = 272;
 inline constexpr int panelHeight = 430;
 
-// Pictures and labels; once, on the first frame that shows the gear.
+// The gear alone, for the first frame that shows it; then the panel's pictures and labels,
+// once, before the panel first opens.
+void loadSettingsGear(SettingsPanel& panel);
 void loadSettingsPanel(SettingsPanel& panel, const Texts& texts);
 // The labels alone, rendered again in these texts and placed for their new widths.
 void labelSettingsPanel(SettingsPanel& panel, const Texts& texts);
