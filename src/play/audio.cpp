@@ -179,3 +179,14 @@ void stepAmbience(Audio& audio, Ambience wanted, int level)
     }
     setAmbienceLevel(level * audio.ambienceFade / ambienceFadeFrames);
 }
+
+void stopAmbience(Audio& audio)
+{
+    audio.framesInPlay = 0;
+    audio.ambience = Ambience::none;
+    audio.ambienceFade = 0;
+    if (audio.streaming != nullptr && audio.streaming != audio.menuMusic) {
+        Mix_HaltMusic();
+        audio.streaming = nullptr;
+    }
+}

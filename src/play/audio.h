@@ -69,6 +69,9 @@ Ambience ambienceOf(const char* mapCode);
 void stepAmbience(Audio& audio, Ambience wanted, int level);
 // The ambience's level as the mixer has it now (the music stream's volume).
 int ambienceVolume();
+// Play left for the title: the loop stops at once, and the next game waits for the menu
+// music's fade again before its map's loop comes in.
+void stopAmbience(Audio& audio);
 
 inline constexpr int musicFadeMilliseconds = 1500;
 // The ambience waits at least as many frames as the music's fade lasts at 60 frames a second,

@@ -64,7 +64,7 @@ void loadPanels(Game& game)
     }
     const auto& actions = game.input.actions;
     const bool pressed = std::any_of(actions.begin(), actions.end(), [](const ActionState& a) { return a.pressed; });
-    if (pressed || !game.state.inMenu || game.state.settingsOpen || game.state.helpOpen || game.state.slotListOpen) {
+    if (pressed || !game.state.inTitle() || game.state.settingsOpen || game.state.helpOpen || game.state.slotListOpen) {
         while (buildNextPiece(game, texts)) {
         }
     }
@@ -125,7 +125,7 @@ bool allSilent(const Game& game)
 
 void ambienceStep(Game& game)
 {
-    if (!game.state.playing && !game.state.gameOver) {
+    if (!game.state.playing() && !game.state.gameOver()) {
         return;
     }
     const int level = allSilent(game) ? 0 : game.settings.musicVolume;
@@ -359,7 +359,7 @@ void overlaysStep(Game& game)
     loadPanelsAhead(game);
     nameBoundKeys(game);
     // The panel lives in the menus only: leaving them (New game, Save) closes it.
-    if (game.state.settingsOpen && !game.state.inMenu && !(game.state.playing && game.state.paused)) {
+    if (game.state.settingsOpen && !game.state.inTitle() && !(game.state.playing() && game.state.paused)) {
         game.state.settingsOpen = false;
     }
     if (!game.state.settingsOpen) {
@@ -374,7 +374,7 @@ void overlaysStep(Game& game)
     noticeWhatWasStored(game);
     game.notice.drawFrame();
     if (game.state.helpOpen) {
-        if (game.state.gameOver) {
+        if (game.state.gameOver()) {
             game.state.helpOpen = false;
         } else {
             // Keys bound on the bindings page (or read from the file) show the next time the
