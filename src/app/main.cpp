@@ -11,6 +11,9 @@
 #include "app/command_line.h"
 #include "app/lifecycle.h"
 #include "app/loop.h"
+#include "app/run_report.h"
+#include "core/run_log.h"
+#include "platform/program_folder.h"
 
 #ifndef QUENDRATH_VERSION
 #define QUENDRATH_VERSION "unknown"
@@ -57,6 +60,8 @@ int main(int argc, char* argv[])
         break;
     }
     prepareProcess();
+    enterProgramFolder();
+    startRunLog(QUENDRATH_VERSION);
     auto game = std::make_unique<Game>();
     game->settingsFile.fullscreenForThisRun = line.fullscreen;
     game->settingsFile.languageForThisRun = line.language;
@@ -64,9 +69,11 @@ int main(int argc, char* argv[])
     game->verbose = line.verbose;
     std::string failure;
     if (!startGame(*game, failure)) {
-        std::fprintf(stderr, "quendrath: %s\n", failure.c_str());
+        reportStartFailure(failure);
         return 1;
     }
+    logStartFacts(*game);
     runUntilQuit(std::move(game));
+    closeRunLog();
     return 0;
 }

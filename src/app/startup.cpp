@@ -13,6 +13,7 @@
 #include "gfx/renderer_choice.h"
 #include "gfx/sdl_handles.h"
 #include "gfx/text_label.h"
+#include "gfx/window_size.h"
 #include "core/stale_temporaries.h"
 #include "core/warning.h"
 #include "play/gamepad_step.h"
@@ -21,14 +22,13 @@
 #include "play/display_step.h"
 #include "play/settings_step.h"
 #include "platform/file_edge.h"
+#include "platform/program_folder.h"
 #include "save/save_file.h"
 #include "ui/texts.h"
 #include "world/warps.h"
 
 namespace {
 
-constexpr int windowWidth = 800;
-constexpr int windowHeight = 600;
 
 // Undoes what start-up made before it had to stop; the caller only reports.
 bool giveUp(Game& game, std::string& failure, const std::string& reason)
@@ -168,8 +168,13 @@ bool startGame(Game& game, std::string& failure)
     // Everything the game shows lives under data/, read relative to where it is started.
     std::error_code ignored;
     if (!std::filesystem::is_directory("data", ignored)) {
-        failure = "no data/ folder in " + std::filesystem::current_path(ignored).string() +
+#ifdef _WIN32
+        failure = "no data\\ folder beside quendrath.exe in " + programFolder() +
+                  ": unpack the whole zip and start quendrath.exe where it was unpacked";
+#else
+        failure = "no data/ folder in " + textFromPath(std::filesystem::current_path(ignored)) +
                   ": start Quendrath from the folder that holds data/";
+#endif
         return false;
     }
     // On Windows the slots live in the player's folder, %APPDATA%\Quendrath.
@@ -196,11 +201,13 @@ bool startGame(Game& game, std::string& failure)
     // Asked before the game's window opens: OpenGL's probe has a hidden window of its own.
     const std::optional<RendererChoice> forThisRun = game.settingsFile.rendererForThisRun;
     game.rendererPick = pickRenderer(forThisRun.value_or(game.settings.renderer), forThisRun.has_value());
-    game.window = SDL_CreateWindow("Quendrath", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowWidth,
-                                   windowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    const WindowSize size = firstWindowSize();
+    game.window = SDL_CreateWindow("Quendrath", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                                   size.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (game.window == nullptr) {
         return giveUp(game, failure, "cannot open the 800 x 600 window");
     }
+    keepWindowInWorkArea(game.window);
     gRenderer = createPickedRenderer(game.window, game.rendererPick);
     if (gRenderer == nullptr) {
         return giveUp(game, failure, "cannot create a renderer for the window");
