@@ -80,9 +80,9 @@ void openAudio(Game& game)
         warn(std::string("no audio device, playing silent: ") + Mix_GetError());
         return;
     }
-    game.audio.menuMusic = Mix_LoadMUS("data/audio/Sorvaline.mp3");
+    game.audio.menuMusic = Mix_LoadMUS("data/audio/Sorvaline.ogg");
     if (game.audio.menuMusic == nullptr) {
-        warn(std::string("cannot read music data/audio/Sorvaline.mp3: ") + Mix_GetError());
+        warn(std::string("cannot read music data/audio/Sorvaline.ogg: ") + Mix_GetError());
     }
     game.audio.clickSound = loadSoundAtItsSize("data/audio/sfx_button.wav");
     Mix_VolumeMusic(game.settings.musicVolume);
@@ -183,7 +183,8 @@ bool startGame(Game& game, std::string& failure)
     }
     removeStaleSaveTemporaries(game.saveFolder);
     readSettingsAtStart(game);
-    Mix_Init(MIX_INIT_MP3);
+    // The music and the ambience loops are Ogg Vorbis.
+    Mix_Init(MIX_INIT_OGG);
     TTF_Init();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         return giveUp(game, failure, "cannot start the video layer");

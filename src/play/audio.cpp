@@ -13,9 +13,9 @@ constexpr const char* soundFiles[playSoundCount] = {
     "data/audio/sfx_defeat.wav",   "data/audio/sfx_portal.wav",
 };
 constexpr const char* ambienceFiles[ambienceCount] = {
-    "data/audio/ambience_village.wav",
-    "data/audio/ambience_wood.wav",
-    "data/audio/ambience_ruins.wav",
+    "data/audio/ambience_village.ogg",
+    "data/audio/ambience_wood.ogg",
+    "data/audio/ambience_ruins.ogg",
 };
 
 bool audioOpen()

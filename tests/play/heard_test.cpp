@@ -37,6 +37,23 @@ std::vector<double> readSound(const char* path)
     return samples;
 }
 
+// A Vorbis loop as the mixer decodes it for the open device (stereo, 16 bits): its left
+// channel, which a mono loop shares with the right.
+std::vector<double> readVorbis(const char* path)
+{
+    std::vector<double> samples;
+    Mix_Chunk* chunk = Mix_LoadWAV(path);
+    if (chunk == nullptr) {
+        ADD_FAILURE() << "cannot decode " << path << ": " << Mix_GetError();
+        return samples;
+    }
+    for (Uint32 i = 0; i + 3 < chunk->alen; i += 4) {
+        samples.push_back(static_cast<Sint16>(chunk->abuf[i] | (chunk->abuf[i + 1] << 8)));
+    }
+    Mix_FreeChunk(chunk);
+    return samples;
+}
+
 std::vector<double> sum(std::vector<double> a, const std::vector<double>& b)
 {
     a.resize(std::max(a.size(), b.size()));
@@ -243,7 +260,7 @@ TEST_F(HeardFrames, TheMapsAmbienceComesInAfterTheMenuMusicAndMMutesIt)
     EXPECT_EQ(ambienceVolume(), 50);
 
     // A stretch once the fade-in is over: the village loop from its start, at the music volume.
-    const std::vector<double> loop = readSound("data/audio/ambience_village.wav");
+    const std::vector<double> loop = readVorbis("data/audio/ambience_village.ogg");
     const size_t later = heardFrames();
     hearUntil(later + rate / 4);
     const std::vector<double> heard = heardLeft();
