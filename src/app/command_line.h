@@ -16,11 +16,18 @@ struct CommandLine {
     std::optional<RendererChoice> renderer;  // --renderer auto|gpu|software, for this run only
     bool verbose = false;            // --verbose: what start-up chose, and why, on stderr
     std::string error;               // the one-line reason for Action::error
+    std::string record;              // --record FILE: this run's replay goes there
+    std::string replay;              // --replay FILE: play it instead of the player
+    int replaySpeed = 1;             // --replay-speed 1|2|4|max (0)
+    bool headless = false;           // --headless: no window, SDL's dummy drivers
+    bool check = false;              // --check: print the replay's final state at its end
 };
 
 // The arguments after the program's name. A later --fullscreen or --windowed wins, and a
-// later --lang or --renderer. Their value comes as the next argument or after "="
-// (--lang=en, --renderer=software).
+// later --lang or --renderer. A value comes as the next argument or after "=" (--lang=en,
+// --renderer=software, --record=FILE). --record does not go with --replay; --replay-speed,
+// --headless and --check only with it; --headless only with --check, as a run nobody sees is
+// only there for what it prints.
 CommandLine parseCommandLine(const std::vector<std::string>& arguments);
 
 // The usage text --help prints and an error follows with; ends with a line break. Started by

@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "app/lifecycle.h"
+#include "app/replay.h"
 #include "gfx/renderer.h"
 #include "gfx/renderer_choice.h"
 #include "gfx/sdl_handles.h"
@@ -183,6 +184,7 @@ bool startGame(Game& game, std::string& failure)
     }
     removeStaleSaveTemporaries(game.saveFolder);
     readSettingsAtStart(game);
+    takeReplaySettings(game);
     // The music and the ambience loops are Ogg Vorbis.
     Mix_Init(MIX_INIT_OGG);
     TTF_Init();
@@ -247,6 +249,7 @@ bool startGame(Game& game, std::string& failure)
 
 void shutdownGame(Game& game)
 {
+    finishRecording(game);
     keepSettingsAtExit(game);
     closeGamepads(game);
     // Nothing more is heard: the mixer goes on mixing silence until the process ends.
