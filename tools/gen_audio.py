@@ -1,17 +1,23 @@
 #!/usr/bin/python3
-"""Builds the menu theme data/audio/Sorvaline.mp3, the button click
+"""Builds the menu theme data/audio/Sorvaline.ogg, the button click
 data/audio/sfx_button.wav, the sounds of play (blows, an elf's fall, the
-hero's defeat, a portal) and the quiet ambience loops of the three maps.
+hero's defeat, a portal) and the quiet ambience loops of the three maps
+(data/audio/ambience_*.ogg).
 
 The theme is written out here as notes, saved as a MIDI file with mido,
-played through fluidsynth with the General MIDI soundfont and encoded with
-lame.  The menu loops it for ever, so the render is folded: whatever rings on
-past the last bar (release and reverb) is added onto the first bars, and the
-result is cut to exactly the length of the piece.  Sample L-1 then runs on
-into sample 0 just as the piece would run on into its own repeat.  The coda
-also sinks to the soft level of the intro it runs into, so a decoder that
-ignores the MP3's gapless information only drops a few milliseconds of quiet
-sound at the seam, never a loud one.
+played through fluidsynth with the General MIDI soundfont and encoded as Ogg
+Vorbis with oggenc.  The menu loops it for ever, so the render is folded:
+whatever rings on past the last bar (release and reverb) is added onto the
+first bars, and the result is cut to exactly the length of the piece.  Sample
+L-1 then runs on into sample 0 just as the piece would run on into its own
+repeat.  An Ogg Vorbis stream ends on its exact last sample (the granule
+position), so the seam stays where it was put; the coda also sinks to the soft
+level of the intro it runs into.
+
+The music and the loops, long and played from their files as they stream, are
+Vorbis; the click and the sounds of play, short and held whole in memory,
+stay WAV, which the game reads without decoding.  oggenc is given a fixed
+serial number, so a rerun writes the same bytes.
 
 The click is synthesised directly: a damped wooden tap, 60 ms long.  So are
 the sounds of play, each short and soft enough to sit under the music's
@@ -269,6 +275,20 @@ def read_wav(path):
     return np.frombuffer(data, dtype="<i2").reshape(-1, 2).astype(np.float64)
 
 
+# Vorbis quality (oggenc -q): about 112 kbit/s for the stereo theme, far less
+# for the quiet mono loops; no one hears the difference from the WAV at the
+# game's levels.
+VORBIS_QUALITY = "3"
+
+
+def write_vorbis(path, samples, channels, serial, work):
+    """Encodes samples as Ogg Vorbis with a fixed stream serial number."""
+    source = os.path.join(work, "vorbis-source.wav")
+    write_wav(source, samples, channels)
+    subprocess.run(["oggenc", "--quiet", "-q", VORBIS_QUALITY, "-s", str(serial),
+                    "-o", path, source], check=True)
+
+
 def write_wav(path, samples, channels):
     """samples: floats in -1..1, shape (n,) or (n, channels)."""
     ints = np.clip(np.round(samples * 32767.0), -32767, 32767).astype("<i2")
@@ -288,7 +308,6 @@ PEAK = 10 ** (-1.0 / 20)        # final peak, -1 dBFS
 def render_theme(folder, work):
     midi_path = os.path.join(work, "song.mid")
     raw_path = os.path.join(work, "render.wav")
-    loop_path = os.path.join(work, "loop.wav")
     write_midi(compose(), midi_path)
     subprocess.run(["fluidsynth", "-ni", "-q", "-F", raw_path, "-T", "wav",
                     "-O", "s16", "-r", str(RATE), "-g", FLUID_GAIN,
@@ -308,11 +327,7 @@ def render_theme(folder, work):
         loop[:len(part)] += part
         tail = tail[length:]
     loop *= PEAK / np.max(np.abs(loop))
-    write_wav(loop_path, loop, 2)
-
-    subprocess.run(["lame", "--quiet", "--noreplaygain", "-q", "2",
-                    "-b", "160", "-m", "j", loop_path,
-                    os.path.join(folder, "Sorvaline.mp3")], check=True)
+    write_vorbis(os.path.join(folder, "Sorvaline.ogg"), loop, 2, 1, work)
 
 
 # ---------------------------------------------------------------- the click
@@ -572,10 +587,12 @@ def main(argv):
     for name, make in (("sfx_hit_hero", hero_hit), ("sfx_hit_elf", elf_hit), ("sfx_elf_fall", elf_fall),
                        ("sfx_defeat", defeat), ("sfx_portal", portal)):
         write_wav(os.path.join(folder, name + ".wav"), make(), 1)
-    for name, make in (("ambience_village", village), ("ambience_wood", wood), ("ambience_ruins", ruins)):
-        loop = make()
-        write_wav(os.path.join(folder, name + ".wav"), loop * (AMBIENCE_PEAK / np.max(np.abs(loop))), 1)
     with tempfile.TemporaryDirectory() as work:
+        for serial, (name, make) in enumerate((("ambience_village", village), ("ambience_wood", wood),
+                                               ("ambience_ruins", ruins)), start=2):
+            loop = make()
+            write_vorbis(os.path.join(folder, name + ".ogg"), loop * (AMBIENCE_PEAK / np.max(np.abs(loop))), 1,
+                         serial, work)
         render_theme(folder, work)
 
 

@@ -1054,7 +1054,7 @@ def help_panel():
     return framed_panel(HELP_W, HELP_H, 1600, 44)
 
 
-SETTINGS_W, SETTINGS_H = 272, 378
+SETTINGS_W, SETTINGS_H = 272, 430
 HELP_W, HELP_H = 640, 480
 
 

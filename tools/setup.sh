@@ -12,7 +12,7 @@ play_packages=(cmake g++ make pkg-config
 test_packages=(libgtest-dev libbenchmark-dev clang libclang-rt-14-dev ccache
   xvfb xauth xdotool imagemagick x11-utils openbox
   python3 python3-xlib python3-pil python3-numpy python3-fonttools python3-mido
-  fonts-paratype fluidsynth fluid-soundfont-gm lame sox
+  fonts-paratype fluidsynth fluid-soundfont-gm vorbis-tools sox
   lintian appstream desktop-file-utils man-db)
 package_packages=(dpkg-dev file)
 web_packages=(emscripten dpkg-dev ccache python3)

@@ -53,6 +53,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments)
             line.fullscreen = true;
         } else if (argument == "--windowed") {
             line.fullscreen = false;
+        } else if (argument == "--verbose") {
+            line.verbose = true;
         } else if (argument == "--headless") {
             line.headless = true;
         } else if (argument == "--check") {
@@ -81,6 +83,15 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments)
             line.language = languageFromCode(code);
             if (!line.language) {
                 return fail("unknown language for --lang: " + code + " (ru or en)");
+            }
+        } else if (argument == "--renderer" || argument.rfind("--renderer=", 0) == 0) {
+            std::string name;
+            if (!valueOf(arguments, i, "--renderer", name)) {
+                return fail("--renderer needs a renderer: auto, gpu or software");
+            }
+            line.renderer = rendererChoiceFromName(name);
+            if (!line.renderer) {
+                return fail("unknown renderer for --renderer: " + name + " (auto, gpu or software)");
             }
         } else {
             line.action = CommandLine::Action::error;
@@ -116,11 +127,16 @@ std::string usageText(bool launched)
 #else
     const std::string replays = "$XDG_STATE_HOME/quendrath/replays (~/.local/state/quendrath/replays)";
 #endif
-    return "usage: quendrath [--fullscreen | --windowed] [--lang ru|en] [--record FILE] [--help] [--version]\n"
+    return "usage: quendrath [--fullscreen | --windowed] [--lang ru|en] [--renderer auto|gpu|software]\n"
+           "                 [--verbose] [--record FILE] [--help] [--version]\n"
            "       quendrath --replay FILE [--replay-speed 1|2|4|max] [--check] [--headless]\n"
            "  --fullscreen    start in full screen, for this run only\n"
            "  --windowed      start in a window, for this run only\n"
            "  --lang ru|en    play in Russian or English, for this run only\n"
+           "  --renderer auto|gpu|software\n"
+           "                  draw with the GPU or on the CPU, for this run only (auto: the\n"
+           "                  software renderer where OpenGL itself runs on the CPU)\n"
+           "  --verbose       say on standard error which renderer was chosen, and why\n"
            "  --record FILE   record this run's replay into FILE\n"
            "  --replay FILE   play a replay; a key or a click offers to take over\n"
            "  --replay-speed  1, 2, 4 times as fast, or max\n"

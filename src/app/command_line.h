@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/language.h"
+#include "gfx/renderer_choice.h"
 
 // What the command line asks for. Anything but `run` is answered before a window opens.
 struct CommandLine {
@@ -12,6 +13,8 @@ struct CommandLine {
     Action action = Action::run;
     std::optional<bool> fullscreen;  // --fullscreen / --windowed, for this run only
     std::optional<Language> language;  // --lang ru|en, for this run only
+    std::optional<RendererChoice> renderer;  // --renderer auto|gpu|software, for this run only
+    bool verbose = false;            // --verbose: what start-up chose, and why, on stderr
     std::string error;               // the one-line reason for Action::error
     std::string record;              // --record FILE: this run's replay goes there
     std::string replay;              // --replay FILE: play it instead of the player
@@ -21,9 +24,10 @@ struct CommandLine {
 };
 
 // The arguments after the program's name. A later --fullscreen or --windowed wins, and a
-// later --lang. A value comes as the next argument or after "=" (--lang=en, --record=FILE).
-// --record does not go with --replay; --replay-speed, --headless and --check only with it;
-// --headless only with --check, as a run nobody sees is only there for what it prints.
+// later --lang or --renderer. A value comes as the next argument or after "=" (--lang=en,
+// --renderer=software, --record=FILE). --record does not go with --replay; --replay-speed,
+// --headless and --check only with it; --headless only with --check, as a run nobody sees is
+// only there for what it prints.
 CommandLine parseCommandLine(const std::vector<std::string>& arguments);
 
 // The usage text --help prints and an error follows with; ends with a line break. Started by

@@ -51,7 +51,7 @@ void worldStep(Game& game)
 void playingFrame(Game& game)
 {
     // Called on every playing frame; the fade starts on the first and then stays silent.
-    Mix_FadeOutMusic(musicFadeMilliseconds);
+    fadeOutMenuMusic(game.audio, musicFadeMilliseconds);
     SDL_SetRenderDrawColor(gRenderer, 128, 128, 128, 0);
     setCursor(game.cursors, CursorKind::standard);
     game.world.map.render();

@@ -115,6 +115,8 @@ int main(int argc, char* argv[])
     auto game = std::make_unique<Game>();
     game->settingsFile.fullscreenForThisRun = line.fullscreen;
     game->settingsFile.languageForThisRun = line.language;
+    game->settingsFile.rendererForThisRun = line.renderer;
+    game->verbose = line.verbose;
     std::string failure;
     if (!line.replay.empty()) {
         Replay replay;

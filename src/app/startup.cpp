@@ -5,11 +5,13 @@
 #include <SDL_mixer.h>
 #include <SDL_ttf.h>
 
+#include <cstdio>
 #include <filesystem>
 
 #include "app/lifecycle.h"
 #include "app/replay.h"
 #include "gfx/renderer.h"
+#include "gfx/renderer_choice.h"
 #include "gfx/sdl_handles.h"
 #include "gfx/text_label.h"
 #include "gfx/window_size.h"
@@ -79,16 +81,11 @@ void openAudio(Game& game)
         warn(std::string("no audio device, playing silent: ") + Mix_GetError());
         return;
     }
-    // The ambience loop keeps a channel of its own: a click never cuts it off.
-    Mix_ReserveChannels(ambienceChannel + 1);
-    game.audio.menuMusic = Mix_LoadMUS("data/audio/Sorvaline.mp3");
+    game.audio.menuMusic = Mix_LoadMUS("data/audio/Sorvaline.ogg");
     if (game.audio.menuMusic == nullptr) {
-        warn(std::string("cannot read music data/audio/Sorvaline.mp3: ") + Mix_GetError());
+        warn(std::string("cannot read music data/audio/Sorvaline.ogg: ") + Mix_GetError());
     }
-    game.audio.clickSound = Mix_LoadWAV_RW(SDL_RWFromFile("data/audio/sfx_button.wav", "rb"), 1);
-    if (game.audio.clickSound == nullptr) {
-        warn(std::string("cannot read sound data/audio/sfx_button.wav: ") + Mix_GetError());
-    }
+    game.audio.clickSound = loadSoundAtItsSize("data/audio/sfx_button.wav");
     Mix_VolumeMusic(game.settings.musicVolume);
     if (game.audio.clickSound != nullptr) {
         Mix_VolumeChunk(game.audio.clickSound, game.settings.soundVolume);
@@ -189,7 +186,8 @@ bool startGame(Game& game, std::string& failure)
     removeStaleSaveTemporaries(game.saveFolder);
     readSettingsAtStart(game);
     takeReplaySettings(game);
-    Mix_Init(MIX_INIT_MP3);
+    // The music and the ambience loops are Ogg Vorbis.
+    Mix_Init(MIX_INIT_OGG);
     TTF_Init();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         return giveUp(game, failure, "cannot start the video layer");
@@ -204,6 +202,9 @@ bool startGame(Game& game, std::string& failure)
         return giveUp(game, failure,
                       "no display to open the window on (" + why + "; SDL fell back to its " + driver + " driver)");
     }
+    // Asked before the game's window opens: OpenGL's probe has a hidden window of its own.
+    const std::optional<RendererChoice> forThisRun = game.settingsFile.rendererForThisRun;
+    game.rendererPick = pickRenderer(forThisRun.value_or(game.settings.renderer), forThisRun.has_value());
     const WindowSize size = firstWindowSize();
     game.window = SDL_CreateWindow("Quendrath", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
                                    size.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -211,9 +212,15 @@ bool startGame(Game& game, std::string& failure)
         return giveUp(game, failure, "cannot open the 800 x 600 window");
     }
     keepWindowInWorkArea(game.window);
-    gRenderer = SDL_CreateRenderer(game.window, -1, SDL_RENDERER_PRESENTVSYNC);
+    gRenderer = createPickedRenderer(game.window, game.rendererPick);
     if (gRenderer == nullptr) {
         return giveUp(game, failure, "cannot create a renderer for the window");
+    }
+    game.settingsPanel.running = game.rendererPick;
+    game.settingsPanel.settingAtStart = game.settings.renderer;
+    if (game.verbose) {
+        std::fprintf(stderr, "quendrath: renderer: %s, %s path (%s)\n", rendererName(gRenderer).c_str(),
+                     game.rendererPick.software ? "software" : "GPU", game.rendererPick.why.c_str());
     }
     // Controllers are a help, not a need: without them the mouse and the keys play the whole
     // game. Those plugged in already are announced as added by the first frame's events.

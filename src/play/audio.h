@@ -13,8 +13,10 @@ enum class Ambience { none, village, wood, ruins };
 inline constexpr int ambienceCount = 3;
 
 // The menu music and the button click, loaded at start-up and kept for the whole run; the
-// sounds of play, loaded on the first frame with the panels, and the maps' ambience
-// loops, each loaded when it first plays; all kept for the rest of the run.
+// sounds of play, loaded on the first frame with the panels; the maps' ambience loops, each
+// opened when it first plays; all kept for the rest of the run. A sound is held at its own
+// size in the mixer's format; the music and the ambience loops are not held at all: the mixer
+// streams them from their files as they play, so a loop costs no read inside a frame.
 struct Audio {
     _Mix_Music* menuMusic = nullptr;
     Mix_Chunk* clickSound = nullptr;
@@ -25,15 +27,26 @@ struct Audio {
     bool playSoundsLoaded = false;
     std::array<Mix_Chunk*, playSoundCount> sounds{};
     std::array<int, playSoundCount> soundsPlayed{};  // as clicksPlayed, for each sound of play
-    std::array<Mix_Chunk*, ambienceCount> ambienceLoops{};  // each read the first time it plays
+    std::array<_Mix_Music*, ambienceCount> ambienceLoops{};  // each opened the first time it plays
     std::array<bool, ambienceCount> ambienceTried{};
+    // What this game last handed the mixer's one music stream: the menu music or a loop.
+    _Mix_Music* streaming = nullptr;
 
-    // The loop on the ambience channel, and how far its fade-in has come.
+    // The loop on the music stream, and how far its fade-in has come.
     Ambience ambience = Ambience::none;
     int ambienceFade = 0;
     int framesInPlay = 0;    // frames since play began, counted up to the menu music's fade
-    int ambienceLevel = -1;  // the channel's volume last handed to the mixer
 };
+
+// A sound of data/audio/ for the mixer, held at its own length; null, with one warning line
+// naming it, when it cannot be read, and null without a word when there is no audio device.
+Mix_Chunk* loadSoundAtItsSize(const char* path);
+
+// The menu's first frame: the menu music from its start, at the music volume, on the stream.
+void playMenuMusic(Audio& audio);
+// Every playing frame: the menu music fades out (a fade already begun goes on); a loop on the
+// stream is left playing.
+void fadeOutMenuMusic(Audio& audio, int milliseconds);
 
 // Every button click: the first free channel, once, no time limit.
 void playClick(Audio& audio);
@@ -51,8 +64,11 @@ Ambience ambienceOf(const char* mapCode);
 
 // One frame of the ambience: once the menu music has faded out, the map's loop fades in over
 // ambienceFadeFrames at `level` (the music volume, or 0 when all is silent); another map
-// changes the loop, which fades in again.
+// changes the loop, which fades in again, and so does a loop the menu music took the stream
+// from.
 void stepAmbience(Audio& audio, Ambience wanted, int level);
+// The ambience's level as the mixer has it now (the music stream's volume).
+int ambienceVolume();
 // Play left for the title: the loop stops at once, and the next game waits for the menu
 // music's fade again before its map's loop comes in.
 void stopAmbience(Audio& audio);
@@ -62,6 +78,3 @@ inline constexpr int musicFadeMilliseconds = 1500;
 // and until the mixer reports the music gone; then it takes a second and a half to come in.
 inline constexpr int musicFadeFrames = 90;
 inline constexpr int ambienceFadeFrames = 90;
-// The mixer channel kept for the ambience loop; the clicks and the sounds of play take the
-// others.
-inline constexpr int ambienceChannel = 0;

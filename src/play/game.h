@@ -2,6 +2,7 @@
 #include <string>
 
 #include "gfx/animation.h"
+#include "gfx/renderer_choice.h"
 #include "gfx/screen.h"
 #include "gfx/sprite.h"
 #include "gfx/text_label.h"
@@ -52,6 +53,8 @@ struct Game {
     GameState state;
     InputState input;
     SDL_Window* window = nullptr;
+    RendererPick rendererPick;  // the path start-up took to the screen, and why
+    bool verbose = false;       // --verbose: start-up says what it chose on stderr
     Screen screen;
     Cursors cursors;
     Audio audio;

@@ -12,7 +12,7 @@ void menuFrame(Game& game)
 {
     MainMenu& menu = game.menu;
     if (!game.state.musicStarted) {
-        Mix_PlayMusic(game.audio.menuMusic, -1);
+        playMenuMusic(game.audio);
         game.state.musicStarted = true;
     }
     menu.drawBackdrop();

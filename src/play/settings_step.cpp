@@ -2,6 +2,8 @@
 
 #include <SDL_mixer.h>
 
+#include <algorithm>
+
 #include <cstdio>
 #include <filesystem>
 #include <vector>
@@ -22,17 +24,62 @@ namespace {
 
 // The pictures and labels of the settings panel, the help and the volume plate load on the first
 // frame, not in start-up: start-up loads its own fixed list of files in a fixed order.
+// One more piece of what the first frame left unbuilt, in the order a player meets them; the
+// panel comes last, so that once it is loaded every piece is, as the language and key steps
+// expect. False once there is nothing left.
+bool buildNextPiece(Game& game, const Texts& texts)
+{
+    if (!game.audio.playSoundsLoaded) {
+        loadPlaySounds(game.audio, game.settings.soundVolume);
+    } else if (!game.help.loaded) {
+        loadHelpOverlay(game.help, texts, game.settings.keys);
+    } else if (!game.volumeIndicator.loaded) {
+        loadVolumeIndicator(game.volumeIndicator, texts);
+    } else if (!game.settingsPanel.loaded) {
+        loadSettingsPanel(game.settingsPanel, texts);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// The first frame shows the gear and the help's hint, and only they are made for it. The rest
+// is made by a frame that may need it now, all at once: any press (the gear, F1, F2, M, New
+// game, Load) or any frame outside the plain menu; else one piece a frame by loadPanelsAhead.
 void loadPanels(Game& game)
 {
-    loadPlaySounds(game.audio, game.settings.soundVolume);
-    if (!game.settingsPanel.loaded) {
-        const Texts& texts = textsFor(game.hud.language);
-        loadSettingsPanel(game.settingsPanel, texts);
-        loadHelpOverlay(game.help, texts, game.settings.keys);
-        loadVolumeIndicator(game.volumeIndicator, texts);
+    SettingsPanel& panel = game.settingsPanel;
+    if (panel.loaded) {
+        return;
+    }
+    const Texts& texts = textsFor(game.hud.language);
+    if (!panel.gearLoaded) {
+        loadSettingsGear(panel);
+        loadHelpHint(game.help, texts, game.settings.keys);
+        // The levels a change is told against are the first frame's, whenever the
+        // indicator itself is made.
         game.volumeIndicator.lastMusic = game.settings.musicVolume;
         game.volumeIndicator.lastSound = game.settings.soundVolume;
         game.volumeIndicator.lastMuted = game.state.muted;
+    }
+    const auto& actions = game.input.actions;
+    const bool pressed = std::any_of(actions.begin(), actions.end(), [](const ActionState& a) { return a.pressed; });
+    if (pressed || !game.state.inTitle() || game.state.settingsOpen || game.state.helpOpen || game.state.slotListOpen) {
+        while (buildNextPiece(game, texts)) {
+        }
+    }
+}
+
+// At the end of every frame after the first: one piece, a few milliseconds, well inside the
+// pacer's budget beside a menu frame's own drawing.
+void loadPanelsAhead(Game& game)
+{
+    SettingsPanel& panel = game.settingsPanel;
+    if (panel.loaded || !panel.gearLoaded) {
+        return;
+    }
+    if (panel.framesSinceGear++ > 0) {
+        buildNextPiece(game, textsFor(game.hud.language));
     }
 }
 
@@ -309,6 +356,7 @@ void menuSettingsStep(Game& game, bool mainMenu)
 void overlaysStep(Game& game)
 {
     loadPanels(game);
+    loadPanelsAhead(game);
     nameBoundKeys(game);
     // The panel lives in the menus only: leaving them (New game, Save) closes it.
     if (game.state.settingsOpen && !game.state.inTitle() && !(game.state.playing() && game.state.paused)) {
@@ -337,6 +385,11 @@ void overlaysStep(Game& game)
             drawHelpOverlay(game.help);
             usePress(game.input, Action::click);
         }
+    }
+    // Until it is made, the levels it would compare with are not taken yet (a change of the
+    // player's is a press, which makes it at once).
+    if (!game.volumeIndicator.loaded) {
+        return;
     }
     noteVolumes(game.volumeIndicator, game.settings.musicVolume, game.settings.soundVolume, game.state.muted);
     stepVolumeIndicator(game.volumeIndicator, game.settings.musicVolume, game.settings.soundVolume,

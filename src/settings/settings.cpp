@@ -80,6 +80,21 @@ std::string writeDifficulty(const Difficulty& value)
     return value == Difficulty::gentle ? "gentle" : "normal";
 }
 
+bool readRenderer(const std::string& value, RendererChoice& out)
+{
+    const std::optional<RendererChoice> choice = rendererChoiceFromName(value);
+    if (!choice) {
+        return false;
+    }
+    out = *choice;
+    return true;
+}
+
+std::string writeRenderer(const RendererChoice& value)
+{
+    return rendererChoiceName(value);
+}
+
 // Whether a key name from the file is text a keyboard can name: well-formed UTF-8 (no cut or
 // overlong sequence, no surrogate) without control characters. SDL takes any single byte for
 // a keycode, so a stray byte 0x80 would otherwise bind a key no keyboard sends, and come back
@@ -177,6 +192,7 @@ std::vector<SettingKey> makeTable()
         fieldKey("silent_in_background", &Settings::silentInBackground, "true or false", readBool, writeBool),
         fieldKey("language", &Settings::language, "ru or en", readLanguage, writeLanguage),
         fieldKey("difficulty", &Settings::difficulty, "normal or gentle", readDifficulty, writeDifficulty),
+        fieldKey("renderer", &Settings::renderer, "auto, gpu or software", readRenderer, writeRenderer),
     };
     for (int a = 0; a < keyActionCount; ++a) {
         for (int place = 0; place < keysPerAction; ++place) {

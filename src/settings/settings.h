@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "gfx/renderer_choice.h"
 #include "input/key_bindings.h"
 #include "core/language.h"
 
@@ -21,6 +22,8 @@ struct Settings {
     Language language = Language::russian;
     KeyBindings keys;  // the default keys until the player binds others
     Difficulty difficulty = Difficulty::normal;
+    // How the picture reaches the screen; taken up at the next start.
+    RendererChoice renderer = RendererChoice::automatic;
 
     bool operator==(const Settings&) const = default;
 };

@@ -43,6 +43,7 @@ struct SettingsFile {
     Settings seen;     // the live settings as the last check found them
     std::optional<bool> fullscreenForThisRun;
     std::optional<Language> languageForThisRun;  // --lang
+    std::optional<RendererChoice> rendererForThisRun;  // --renderer; the setting stays the file's
     bool unkept = false;  // the last write failed: the live settings differ from the file
     // A key the keyboard repeats while it is held (an arrow moving a slider): the settings it
     // changes are written once it comes up, not at every repeat.

@@ -13,14 +13,26 @@ constexpr int actionsColumn = 236;
 
 }  // namespace
 
-void loadHelpOverlay(HelpOverlay& help, const Texts& texts, const KeyBindings& bindings)
+void loadHelpHint(HelpOverlay& help, const Texts& texts, const KeyBindings& bindings)
 {
-    loadSizedPicture("data/img/ui/help_panel.png", help.panel, 640, 480);
-    help.panel.x = 400 - help.panel.w / 2;
-    help.panel.y = 300 - help.panel.h / 2;
+    if (help.hintLoaded) {
+        return;
+    }
     loadSizedPicture("data/img/ui/hint_plate.png", help.hintPlate, 176, 28);
     help.hintPlate.x = 8;
     help.hintPlate.y = 8;
+    help.hint.setText(helpHintText(texts.language, bindings));
+    help.hint.sprite.x = help.hintPlate.x + (help.hintPlate.w - help.hint.sprite.w) / 2;
+    help.hint.sprite.y = help.hintPlate.y + (help.hintPlate.h - help.hint.sprite.h) / 2;
+    help.hintLoaded = true;
+}
+
+void loadHelpOverlay(HelpOverlay& help, const Texts& texts, const KeyBindings& bindings)
+{
+    loadHelpHint(help, texts, bindings);
+    loadSizedPicture("data/img/ui/help_panel.png", help.panel, 640, 480);
+    help.panel.x = 400 - help.panel.w / 2;
+    help.panel.y = 300 - help.panel.h / 2;
     labelHelpOverlay(help, texts, bindings);
     help.loaded = true;
 }

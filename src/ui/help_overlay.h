@@ -12,6 +12,7 @@
 // not every frame.
 struct HelpOverlay {
     bool loaded = false;
+    bool hintLoaded = false;  // the menu's hint, which the first frame shows
     Sprite panel;
     TextLabel title;
     std::vector<TextLabel> keys;
@@ -23,6 +24,8 @@ struct HelpOverlay {
 };
 
 void loadHelpOverlay(HelpOverlay& help, const Texts& texts, const KeyBindings& bindings);
+// The hint's plate and label alone, for the first frame; loadHelpOverlay makes the rest.
+void loadHelpHint(HelpOverlay& help, const Texts& texts, const KeyBindings& bindings);
 // The labels alone, rendered again in these texts for these keys and placed for their new
 // widths.
 void labelHelpOverlay(HelpOverlay& help, const Texts& texts, const KeyBindings& bindings);

@@ -7,8 +7,10 @@
 namespace {
 
 constexpr int rowInset = 12;  // the highlight's left edge from the panel's
-// Each row's top from the panel's: switches take 30 pixels, volumes 52 (label over track).
-constexpr int rowTops[settingsRowCount] = {52, 84, 116, 170, 224, 256, 288};
+// Each row's top from the panel's: switches take 30 pixels, volumes 52 (label over track); the
+// renderer row has its line of why under it.
+constexpr int rowTops[settingsRowCount] = {52, 84, 116, 170, 224, 256, 288, 320};
+constexpr int rendererLineTop = 352;
 constexpr int trackLeft = 56;  // from the panel's left edge
 constexpr int trackTop = 30;   // from a volume row's top
 
@@ -28,7 +30,7 @@ constexpr int knobHeight = 20;
 // The rows that show a value's name instead of a box.
 bool isNamedValue(SettingsRow row)
 {
-    return row == SettingsRow::language || row == SettingsRow::difficulty;
+    return row == SettingsRow::language || row == SettingsRow::difficulty || row == SettingsRow::renderer;
 }
 
 bool isSwitch(SettingsRow row)
@@ -60,11 +62,45 @@ int rowY(const SettingsPanel& panel, int row)
     return panel.panel.y + rowTops[row];
 }
 
+// The renderer's value, and under it why this run draws as it does; once the setting no
+// longer asks for what this run took, that the change waits for the next start.
+void drawRendererValue(SettingsPanel& panel, const Settings& settings, int y)
+{
+    if (panel.texts == nullptr) {
+        return;
+    }
+    const Texts& texts = *panel.texts;
+    const bool asRunning = settings.renderer == panel.settingAtStart;
+    TextLabel& value = panel.rendererValue;
+    if (settings.renderer == RendererChoice::automatic && panel.running.asked == RendererChoice::automatic) {
+        value.setText(texts.rendererAutoNames[panel.running.software ? 1 : 0]);
+    } else {
+        value.setText(texts.rendererNames[static_cast<int>(settings.renderer)]);
+    }
+    value.sprite.x = panel.panel.x + panel.panel.w - rowInset - 10 - value.sprite.w;
+    value.sprite.y = y + (30 - value.sprite.h) / 2;
+    value.draw();
+    TextLabel& line = panel.rendererLine;
+    line.setText(asRunning ? texts.rendererReasons[static_cast<int>(panel.running.reason)] : texts.rendererNextStart);
+    line.sprite.x = panel.panel.x + panel.panel.w - rowInset - 10 - line.sprite.w;
+    line.sprite.y = panel.panel.y + rendererLineTop;
+    line.draw();
+}
+
 }  // namespace
+
+void loadSettingsGear(SettingsPanel& panel)
+{
+    if (panel.gearLoaded) {
+        return;
+    }
+    panel.gear = pictureButton("data/img/ui/gear_n.png", "data/img/ui/gear_hover.png", gearX, gearY, gearSize, gearSize);
+    panel.gearLoaded = true;
+}
 
 void loadSettingsPanel(SettingsPanel& panel, const Texts& texts)
 {
-    panel.gear = pictureButton("data/img/ui/gear_n.png", "data/img/ui/gear_hover.png", gearX, gearY, gearSize, gearSize);
+    loadSettingsGear(panel);
     loadSizedPicture("data/img/ui/settings_panel.png", panel.panel, panelWidth, panelHeight);
     panel.panel.x = panelX;
     panel.panel.y = panelY;
@@ -89,7 +125,7 @@ void labelSettingsPanel(SettingsPanel& panel, const Texts& texts)
     panel.title.sprite.y = panel.panel.y + 18;
     const char* rows[settingsRowCount] = {texts.fullscreenRow, texts.wholeScalingRow, texts.musicRow,
                                           texts.soundRow,      texts.languageRow,     texts.silentRow,
-                                          texts.difficultyRow};
+                                          texts.difficultyRow, texts.rendererRow};
     for (int row = 0; row < settingsRowCount; ++row) {
         TextLabel& label = panel.rowLabels[row];
         label.setText(rows[row]);
@@ -100,6 +136,7 @@ void labelSettingsPanel(SettingsPanel& panel, const Texts& texts)
     const int languageRow = static_cast<int>(SettingsRow::language);
     panel.languageValue.sprite.x = panel.panel.x + panel.panel.w - rowInset - 10 - panel.languageValue.sprite.w;
     panel.languageValue.sprite.y = rowY(panel, languageRow) + (30 - panel.languageValue.sprite.h) / 2;
+    panel.texts = &texts;
     panel.difficultyNames[0] = texts.difficultyNormal;
     panel.difficultyNames[1] = texts.difficultyGentle;
     panel.footer.setText(texts.settingsFooter);
@@ -118,6 +155,11 @@ void changeSetting(Settings& settings, SettingsRow row, int direction)
     }
     if (row == SettingsRow::difficulty) {
         settings.difficulty = settings.difficulty == Difficulty::normal ? Difficulty::gentle : Difficulty::normal;
+        return;
+    }
+    if (row == SettingsRow::renderer) {
+        const int choice = static_cast<int>(settings.renderer);
+        settings.renderer = static_cast<RendererChoice>((choice + (direction < 0 ? 2 : 1)) % 3);
         return;
     }
     if (isSwitch(row)) {
@@ -214,6 +256,8 @@ PanelResult showSettingsPanel(SettingsPanel& panel, Settings& settings, const Po
                 value.sprite.x = panel.panel.x + panel.panel.w - rowInset - 10 - value.sprite.w;
                 value.sprite.y = y + (30 - value.sprite.h) / 2;
                 value.draw();
+            } else if (which == SettingsRow::renderer) {
+                drawRendererValue(panel, settings, y);
             } else {
                 panel.languageValue.draw();
             }

@@ -18,15 +18,18 @@ enum class SettingsRow {
     soundVolume,
     language,
     silentInBackground,
-    difficulty
+    difficulty,
+    renderer
 };
-inline constexpr int settingsRowCount = 7;
+inline constexpr int settingsRowCount = 8;
 
 // The gear that opens the panel from the main menu and the pause menu, in the top right corner
 // where neither menu has anything, and the panel itself under it, right of the menus' buttons
 // (x 290..510), which stay where they are and can still be pressed.
 struct SettingsPanel {
     bool loaded = false;
+    bool gearLoaded = false;
+    int framesSinceGear = 0;  // counted by the frames' ends, for what is built ahead
     Button gear;
     Button close;
     Sprite panel;
@@ -44,6 +47,11 @@ struct SettingsPanel {
     TextLabel languageValue;
     TextLabel difficultyValue;
     const char* difficultyNames[2] = {"", ""};  // Normal, Gentle, in the panel's language
+    TextLabel rendererValue;
+    TextLabel rendererLine;  // under the renderer row: why this run draws as it does
+    const Texts* texts = nullptr;  // the panel's language, for the texts it sets as it draws
+    RendererPick running;          // the path this run took, which a changed setting leaves
+    RendererChoice settingAtStart = RendererChoice::automatic;
     int selected = 0;  // the row the arrow keys work on, or keysEntry
     int dragged = -1;  // the volume row whose knob follows the held button, if any
 };
@@ -55,15 +63,18 @@ inline constexpr int panelX = 520;
 inline constexpr int panelY = 48;
 // The size of settings_panel.png, for what is placed beside the panel before it loads.
 inline constexpr int panelWidth = 272;
-inline constexpr int panelHeight = 378;
+inline constexpr int panelHeight = 430;
 
-// Pictures and labels; once, on the first frame that shows the gear.
+// The gear alone, for the first frame that shows it; then the panel's pictures and labels,
+// once, before the panel first opens.
+void loadSettingsGear(SettingsPanel& panel);
 void loadSettingsPanel(SettingsPanel& panel, const Texts& texts);
 // The labels alone, rendered again in these texts and placed for their new widths.
 void labelSettingsPanel(SettingsPanel& panel, const Texts& texts);
 
 // Changes one row: a switch flips whatever the direction, a volume moves by volumeStep toward
-// `direction` (-1 or +1) and stops at silent and at full scale.
+// `direction` (-1 or +1) and stops at silent and at full scale, the renderer steps through
+// auto, GPU and software in `direction`, round.
 void changeSetting(Settings& settings, SettingsRow row, int direction);
 
 // Where a row lies in the window (its highlight's rectangle), and a volume row's track.

@@ -73,6 +73,21 @@ constexpr Texts russianTexts{
     "\xD1\xEB\xEE\xE6\xED\xEE\xF1\xF2\xFC",                                  // Сложность
     "\xCE\xE1\xFB\xF7\xED\xE0\xFF",                                          // Обычная
     "\xCC\xFF\xE3\xEA\xE0\xFF",                                               // Мягкая
+    "\xCE\xF2\xF0\xE8\xF1\xEE\xE2\xEA\xE0",  // Отрисовка
+    {"\xC0\xE2\xF2\xEE",                                    // Авто
+     "\xC2\xE8\xE4\xE5\xEE\xEA\xE0\xF0\xF2\xE0",        // Видеокарта
+     "\xCF\xF0\xEE\xF6\xE5\xF1\xF1\xEE\xF0"},            // Процессор
+    {"\xC0\xE2\xF2\xEE: \xE2\xE8\xE4\xE5\xEE\xEA\xE0\xF0\xF2\xE0",  // Авто: видеокарта
+     "\xC0\xE2\xF2\xEE: \xEF\xF0\xEE\xF6\xE5\xF1\xF1\xEE\xF0"},      // Авто: процессор
+    {"\xC2\xFB\xE1\xF0\xE0\xED\xEE \xE2 \xED\xE0\xF1\xF2\xF0\xEE\xE9\xEA\xE0\xF5",       // Выбрано в настройках
+     "\xC2\xFB\xE1\xF0\xE0\xED\xEE \xEF\xF0\xE8 \xE7\xE0\xEF\xF3\xF1\xEA\xE5",            // Выбрано при запуске
+     "\xC2\xFB\xE1\xF0\xE0\xED\xEE SDL_RENDER_DRIVER",                                          // Выбрано SDL_RENDER_DRIVER
+     "OpenGL \xF0\xE0\xE1\xEE\xF2\xE0\xE5\xF2 \xED\xE0 \xEF\xF0\xEE\xF6\xE5\xF1\xF1\xEE\xF0\xE5",  // OpenGL работает на процессоре
+     "OpenGL \xE7\xE4\xE5\xF1\xFC \xED\xE5\xF2",                                                // OpenGL здесь нет
+     "OpenGL \xF0\xE0\xE1\xEE\xF2\xE0\xE5\xF2 \xED\xE0 \xE2\xE8\xE4\xE5\xEE\xEA\xE0\xF0\xF2\xE5",  // OpenGL работает на видеокарте
+     "\xC2\xE8\xE4\xE5\xEE\xEA\xE0\xF0\xF2\xE0 \xED\xE5 \xEE\xF2\xF0\xE8\xF1\xEE\xE2\xE0\xEB\xE0",  // Видеокарта не отрисовала
+     "\xC2\xE8\xE4\xE5\xEE\xEA\xE0\xF0\xF2\xFB \xE7\xE4\xE5\xF1\xFC \xED\xE5\xF2"},  // Видеокарты здесь нет
+    "\xC8\xE7\xEC\xE5\xED\xE8\xF2\xF1\xFF \xEF\xF0\xE8 \xED\xEE\xE2\xEE\xEC \xE7\xE0\xEF\xF3\xF1\xEA\xE5",  // Изменится при новом запуске
     Language::russian,
 };
 
@@ -142,6 +157,13 @@ constexpr Texts englishTexts{
     "Difficulty",
     "Normal",
     "Gentle",
+    "Renderer",
+    {"Auto", "GPU", "Software"},
+    {"Auto: GPU", "Auto: software"},
+    {"Chosen in the settings", "Chosen at start (--renderer)", "Chosen by SDL_RENDER_DRIVER", "OpenGL runs on the CPU here",
+     "No OpenGL here", "OpenGL runs on a GPU here", "The GPU renderer failed",
+     "No GPU here"},
+    "Changes at the next start",
     Language::english,
 };
 

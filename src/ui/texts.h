@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/language.h"
+#include "gfx/renderer_choice.h"
 #include "input/key_bindings.h"
 
 // One line of the controls overlay: the keys, and what they do. A line of a keyboard action
@@ -86,6 +87,14 @@ struct Texts {
     const char* difficultyRow;
     const char* difficultyNormal;
     const char* difficultyGentle;
+    // The settings panel's renderer row: its label, the setting's values (auto, GPU, software),
+    // auto's value with the path it took this run (GPU, software), and the line under the row:
+    // why this run draws the way it does, or that a changed setting waits for the next start.
+    const char* rendererRow;
+    const char* rendererNames[3];
+    const char* rendererAutoNames[2];
+    const char* rendererReasons[rendererReasonCount];
+    const char* rendererNextStart;
     Language language;  // whose texts these are
 };
 

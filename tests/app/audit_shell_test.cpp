@@ -98,7 +98,7 @@ TEST_F(StartupOpenOrder, ReadsEveryFileInTheOrderOfItsStartupStepAndBlock)
 
     std::vector<std::string> expected = {
         "data/img/cursor.png", "data/img/icon.png", "data/img/cursor_attack.png", "data/img/cursor_noway.png",
-        "data/audio/Sorvaline.mp3", "data/audio/sfx_button.wav",
+        "data/audio/Sorvaline.ogg", "data/audio/sfx_button.wav",
     };
     addNumbered(expected, "data/img/texture/", 14);
     expected.push_back("data/map/map01.txt");

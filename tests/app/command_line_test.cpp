@@ -90,6 +90,10 @@ TEST(CommandLine, ExitStatusAndOutputOfEveryOption)
         {"--lang EN", 2, "", "quendrath: unknown language for --lang: EN (ru or en)\nusage: quendrath"},
         {"--lang= --help", 2, "", "quendrath: unknown language for --lang:  (ru or en)\nusage: quendrath"},
         {"--lang --windowed", 2, "", "quendrath: unknown language for --lang: --windowed (ru or en)\nusage"},
+        {"--renderer software --verbose", 1, "", "quendrath: no data/ folder"},
+        {"--renderer=gpu", 1, "", "quendrath: no data/ folder"},
+        {"--renderer", 2, "", "quendrath: --renderer needs a renderer: auto, gpu or software\nusage: quendrath"},
+        {"--renderer opengl", 2, "", "quendrath: unknown renderer for --renderer: opengl (auto, gpu or software)\nusage"},
         {"", 1, "", "quendrath: no data/ folder"},
     };
     for (const Case& c : cases) {
@@ -140,6 +144,24 @@ TEST(CommandLine, LangTakesTheNextArgumentOrWhatFollowsTheEqualsSignAndTheLaterW
     }
     // The value is used up: "en" is not taken for a stray argument.
     EXPECT_TRUE(parseCommandLine({"--lang", "en", "--fullscreen"}).fullscreen.value_or(false));
+}
+
+TEST(CommandLine, RendererTakesItsValueAsLangDoesAndVerboseIsAFlag)
+{
+    const std::pair<std::vector<std::string>, std::optional<RendererChoice>> cases[] = {
+        {{}, std::nullopt},
+        {{"--renderer", "software"}, RendererChoice::software},
+        {{"--renderer=gpu"}, RendererChoice::gpu},
+        {{"--renderer", "gpu", "--renderer=auto"}, RendererChoice::automatic},
+        {{"--renderer", "software", "--verbose"}, RendererChoice::software},
+    };
+    for (const auto& [arguments, renderer] : cases) {
+        const CommandLine line = parseCommandLine(arguments);
+        EXPECT_EQ(line.action, CommandLine::Action::run);
+        EXPECT_EQ(line.renderer, renderer);
+    }
+    EXPECT_FALSE(parseCommandLine({"--renderer", "software"}).verbose);
+    EXPECT_TRUE(parseCommandLine({"--renderer", "software", "--verbose"}).verbose);
 }
 
 }  // namespace

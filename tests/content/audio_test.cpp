@@ -18,7 +18,7 @@ protected:
         // No sound card is needed: the dummy driver consumes the output.
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
-        Mix_Init(MIX_INIT_MP3);
+        Mix_Init(MIX_INIT_OGG);
         ASSERT_EQ(Mix_OpenAudio(44100, AUDIO_S16LSB, 2, 2048), 0) << Mix_GetError();
         opened = true;
     }
@@ -43,10 +43,10 @@ protected:
     bool opened = false;
 };
 
-TEST_F(MixerTest, MenuMusicIsAnMp3OfAMinuteToAMinuteAndAHalf) {
-    Mix_Music* music = Mix_LoadMUS("data/audio/Sorvaline.mp3");
+TEST_F(MixerTest, MenuMusicIsOggVorbisOfAMinuteToAMinuteAndAHalf) {
+    Mix_Music* music = Mix_LoadMUS("data/audio/Sorvaline.ogg");
     ASSERT_NE(music, nullptr) << Mix_GetError();
-    EXPECT_EQ(Mix_GetMusicType(music), MUS_MP3);
+    EXPECT_EQ(Mix_GetMusicType(music), MUS_OGG);
     const double seconds = Mix_MusicDuration(music);
     EXPECT_GE(seconds, 60.0);
     EXPECT_LE(seconds, 90.0);

@@ -16,7 +16,8 @@ FONT = "data/ttf/LC.ttf"
 LICENCE = "data/ttf/LC-LICENSE.txt"
 SOURCE_FONT = "/usr/share/fonts/truetype/paratype/PTS55F.ttf"
 CLICK = "data/audio/sfx_button.wav"
-MUSIC = "data/audio/Sorvaline.mp3"
+MUSIC = "data/audio/Sorvaline.ogg"
+AMBIENCE = ["data/audio/ambience_village.ogg", "data/audio/ambience_wood.ogg", "data/audio/ambience_ruins.ogg"]
 
 # Bytes the game's Russian texts are made of: А..я, Ё, ё.
 CYRILLIC_BYTES = list(range(0xC0, 0x100)) + [0xA8, 0xB8]
@@ -118,18 +119,28 @@ class ClickTest(unittest.TestCase):
         self.assertLess(abs(samples[-1]), 200)
 
 
+def vorbis_format(path):
+    """(channels, rate) from the Vorbis identification header of an Ogg file's first page."""
+    with open(path, "rb") as f:
+        data = f.read(64)
+    if data[:4] != b"OggS":
+        return None
+    # A first page of one segment: the packet starts after the 27-byte header and the
+    # one-byte segment table.
+    packet = data[28:]
+    if packet[:7] != b"\x01vorbis":
+        return None
+    return packet[11], struct.unpack("<I", packet[12:16])[0]
+
+
 class MusicTest(unittest.TestCase):
-    def test_music_is_44100_stereo_mp3(self):
-        with open(MUSIC, "rb") as f:
-            data = f.read(4096)
-        self.assertNotEqual(data[:3], b"ID3", "no tag expected before audio")
-        # First MPEG frame header: sync, MPEG-1 layer III, 44.1 kHz, not mono.
-        b1, b2, b3 = data[1], data[2], data[3]
-        self.assertEqual(data[0], 0xFF)
-        self.assertEqual(b1 & 0xFE, 0xFA)
-        self.assertEqual((b2 >> 2) & 3, 0)
-        self.assertNotEqual(b3 >> 6, 3)
+    def test_music_is_44100_stereo_vorbis(self):
+        self.assertEqual(vorbis_format(MUSIC), (2, 44100))
         self.assertGreater(os.path.getsize(MUSIC), 500_000)
+
+    def test_ambience_loops_are_44100_mono_vorbis(self):
+        for path in AMBIENCE:
+            self.assertEqual(vorbis_format(path), (1, 44100), path)
 
 
 if __name__ == "__main__":

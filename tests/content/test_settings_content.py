@@ -53,8 +53,9 @@ class SettingsPictures(unittest.TestCase):
         sw, sh = size("settings_panel.png")
         self.assertLessEqual(520 + sw, 800)
         self.assertLessEqual(48 + sh, 544)
-        # Rows from 52 to 286, then two footer lines 54 and 34 above the bottom edge.
-        self.assertGreaterEqual(sh - 54, 286)
+        # Rows from 52 to 350 and the renderer's line of why under the last (to 372), then two
+        # footer lines 54 and 34 above the bottom edge.
+        self.assertGreaterEqual(sh - 54, 372)
         # The tracks sit 56 in and end inside the frame; the highlights span the rows.
         self.assertLessEqual(56 + size("slider_track.png")[0], sw - 8)
         self.assertEqual(size("row_highlight.png"), (sw - 24, 30))

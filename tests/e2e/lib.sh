@@ -113,7 +113,8 @@ make_data_tree() {
 }
 
 # Starts the game in the data tree; SDL_RENDER_DRIVER defaults to software, which keeps runs
-# light on the CPU and exercises the loop's own pacing (set E2E_RENDER_DRIVER= for SDL's pick).
+# light on the CPU and exercises the loop's own pacing (set E2E_RENDER_DRIVER= for the game's own
+# pick). E2E_GAME_ARGS are the game's arguments.
 # The sound goes nowhere, unless E2E_AUDIO_FILE names a file for SDL's disk driver to write
 # what the game plays into, as it plays.
 start_game() {
@@ -128,7 +129,8 @@ start_game() {
     else
       export SDL_AUDIODRIVER=dummy
     fi
-    exec "$E2E_BINARY"
+    # shellcheck disable=SC2086  # E2E_GAME_ARGS is words: "--verbose --renderer gpu"
+    exec "$E2E_BINARY" ${E2E_GAME_ARGS:-}
   ) >"$E2E_WORK/game.log" 2>&1 &
   E2E_GAME_PID=$!
   E2E_STATUS=

@@ -8,7 +8,7 @@ one press of New game:
 - once it has gone the first map's ambience loop comes in, from its start, fading up to the
   music volume.
 
-  sound_check.py RAW MUSIC.mp3 CLICK.wav AMBIENCE.wav PRESS_FROM PRESS_TO
+  sound_check.py RAW MUSIC.ogg CLICK.wav AMBIENCE.ogg PRESS_FROM PRESS_TO
 
 PRESS_FROM and PRESS_TO are the file's sizes in bytes just before the button went down and
 once the game had seen it: the click must begin between them, give or take the device's
@@ -35,12 +35,17 @@ def read_wave(path):
         return samples.reshape(-1, w.getnchannels()), w.getframerate()
 
 
-def decoded_music(path):
-    """The music track as PCM, decoded by lame (a decoder of its own, not the game's)."""
+def decoded(path):
+    """An Ogg Vorbis file as PCM, decoded by oggdec (a decoder of its own, not the game's)."""
     with tempfile.TemporaryDirectory() as folder:
-        out = os.path.join(folder, "music.wav")
-        subprocess.run(["lame", "--quiet", "--decode", path, out], check=True)
-        music, rate = read_wave(out)
+        out = os.path.join(folder, "decoded.wav")
+        subprocess.run(["oggdec", "--quiet", "-o", out, path], check=True)
+        return read_wave(out)
+
+
+def decoded_music(path):
+    """The music track as stereo PCM."""
+    music, rate = decoded(path)
     if music.shape[1] == 1:
         music = numpy.repeat(music, 2, axis=1)
     assert rate == RATE, f"the music decodes at {rate} Hz"
@@ -123,7 +128,7 @@ def main(raw_path, music_path, click_path, ambience_path, press_from, press_to):
     # past the window's close) is the loop at the music volume, its own fade-in over by then;
     # where in the loop it stands tells when the loop began, which must be once the music had
     # faded out.
-    ambience, rate = read_wave(ambience_path)
+    ambience, rate = decoded(ambience_path)
     assert rate == RATE, f"the ambience is at {rate} Hz"
     ambience = ambience.mean(axis=1) * VOLUME
     tail_from = press_to + int(4.5 * RATE)

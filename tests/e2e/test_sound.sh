@@ -41,5 +41,5 @@ close_window
 wait_for_exit
 [ "$E2E_STATUS" = 0 ] || fail "exit status $E2E_STATUS"
 
-/usr/bin/python3 "$E2E_SOURCE/tests/e2e/sound_check.py" "$E2E_AUDIO_FILE" "$AUDIO/Sorvaline.mp3" \
-  "$AUDIO/sfx_button.wav" "$AUDIO/ambience_village.wav" "$press_from" "$press_to" || fail "the sound is not what a player should hear"
+/usr/bin/python3 "$E2E_SOURCE/tests/e2e/sound_check.py" "$E2E_AUDIO_FILE" "$AUDIO/Sorvaline.ogg" \
+  "$AUDIO/sfx_button.wav" "$AUDIO/ambience_village.ogg" "$press_from" "$press_to" || fail "the sound is not what a player should hear"

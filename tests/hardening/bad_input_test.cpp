@@ -461,7 +461,7 @@ TEST_F(BadInput, EveryBadInputIsSurvivedWithItsExpectedResult)
              [](BadInput& t, DataTree&) {
                  // Every file that could not be read is named, once.
                  for (const char* file : {"data/img/button_ng_n.png", "data/img/interface.png", "data/ttf/LC.ttf",
-                                          "data/audio/Sorvaline.mp3", "data/audio/sfx_button.wav",
+                                          "data/audio/Sorvaline.ogg", "data/audio/sfx_button.wav",
                                           "data/img/cursor.png", "data/img/icon.png"}) {
                      EXPECT_EQ(t.warningsNaming({file}), 1) << file << "\n" << t.warnings;
                  }

@@ -3,6 +3,7 @@
 // The sounds are found in the recording by their shape, at the volumes the settings give.
 #include <SDL_mixer.h>
 
+#include <atomic>
 #include <cmath>
 #include <fstream>
 
@@ -33,6 +34,23 @@ std::vector<double> readSound(const char* path)
         samples.push_back(static_cast<Sint16>(bytes[i] | (bytes[i + 1] << 8)));
     }
     SDL_FreeWAV(bytes);
+    return samples;
+}
+
+// A Vorbis loop as the mixer decodes it for the open device (stereo, 16 bits): its left
+// channel, which a mono loop shares with the right.
+std::vector<double> readVorbis(const char* path)
+{
+    std::vector<double> samples;
+    Mix_Chunk* chunk = Mix_LoadWAV(path);
+    if (chunk == nullptr) {
+        ADD_FAILURE() << "cannot decode " << path << ": " << Mix_GetError();
+        return samples;
+    }
+    for (Uint32 i = 0; i + 3 < chunk->alen; i += 4) {
+        samples.push_back(static_cast<Sint16>(chunk->abuf[i] | (chunk->abuf[i + 1] << 8)));
+    }
+    Mix_FreeChunk(chunk);
     return samples;
 }
 
@@ -206,27 +224,43 @@ TEST_F(HeardFrames, TheFallIsHeardWithItsBlowAndThePortalOnItsOwn)
 
 // The menu music fades out over a second and a half from the first playing frame; only then
 // does the map's ambience come in, under the music volume, and M silences it.
+// The music stream says when a music ends: on the mixer's own thread when a fade has run its
+// course, on the game's when the game halts it.
+static std::atomic<bool> musicFadedOut{false};
+static SDL_threadID gameThread = 0;
+
+static void noteMusicEnded()
+{
+    if (SDL_ThreadID() != gameThread) {
+        musicFadedOut = true;
+    }
+}
+
 TEST_F(HeardFrames, TheMapsAmbienceComesInAfterTheMenuMusicAndMMutesIt)
 {
     startGame();
     paced(10);
+    gameThread = SDL_ThreadID();
+    musicFadedOut = false;
+    Mix_HookMusicFinished(noteMusicEnded);
     startNewGame();
     size_t ambienceFrom = 0;
     for (int k = 0; k < 400 && ambienceFrom == 0; ++k) {
         const size_t before = heardFrames();
         paced();
         if (game->audio.ambience != Ambience::none) {
-            ASSERT_EQ(Mix_PlayingMusic(), 0) << "the menu music has gone";
+            ASSERT_TRUE(musicFadedOut) << "the menu music has faded out";
             ambienceFrom = before;
         }
     }
+    Mix_HookMusicFinished(nullptr);
     ASSERT_NE(ambienceFrom, 0u) << "no ambience after the menu music";
     EXPECT_EQ(game->audio.ambience, Ambience::village);
     paced(ambienceFadeFrames);
-    EXPECT_EQ(Mix_Volume(ambienceChannel, -1), 50);
+    EXPECT_EQ(ambienceVolume(), 50);
 
     // A stretch once the fade-in is over: the village loop from its start, at the music volume.
-    const std::vector<double> loop = readSound("data/audio/ambience_village.wav");
+    const std::vector<double> loop = readVorbis("data/audio/ambience_village.ogg");
     const size_t later = heardFrames();
     hearUntil(later + rate / 4);
     const std::vector<double> heard = heardLeft();
@@ -271,13 +305,13 @@ TEST_F(HeardFrames, AnotherMapBringsItsOwnLoopAndTheBackgroundSilencesIt)
     changeMap(game->world, "03");
     frame();
     EXPECT_EQ(game->audio.ambience, Ambience::ruins);
-    EXPECT_LT(Mix_Volume(ambienceChannel, -1), 50) << "fading in again";
+    EXPECT_LT(ambienceVolume(), 50) << "fading in again";
     frame(ambienceFadeFrames);
-    EXPECT_EQ(Mix_Volume(ambienceChannel, -1), 50);
+    EXPECT_EQ(ambienceVolume(), 50);
     SDL_Event event{};
     event.type = SDL_WINDOWEVENT;
     event.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
     SDL_PushEvent(&event);
     frame();
-    EXPECT_EQ(Mix_Volume(ambienceChannel, -1), 0);
+    EXPECT_EQ(ambienceVolume(), 0);
 }

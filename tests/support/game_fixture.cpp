@@ -162,8 +162,8 @@ void GameFixture::endGame()
         for (Mix_Chunk* chunk : game->audio.sounds) {
             Mix_FreeChunk(chunk);
         }
-        for (Mix_Chunk* chunk : game->audio.ambienceLoops) {
-            Mix_FreeChunk(chunk);
+        for (Mix_Music* loop : game->audio.ambienceLoops) {
+            Mix_FreeMusic(loop);
         }
         Mix_FreeMusic(game->audio.menuMusic);
         Mix_CloseAudio();

@@ -10,9 +10,21 @@ namespace {
 
 class HelpFrames : public GameFixture {
 protected:
+    // Where the panel shows when it is open, centred in the window: read from the picture's own
+    // size, since the panel is built only before it first opens.
     bool helpShown()
     {
-        const Sprite& panel = game->help.panel;
+        SDL_Surface* picture = IMG_Load("data/img/ui/help_panel.png");
+        EXPECT_NE(picture, nullptr);
+        if (picture == nullptr) {
+            return false;
+        }
+        Sprite panel;
+        panel.w = picture->w;
+        panel.h = picture->h;
+        panel.x = 400 - panel.w / 2;
+        panel.y = 300 - panel.h / 2;
+        SDL_FreeSurface(picture);
         return pictureShows(panel, "data/img/ui/help_panel.png",
                             {{20, panel.h / 2}, {panel.w - 20, 30}, {panel.w / 2, panel.h - 12}, {4, 4}});
     }

@@ -332,8 +332,14 @@ TEST_F(SettingsPanelFrames, KeysChangeTheSameValues)
         {"left lowers the sounds down to silent and no further", manyLefts,
          with([](Settings& s) { s.soundVolume = 0; })},
         {"up from the first row wraps to the Keys entry, and up again to the last row", {SDLK_UP, SDLK_UP, SDLK_RETURN},
-         with([](Settings& s) { s.difficulty = Difficulty::gentle; })},
-        {"left flips the difficulty too, and up again is the row above", {SDLK_UP, SDLK_UP, SDLK_LEFT, SDLK_UP, SDLK_RIGHT},
+         with([](Settings& s) { s.renderer = RendererChoice::gpu; })},
+        {"left steps the renderer back from auto to software, and up again is the row above",
+         {SDLK_UP, SDLK_UP, SDLK_LEFT, SDLK_UP, SDLK_RIGHT},
+         with([](Settings& s) { s.renderer = RendererChoice::software; s.difficulty = Difficulty::gentle; })},
+        {"right steps the renderer through GPU and software back to auto", {SDLK_UP, SDLK_UP, SDLK_RIGHT, SDLK_RIGHT, SDLK_RIGHT},
+         Settings{}},
+        {"left flips the difficulty too, and up again is the row above",
+         {SDLK_UP, SDLK_UP, SDLK_UP, SDLK_LEFT, SDLK_UP, SDLK_RIGHT},
          with([](Settings& s) { s.difficulty = Difficulty::gentle; s.silentInBackground = false; })},
         {"left and right on the Keys entry change nothing", {SDLK_UP, SDLK_LEFT, SDLK_RIGHT}, Settings{}},
         {"Enter on a volume changes nothing", {SDLK_DOWN, SDLK_DOWN, SDLK_RETURN}, Settings{}},
@@ -399,7 +405,7 @@ TEST_F(SettingsPanelFrames, TheKeyboardWalkReachesTheKeysEntryAndEnterOpensThePa
         frame();
         visited.push_back(game->settingsPanel.selected);
     }
-    EXPECT_EQ(visited, (std::vector<int>{1, 2, 3, 4, 5, 6, keysEntry}));
+    EXPECT_EQ(visited, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, keysEntry}));
     EXPECT_FALSE(game->bindingsPage.open);
     const Sprite entry = entryArea(game->bindingsPage);
     const SDL_Color lit = pixel(entry.x + 3, entry.y + entry.h / 2);
@@ -441,4 +447,38 @@ TEST_F(SettingsPanelFrames, AVolumeFollowsADragUntilTheButtonIsLetGo)
     moveMouse(track.x + track.w - 5, y);
     frame();
     EXPECT_EQ(game->settings.musicVolume, letGo);
+}
+
+// The renderer row says which path this run took and why; a changed setting says it waits for
+// the next start, and stepping back to what the run started with says why again.
+TEST_F(SettingsPanelFrames, TheRendererRowShowsThePathTakenAndWhy)
+{
+    game->settings.language = Language::english;
+    game->settingsFile.languageForThisRun = Language::english;
+    startGame();
+    frame();
+    keyDown(SDLK_F2);
+    frame();
+    ASSERT_TRUE(game->state.settingsOpen);
+    // SDL's dummy driver has no OpenGL, so auto draws in software; the line says why (here no
+    // OpenGL, or no GPU at all).
+    const std::string why = textsFor(Language::english).rendererReasons[static_cast<int>(game->rendererPick.reason)];
+    EXPECT_TRUE(why == "No OpenGL here" || why == "No GPU here") << why;
+    EXPECT_EQ(game->settingsPanel.rendererValue.renderedText, "Auto: software");
+    EXPECT_EQ(game->settingsPanel.rendererLine.renderedText, why);
+    const Sprite row = rowArea(game->settingsPanel, SettingsRow::renderer);
+    const Sprite line = game->settingsPanel.rendererLine.sprite;
+    EXPECT_GE(line.y, row.y + row.h);
+    EXPECT_LE(line.y + line.h, game->settingsPanel.footer.sprite.y);
+    for (SDL_Keycode key : {SDLK_UP, SDLK_UP, SDLK_RIGHT}) {
+        keyDown(key);
+        frame();
+    }
+    EXPECT_EQ(game->settings.renderer, RendererChoice::gpu);
+    EXPECT_EQ(game->settingsPanel.rendererValue.renderedText, "GPU");
+    EXPECT_EQ(game->settingsPanel.rendererLine.renderedText, "Changes at the next start");
+    keyDown(SDLK_LEFT);
+    frame();
+    EXPECT_EQ(game->settingsPanel.rendererValue.renderedText, "Auto: software");
+    EXPECT_EQ(game->settingsPanel.rendererLine.renderedText, why);
 }

@@ -88,6 +88,12 @@ protected:
         if (const char* driver = std::getenv("QUENDRATH_TEST_VIDEODRIVER")) {
             setenv("SDL_VIDEODRIVER", driver, 1);
         }
+        // The game would take the software path by itself where OpenGL runs on the CPU; asked
+        // for OpenGL by name, the tests take the GPU path, as on a machine with a GPU.
+        if (const char* wanted = std::getenv("QUENDRATH_TEST_RENDERER")) {
+            game->settingsFile.rendererForThisRun =
+                std::string(wanted) == "software" ? RendererChoice::software : RendererChoice::gpu;
+        }
     }
 
     // Runs `count` frames from the present state twice and expects the same pixels in each.
