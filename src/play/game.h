@@ -75,7 +75,7 @@ struct Game {
     Feedback feedback;  // flashes, a fall's fade and the portal's veil: drawing only
     MainMenu menu;
     MenuFocus mainMenuFocus;   // the keyboard's walk through New game, Load, Exit
-    MenuFocus pauseMenuFocus;  // and through Save, Exit
+    MenuFocus pauseMenuFocus;  // and through Resume, Main menu, Load, Save, Exit
     Hud hud;
     Notice notice;  // what the latest Save came to, for a moment
     bool saveBeingKept = false;      // a Save written; its notice waits for the browser's store

@@ -110,6 +110,9 @@ void loadSlotPictures(Game& game)
     const Language language = game.hud.language;
     menu.resumeButton = buildButton(menu.highlight, wordedPicturePath(language, "button_resume_n.png"), resumeButtonY,
                                     language == Language::english ? "Resume" : "\xCF\xF0\xEE\xE4\xEE\xEB\xE6\xE8\xF2\xFC");
+    menu.titleButton = buildButton(menu.highlight, wordedPicturePath(language, "button_title_n.png"), titleButtonY,
+                                   language == Language::english ? "Main menu"
+                                                                 : "\xC3\xEB\xE0\xE2\xED\xEE\xE5 \xEC\xE5\xED\xFE");
     loadTexture(wordedPicturePath(language, "button_load_off.png"), menu.loadButtonOff);
     menu.slotPicturesLoaded = true;
 }

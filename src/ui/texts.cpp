@@ -10,7 +10,7 @@ constexpr HelpLine russianHelp[] = {
     {"\xCF\xF0\xEE\xE1\xE5\xEB", "\xEF\xEE\xF1\xEB\xE5 \xEF\xEE\xF0\xE0\xE6\xE5\xED\xE8\xFF: \xED\xE0\xF7\xE0\xF2\xFC \xE7\xE0\xED\xEE\xE2\xEE", KeyAction::space},  // Пробел: после поражения: начать заново
     {"Tab \xE8\xEB\xE8 I", "\xE8\xED\xE2\xE5\xED\xF2\xE0\xF0\xFC", KeyAction::inventory},  // Tab или I: инвентарь
     {"T", "\xEF\xEE\xEA\xE0\xE7\xE0\xF2\xFC \xEF\xF3\xF2\xFC \xE1\xE5\xEB\xFB\xEC\xE8 \xEB\xE8\xED\xE8\xFF\xEC\xE8", KeyAction::routeOverlay},  // T: показать путь белыми линиями
-    {"Esc", "\xEF\xE0\xF3\xE7\xE0: \xF1\xEE\xF5\xF0\xE0\xED\xE8\xF2\xFC, \xE2\xFB\xE9\xF2\xE8; \xE7\xE0\xEA\xF0\xFB\xF2\xFC \xEE\xEA\xED\xEE", KeyAction::pause},  // Esc: пауза: сохранить, выйти; закрыть окно
+    {"Esc", "\xEF\xE0\xF3\xE7\xE0: \xEC\xE5\xED\xFE, \xE7\xE0\xE3\xF0\xF3\xE7\xE8\xF2\xFC, \xF1\xEE\xF5\xF0\xE0\xED\xE8\xF2\xFC, \xE2\xFB\xE9\xF2\xE8; \xE7\xE0\xEA\xF0\xFB\xF2\xFC \xEE\xEA\xED\xEE", KeyAction::pause},  // Esc: пауза: меню, загрузить, сохранить, выйти; закрыть окно
     {"M", "\xE2\xFB\xEA\xEB\xFE\xF7\xE8\xF2\xFC \xE8 \xE2\xEA\xEB\xFE\xF7\xE8\xF2\xFC \xE7\xE2\xF3\xEA", KeyAction::mute},  // M: выключить и включить звук
     {"F1", "\xFD\xF2\xE0 \xF1\xEF\xF0\xE0\xE2\xEA\xE0", KeyAction::help},  // F1: эта справка
     {"F2 \xE8\xEB\xE8 \xF8\xE5\xF1\xF2\xE5\xF0\xB8\xED\xEA\xE0", "\xED\xE0\xF1\xF2\xF0\xEE\xE9\xEA\xE8 (\xE2 \xEC\xE5\xED\xFE \xE8 \xE2 \xEF\xE0\xF3\xE7\xE5)", std::nullopt},  // F2 или шестерёнка: настройки (в меню и в паузе)
@@ -81,7 +81,7 @@ constexpr HelpLine englishHelp[] = {
     {"Space", "after a defeat: start again", KeyAction::space},
     {"Tab or I", "inventory", KeyAction::inventory},
     {"T", "show the route as white lines", KeyAction::routeOverlay},
-    {"Esc", "pause: save, exit; close a window", KeyAction::pause},
+    {"Esc", "pause: main menu, load, save, exit; close a window", KeyAction::pause},
     {"M", "sound off and on again", KeyAction::mute},
     {"F1", "this help", KeyAction::help},
     {"F2 or the gear", "settings (in the menu and in the pause)", std::nullopt},

@@ -361,7 +361,7 @@ TEST_F(GamepadFrames, TheDPadWalksTheMenusAndAPressesTheButtonWalkedTo)
     tap(SDL_CONTROLLER_BUTTON_START);
     ASSERT_TRUE(game->state.paused);
     tap(SDL_CONTROLLER_BUTTON_DPAD_UP);
-    EXPECT_EQ(game->pauseMenuFocus.focused, 2) << "Resume, Save, Exit: up from none is the last";
+    EXPECT_EQ(game->pauseMenuFocus.focused, 4) << "Resume, Main menu, Load, Save, Exit: up from none is the last";
     tap(SDL_CONTROLLER_BUTTON_A);
     EXPECT_FALSE(game->state.running) << "Exit";
 }

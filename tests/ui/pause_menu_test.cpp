@@ -1,8 +1,13 @@
-// The pause menu as frames of play: Esc opens it over a frozen world, Resume closes it, Save
-// opens the slots, Exit writes the autosave and ends the game.
+// The pause menu as frames of play: Esc opens it over a frozen world, Resume closes it, Main
+// menu goes back to the title, Load and Save open the slots, Exit writes the autosave and ends
+// the game.
 #include <cmath>
+#include <filesystem>
 #include <vector>
 
+#include "platform/file_edge.h"
+#include "ui/main_menu.h"
+#include "ui/slot_list.h"
 #include "support/game_fixture.h"
 #include "save/save_file.h"
 #include "ui/hud.h"
@@ -247,7 +252,7 @@ TEST_F(PauseMenu, ResumeClosesTheMenuAsEscDoesAndItsPressWalksNobody)
     openPause();
     const Button& resume = game->menu.resumeButton;
     EXPECT_EQ(resume.normal.x, 400 - game->menu.highlight.w / 2);
-    EXPECT_EQ(resume.normal.y, 200);
+    EXPECT_EQ(resume.normal.y, resumeButtonY);
     moveMouse(resume.normal.x + 20, resume.normal.y + 10);
     frame();
     const int clicks = game->audio.clicksPlayed;
@@ -326,4 +331,65 @@ TEST_F(PauseMenu, WithTheInventoryOpenEscStillOpensItAndTheButtonsDrawOverThePan
     EXPECT_TRUE(tree->saveExists());
     EXPECT_FALSE(game->state.paused);
     EXPECT_TRUE(game->state.inventoryOpen);
+}
+
+// Main menu leaves the game for the title as leaving play does: the autosave holds the game
+// left, no player's slot is touched, and the title plays its music and offers New game again.
+TEST_F(PauseMenu, MainMenuGoesBackToTheTitleWithTheAutosaveWritten)
+{
+    openPause();
+    const Button& title = game->menu.titleButton;
+    EXPECT_EQ(title.normal.y, titleButtonY);
+    pointAt(title);
+    frame();
+    const int clicks = game->audio.clicksPlayed;
+    pressMouse();
+    frame();
+    EXPECT_EQ(game->audio.clicksPlayed, clicks + 1);
+    EXPECT_TRUE(game->state.inTitle());
+    EXPECT_TRUE(game->state.running);
+    EXPECT_FALSE(game->state.paused);
+    ASSERT_TRUE(slotExists(autosaveSlot));
+    EXPECT_EQ(readSlot(autosaveSlot), "80 80 01 10 75 440 5 200 200 5 ");
+    EXPECT_FALSE(tree->saveExists());
+    releaseMouse();
+    frame(3);
+    EXPECT_TRUE(game->state.inTitle());
+    EXPECT_TRUE(game->state.musicStarted);
+    // The title's buttons stand where the main menu has them, whatever the pause menu moved.
+    EXPECT_EQ(game->menu.loadButton.normal.y, loadButtonY);
+    EXPECT_EQ(game->menu.exitButton.normal.y, exitButtonY);
+    // Leaving the run from the title writes no second autosave over the first.
+    std::filesystem::remove(slotFilePath(game->saveFolder, autosaveSlot));
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    frame();
+    EXPECT_FALSE(game->state.running);
+    EXPECT_FALSE(slotExists(autosaveSlot));
+}
+
+// Load in play: the slot list over the pause menu, and the slot chosen replaces the game at once.
+TEST_F(PauseMenu, LoadOpensTheSlotsAndTheSlotChosenReplacesThisGame)
+{
+    writeSlot(1, "176 112 02 6 75 440 5 300 300 4 ");
+    openPause();
+    const Button& load = game->menu.loadButton;
+    EXPECT_EQ(load.normal.y, pauseLoadY);
+    pointAt(load);
+    frame();
+    pressMouse();
+    frame();
+    releaseMouse();
+    frame();
+    ASSERT_TRUE(game->state.slotListOpen);
+    EXPECT_EQ(game->slotList.mode, SlotListMode::load);
+    clickSlotRow(1);
+    EXPECT_TRUE(game->state.playing());
+    EXPECT_FALSE(game->state.paused);
+    EXPECT_FALSE(game->state.slotListOpen);
+    EXPECT_EQ(game->world.code.text(), "02");
+    EXPECT_EQ(game->hero.centreX(), 176);
+    EXPECT_EQ(game->hero.hitPoints, 6);
+    EXPECT_EQ(readSlot(1), "176 112 02 6 75 440 5 300 300 4 ");
 }
