@@ -175,13 +175,14 @@ protected:
         } else if (action < 60) {
             keyTap(SDLK_TAB);
         } else {
-            // Anywhere but Exit, which would end the run.
+            // Anywhere but Exit, which would end the run, and Main menu and Load, which would
+            // leave the game this player plays.
             int x = 0;
             int y = 0;
             do {
                 x = roll(800);
                 y = roll(600);
-            } while (exit.hovered(x, y));
+            } while (exit.hovered(x, y) || menu.titleButton.hovered(x, y) || menu.loadButton.hovered(x, y));
             if (chance(50)) {
                 press(x, y);
             } else {
