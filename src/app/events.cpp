@@ -112,6 +112,10 @@ std::optional<Action> applyEvent(const SDL_Event& event, GameState& state, Input
         if (action) {
             applyAction(*action, true, event.key.repeat != 0, state, input);
         }
+        if (const std::optional<Action> fixed =
+                fixedActionBesides(bindings, event.key.keysym.sym, (event.key.keysym.mod & KMOD_ALT) != 0)) {
+            applyAction(*fixed, true, event.key.repeat != 0, state, input);
+        }
         return action;
     }
     case SDL_KEYUP:

@@ -64,6 +64,7 @@ struct Game {
     std::string route;  // the stored route string, the latest search result; the hero follows it
     int routedPress = 0;  // the left press (its pressCount) the latest route was searched for
     LastClick lastClick;
+    bool keyWalking = false;  // the hero walks a step the walk keys asked for (play/key_walk.h)
     RouteSearch routeSearch;
 
     Animation warpAnimation;

@@ -134,7 +134,7 @@ protected:
             keyTap(SDLK_ESCAPE);
             counts.pauses += 1;
         } else if (action < 110) {
-            keyTap(chance(50) ? SDLK_a : SDLK_RETURN);  // keys the game does not read
+            keyTap(chance(50) ? SDLK_q : SDLK_RETURN);  // keys the game does not read in play
         } else if (action < 112) {
             pressMouse(SDL_BUTTON_RIGHT);
         }
