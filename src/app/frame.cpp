@@ -7,6 +7,7 @@
 #include "play/display_step.h"
 #include "play/elf_step.h"
 #include "play/feedback_step.h"
+#include "play/frozen_step.h"
 #include "app/lifecycle.h"
 #include "play/game_over.h"
 #include "play/gamepad_step.h"
@@ -21,8 +22,8 @@
 
 namespace {
 
-// Runs only while neither the inventory nor the pause menu is open; otherwise the world is
-// frozen and neither the hero nor the elves are drawn.
+// Runs only while neither the inventory, the pause menu nor the help is open; otherwise the
+// world is frozen and drawn dimmed as it stood.
 void worldStep(Game& game)
 {
     drawWarps(game);
@@ -45,6 +46,10 @@ void playingFrame(Game& game)
     SDL_SetRenderDrawColor(gRenderer, 128, 128, 128, 0);
     setCursor(game.cursors, CursorKind::standard);
     game.world.map.render();
+    const bool frozen = game.state.inventoryOpen || game.state.paused || game.state.helpOpen;
+    if (frozen) {
+        drawFrozenWorld(game);
+    }
     if (game.state.inventoryOpen) {
         drawInventory(game.hud);
         if (game.state.paused) {

@@ -3,9 +3,11 @@
 // the game.
 #include <cmath>
 #include <filesystem>
+#include <tuple>
 #include <vector>
 
 #include "platform/file_edge.h"
+#include "play/frozen_step.h"
 #include "ui/main_menu.h"
 #include "ui/slot_list.h"
 #include "support/game_fixture.h"
@@ -16,6 +18,30 @@ namespace {
 
 constexpr int heroX = 80;  // the centre of free cell (2, 2) of map 01, away from the buttons
 constexpr int heroY = 80;
+
+// Each channel of an RGBA8888 pixel darkened by black at the frozen world's opacity.
+Uint32 dimmed(Uint32 pixel)
+{
+    Uint32 out = pixel & 0xff;
+    for (int shift = 8; shift < 32; shift += 8) {
+        const Uint32 channel = (pixel >> shift) & 0xff;
+        out |= (channel * static_cast<Uint32>(255 - frozenDimAlpha) / 255) << shift;
+    }
+    return out;
+}
+
+// Whether two pixels differ by at most one step in every colour channel (the blend's rounding).
+bool nearly(Uint32 a, Uint32 b)
+{
+    for (int shift = 8; shift < 32; shift += 8) {
+        const int x = static_cast<int>((a >> shift) & 0xff);
+        const int y = static_cast<int>((b >> shift) & 0xff);
+        if (x - y > 1 || y - x > 1) {
+            return false;
+        }
+    }
+    return true;
+}
 
 std::vector<Uint32> region(const SDL_Rect& r)
 {
@@ -65,6 +91,25 @@ protected:
         return region(r);
     }
 
+    // What they show of the frozen world alone, as it is drawn under the pause menu.
+    std::vector<Uint32> frozenWorldAlone(const SDL_Rect& r)
+    {
+        SDL_RenderClear(gRenderer);
+        game->world.map.render();
+        drawFrozenWorld(*game);
+        return region(r);
+    }
+
+    // The map with the hero and the living elf on it, as they stood, undimmed.
+    std::vector<Uint32> worldAsItStood(const SDL_Rect& r)
+    {
+        SDL_RenderClear(gRenderer);
+        game->world.map.render();
+        game->hero.drawStill();
+        game->elfA.drawStill();
+        return region(r);
+    }
+
     void pointAt(const Button& button, int dy = 10)
     {
         moveMouse(button.normal.x + 20, button.normal.y + dy);
@@ -72,7 +117,9 @@ protected:
 
 };
 
-TEST_F(PauseMenu, EscFreezesTheWorldAndHidesHeroAndElvesUntilEscAgain)
+// The pause menu freezes the world and shows it dimmed as it stood: the hero's and the elf's
+// pixels, darkened, where they stopped.
+TEST_F(PauseMenu, EscFreezesTheWorldAndShowsHeroAndElvesDimmedUntilEscAgain)
 {
     // The hero walks right; elfA, near it, chases.
     game->elfA.placeAt(150, 150);
@@ -100,8 +147,17 @@ TEST_F(PauseMenu, EscFreezesTheWorldAndHidesHeroAndElvesUntilEscAgain)
     const SDL_Rect elfRect = rectOf(game->elfA.rect());
     const std::vector<Uint32> heroShown = region(heroRect);
     const std::vector<Uint32> elfShown = region(elfRect);
-    EXPECT_EQ(heroShown, mapAlone(heroRect)) << "the hero is drawn in the pause menu";
-    EXPECT_EQ(elfShown, mapAlone(elfRect)) << "the elf is drawn in the pause menu";
+    EXPECT_NE(heroShown, mapAlone(heroRect)) << "the hero is not drawn in the pause menu";
+    EXPECT_NE(elfShown, mapAlone(elfRect)) << "the elf is not drawn in the pause menu";
+    for (const auto& [shown, area, who] : {std::tuple{heroShown, heroRect, "hero"}, std::tuple{elfShown, elfRect, "elf"}}) {
+        const std::vector<Uint32> stood = worldAsItStood(area);
+        ASSERT_EQ(shown.size(), stood.size());
+        int off = 0;
+        for (size_t n = 0; n < shown.size(); ++n) {
+            off += nearly(shown[n], dimmed(stood[n])) ? 0 : 1;
+        }
+        EXPECT_EQ(off, 0) << "pixels of the " << who << " not dimmed as it stood, of " << shown.size();
+    }
 
     keyDown(SDLK_ESCAPE);
     frame();
@@ -138,7 +194,7 @@ TEST_F(PauseMenu, SaveStandsAt250AndExitIsMovedTo300OnEveryPauseFrame)
     const std::vector<Uint32> shownBelow = region(builtExit);
     EXPECT_NE(shownSave, mapAlone(save));
     EXPECT_NE(shownExit, mapAlone(exit));
-    EXPECT_EQ(shownBelow, mapAlone(builtExit));
+    EXPECT_EQ(shownBelow, frozenWorldAlone(builtExit));
 }
 
 TEST_F(PauseMenu, TheHighlightFollowsTheMouseWithoutAPress)
