@@ -125,6 +125,9 @@ void openSlotList(Game& game, SlotListMode mode)
     SlotSummary summaries[playerSlotCount + 1];
     readSlotSummaries(game, summaries);
     fillSlotList(game.slotList, mode, summaries, textsFor(game.hud.language), playerTimeConventions());
+    // The list opens on its first row; the pointer where it rests takes the focus once it moves.
+    game.slotList.lastPointerX = game.input.mouseX;
+    game.slotList.lastPointerY = game.input.mouseY;
     // The list is drawn in the frame that opens it, before the overlays' step names the keys:
     // its footer names the pause key as bound from that first frame.
     nameBoundKeys(game);

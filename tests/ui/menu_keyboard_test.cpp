@@ -2,6 +2,7 @@
 // drawn as hovered, Enter presses it, and the mouse takes the menu back when it moves.
 #include "support/game_fixture.h"
 #include "ui/picture_probe.h"
+#include "ui/slot_list.h"
 
 namespace {
 
@@ -185,4 +186,28 @@ TEST_F(MenuKeyboard, ThePauseMenuWalkReachesMainMenuAndLoadToo)
     EXPECT_TRUE(game->state.playing());
     EXPECT_EQ(game->hero.centreX(), 80);
     EXPECT_EQ(game->hero.centreY(), 80);
+}
+
+// A mouse resting over a row of the slot list does not hold the focus against the keys: only a
+// pointer that moves takes it.
+TEST_F(MenuKeyboard, APointerRestingOnTheSlotListLeavesTheFocusToTheKeys)
+{
+    startPlaying();
+    key(SDLK_ESCAPE);
+    frame();
+    const Button& save = game->menu.saveButton;
+    clickFrameByFrame(save.normal.x + 10, save.normal.y + 10);
+    ASSERT_TRUE(game->state.slotListOpen);
+    const Sprite second = slotRowArea(game->slotList, 1);
+    moveMouse(second.x + 30, second.y + 20);
+    frame();
+    EXPECT_EQ(game->slotList.focused, 1) << "the pointer moved onto the row";
+    key(SDLK_UP);
+    frame(2);
+    EXPECT_EQ(game->slotList.focused, 0) << "the key moved the focus, the pointer rests";
+    key(SDLK_RETURN);
+    frame();
+    EXPECT_FALSE(game->state.slotListOpen);
+    EXPECT_TRUE(slotExists(1)) << "Enter saved into the row the keys stood on";
+    EXPECT_FALSE(slotExists(2));
 }
