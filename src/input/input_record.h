@@ -8,21 +8,21 @@
 #include "gfx/sprite.h"
 #include "input/key_bindings.h"
 
-// Everything the player can do with a key, a button or the pointer. The first eleven are the
+// Everything the player can do with a key, a button or the pointer. The first twelve are the
 // bindable keyboard actions, in KeyAction's order (the walk's four held by a controller's D-pad
 // and left stick too); the rest have fixed keys: the left button (and a controller's A) for
 // `click`, F2 for the settings panel, the arrows and Enter for the menus and the panel's rows.
 enum class Action {
-    inventory, routeOverlay, pause, space, help, fullscreen, mute, walkUp, walkDown, walkLeft, walkRight,
+    inventory, routeOverlay, pause, space, help, fullscreen, mute, screenshot, walkUp, walkDown, walkLeft, walkRight,
     click, settings, up, down, left, right, confirm,
 };
-inline constexpr int actionCount = 18;
+inline constexpr int actionCount = 19;
 
 constexpr Action actionOf(KeyAction action)
 {
     return static_cast<Action>(static_cast<int>(action));
 }
-static_assert(actionOf(KeyAction::walkRight) == Action::walkRight && keyActionCount == 11);
+static_assert(actionOf(KeyAction::walkRight) == Action::walkRight && keyActionCount == 12);
 
 // One action in one frame. A press and its release in the same frame's events (a tap: a touchpad,
 // an on-screen keyboard, a remote desktop, a script) count as a press held for that frame; the

@@ -9,8 +9,8 @@ namespace {
 
 constexpr KeyAction allActions[keyActionCount] = {KeyAction::inventory, KeyAction::routeOverlay, KeyAction::pause,
                                                   KeyAction::space,     KeyAction::help,         KeyAction::fullscreen,
-                                                  KeyAction::mute,      KeyAction::walkUp,       KeyAction::walkDown,
-                                                  KeyAction::walkLeft,  KeyAction::walkRight};
+                                                  KeyAction::mute,      KeyAction::screenshot,   KeyAction::walkUp,
+                                                  KeyAction::walkDown,  KeyAction::walkLeft,     KeyAction::walkRight};
 
 const char* settingWord(KeyAction action)
 {
@@ -22,6 +22,7 @@ const char* settingWord(KeyAction action)
     case KeyAction::help: return "help";
     case KeyAction::fullscreen: return "fullscreen";
     case KeyAction::mute: return "mute";
+    case KeyAction::screenshot: return "screenshot";
     case KeyAction::walkUp: return "walk_up";
     case KeyAction::walkDown: return "walk_down";
     case KeyAction::walkLeft: return "walk_left";

@@ -6,8 +6,10 @@
 #include <string>
 
 // Every keyboard action of the game, in the order the bindings page lists them.
-enum class KeyAction { inventory, routeOverlay, pause, space, help, fullscreen, mute, walkUp, walkDown, walkLeft, walkRight };
-inline constexpr int keyActionCount = 11;
+enum class KeyAction {
+    inventory, routeOverlay, pause, space, help, fullscreen, mute, screenshot, walkUp, walkDown, walkLeft, walkRight,
+};
+inline constexpr int keyActionCount = 12;
 
 // The four that walk the hero a cell at a time. They alone may have the arrows: the arrows
 // still walk the menus and work the settings panel while those are open.
@@ -30,8 +32,10 @@ struct KeyChord {
 
 using ActionKeys = std::array<KeyChord, keysPerAction>;
 
-// The default keys: Tab and i, t, Esc, Space, F1, F11 and Alt+Enter, M; the arrows and W, S,
-// A, D.
+// The default keys: Tab and i, t, Esc, Space, F1, F11 and Alt+Enter, M, and for a screenshot
+// F12 and Print Screen (the desktop often keeps Print Screen for itself; where it leaves it, it
+// is the game's). A browser keeps F12 and Print Screen: the page's screenshot is P. The walk:
+// the arrows and W, S, A, D.
 constexpr ActionKeys defaultKeysOf(KeyAction action)
 {
     switch (action) {
@@ -42,6 +46,11 @@ constexpr ActionKeys defaultKeysOf(KeyAction action)
     case KeyAction::help: return {KeyChord{SDLK_F1}, KeyChord{}};
     case KeyAction::fullscreen: return {KeyChord{SDLK_F11}, KeyChord{SDLK_RETURN, true}};
     case KeyAction::mute: return {KeyChord{SDLK_m}, KeyChord{}};
+#ifdef __EMSCRIPTEN__
+    case KeyAction::screenshot: return {KeyChord{SDLK_p}, KeyChord{}};
+#else
+    case KeyAction::screenshot: return {KeyChord{SDLK_F12}, KeyChord{SDLK_PRINTSCREEN}};
+#endif
     case KeyAction::walkUp: return {KeyChord{SDLK_UP}, KeyChord{SDLK_w}};
     case KeyAction::walkDown: return {KeyChord{SDLK_DOWN}, KeyChord{SDLK_s}};
     case KeyAction::walkLeft: return {KeyChord{SDLK_LEFT}, KeyChord{SDLK_a}};
@@ -56,9 +65,9 @@ struct KeyBindings {
         defaultKeysOf(KeyAction::inventory), defaultKeysOf(KeyAction::routeOverlay),
         defaultKeysOf(KeyAction::pause),     defaultKeysOf(KeyAction::space),
         defaultKeysOf(KeyAction::help),      defaultKeysOf(KeyAction::fullscreen),
-        defaultKeysOf(KeyAction::mute),      defaultKeysOf(KeyAction::walkUp),
-        defaultKeysOf(KeyAction::walkDown),  defaultKeysOf(KeyAction::walkLeft),
-        defaultKeysOf(KeyAction::walkRight),
+        defaultKeysOf(KeyAction::mute),      defaultKeysOf(KeyAction::screenshot),
+        defaultKeysOf(KeyAction::walkUp),    defaultKeysOf(KeyAction::walkDown),
+        defaultKeysOf(KeyAction::walkLeft),  defaultKeysOf(KeyAction::walkRight),
     };
 
     ActionKeys& of(KeyAction action) { return keys[static_cast<size_t>(action)]; }

@@ -27,6 +27,7 @@ constexpr PageTexts russianTexts = {
         "\xD1\xEF\xF0\xE0\xE2\xEA\xE0",                            // Справка
         "\xCF\xEE\xEB\xED\xFB\xE9 \xFD\xEA\xF0\xE0\xED",          // Полный экран
         "\xC1\xE5\xE7 \xE7\xE2\xF3\xEA\xE0",                      // Без звука
+        "\xD1\xED\xE8\xEC\xEE\xEA \xFD\xEA\xF0\xE0\xED\xE0",  // Снимок экрана
         "\xD8\xE0\xE3 \xE2\xE2\xE5\xF0\xF5",  // Шаг вверх
         "\xD8\xE0\xE3 \xE2\xED\xE8\xE7",  // Шаг вниз
         "\xD8\xE0\xE3 \xE2\xEB\xE5\xE2\xEE",  // Шаг влево
@@ -44,8 +45,8 @@ constexpr PageTexts russianTexts = {
 constexpr PageTexts englishTexts = {
     "Keys",
     "Keys",
-    {"Inventory", "Route overlay", "Pause", "Warp, restart", "Help", "Full screen", "Mute", "Walk up", "Walk down",
-     "Walk left", "Walk right"},
+    {"Inventory", "Route overlay", "Pause", "Warp, restart", "Help", "Full screen", "Mute", "Screenshot", "Walk up",
+     "Walk down", "Walk left", "Walk right"},
     "Defaults",
     "Choose a place and press a key",
     "Cancelled: the key is unchanged",
@@ -66,9 +67,9 @@ constexpr int entryWidth = 176;
 constexpr int entryHeight = 28;
 constexpr int closeSize = 24;
 
-// Eleven rows and the defaults button above the footer.
-constexpr int rowTop = 54;     // the first row's top, from the panel's
-constexpr int rowPitch = 31;
+// Twelve rows and the defaults button above the footer.
+constexpr int rowTop = 50;     // the first row's top, from the panel's
+constexpr int rowPitch = 29;
 constexpr int labelLeft = 32;  // from the panel's left edge
 constexpr int placeLeft[keysPerAction] = {210, 420};
 constexpr int placeWidth = 200;
