@@ -952,11 +952,13 @@ WORDS = {
     "ru": {"buttons": (("ng", "Новая игра"), ("load", "Загрузить"),
                        ("save", "Сохранить"), ("exit", "Выход")),
            "resume": "Продолжить",
+           "title": "Главное меню",
            "inventory": "Инвентарь",
            "game_over": "Игра окончена"},
     "en": {"buttons": (("ng", "New game"), ("load", "Load"),
                        ("save", "Save"), ("exit", "Exit")),
            "resume": "Resume",
+           "title": "Main menu",
            "inventory": "Inventory",
            "game_over": "Game over"},
 }
@@ -969,6 +971,7 @@ def worded_pictures(img, code):
     for name, label in words["buttons"]:
         save(button(label), os.path.join(folder, "button_%s_n.png" % name))
     save(button(words["resume"]), os.path.join(folder, "button_resume_n.png"))
+    save(button(words["title"]), os.path.join(folder, "button_title_n.png"))
     save(button(dict(words["buttons"])["load"], greyed=True), os.path.join(folder, "button_load_off.png"))
     save(inventory(words["inventory"]), os.path.join(folder, "inv.png"))
     save(game_over(words["game_over"]), os.path.join(folder, "game_over.png"))

@@ -153,6 +153,10 @@ std::optional<Action> applyEvent(const SDL_Event& event, GameState& state, Input
         if (action) {
             take(event.key.repeat != 0 ? InputEvent::Kind::repeat : InputEvent::Kind::press, static_cast<int>(*action));
         }
+        if (const std::optional<Action> fixed =
+                fixedActionBesides(bindings, event.key.keysym.sym, (event.key.keysym.mod & KMOD_ALT) != 0)) {
+            applyAction(*fixed, true, event.key.repeat != 0, state, input);
+        }
         return action;
     }
     case SDL_KEYUP:

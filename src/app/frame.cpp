@@ -9,6 +9,7 @@
 #include "play/display_step.h"
 #include "play/elf_step.h"
 #include "play/feedback_step.h"
+#include "play/frozen_step.h"
 #include "app/lifecycle.h"
 #include "play/game_over.h"
 #include "play/gamepad_step.h"
@@ -25,8 +26,8 @@
 
 namespace {
 
-// Runs only while neither the inventory nor the pause menu is open; otherwise the world is
-// frozen and neither the hero nor the elves are drawn.
+// Runs only while neither the inventory, the pause menu nor the help is open; otherwise the
+// world is frozen and drawn dimmed as it stood.
 void worldStep(Game& game)
 {
     countPlayedFrame(game);
@@ -55,6 +56,10 @@ void playingFrame(Game& game)
     SDL_SetRenderDrawColor(gRenderer, 128, 128, 128, 0);
     setCursor(game.cursors, CursorKind::standard);
     game.world.map.render();
+    const bool frozen = game.state.inventoryOpen || game.state.paused || game.state.helpOpen;
+    if (frozen) {
+        drawFrozenWorld(game);
+    }
     if (game.state.inventoryOpen) {
         inventoryStep(game, !game.state.paused && !game.state.helpOpen);
         if (game.state.paused) {

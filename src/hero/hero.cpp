@@ -171,6 +171,17 @@ void Hero::followRoute(bool press, const std::string& route)
     }
 }
 
+void Hero::drawStill() const
+{
+    switch (facing) {
+    case facingLeft: walkLeft.draw(); break;
+    case facingRight: walkRight.draw(); break;
+    case facingUp: walkUp.draw(); break;
+    case facingDown: walkDown.draw(); break;
+    default: walkDown.frames.empty() ? void() : walkDown.frames[0].draw(); break;
+    }
+}
+
 void Hero::render()
 {
     Animation* shown = nullptr;

@@ -39,6 +39,9 @@ struct Hero {
     void followRoute(bool press, const std::string& route);
     // Advances and draws the animation of the facing; an idle hero rewinds all four.
     void render();
+    // The picture render last showed, where the hero stands, with nothing advanced: the frozen
+    // world under the pause menu, the inventory and the help.
+    void drawStill() const;
     // The picture render() drew last: the facing's, or the idle pose.
     const Sprite& shownPicture() const;
 

@@ -31,6 +31,14 @@ std::optional<Action> actionOfKey(const KeyBindings& bindings, SDL_Keycode key, 
     return fixedAction(key, altHeld);
 }
 
+std::optional<Action> fixedActionBesides(const KeyBindings& bindings, SDL_Keycode key, bool altHeld)
+{
+    if (!actionOfPress(bindings, key, altHeld)) {
+        return std::nullopt;
+    }
+    return fixedAction(key, altHeld);
+}
+
 std::vector<Action> actionsOfRelease(const KeyBindings& bindings, SDL_Keycode key)
 {
     std::vector<Action> ended;

@@ -8,21 +8,21 @@
 #include "gfx/sprite.h"
 #include "input/key_bindings.h"
 
-// Everything the player can do with a key, a button or the pointer. The first nine are the
-// bindable keyboard actions, in KeyAction's order; the rest have fixed keys: the left button
-// (and a controller's A) for `click`, F2 for the settings panel, the arrows and Enter for the
-// panel's rows.
+// Everything the player can do with a key, a button or the pointer. The first thirteen are the
+// bindable keyboard actions, in KeyAction's order (the walk's four held by a controller's D-pad
+// and left stick too); the rest have fixed keys: the left button (and a controller's A) for
+// `click`, F2 for the settings panel, the arrows and Enter for the menus and the panel's rows.
 enum class Action {
-    inventory, routeOverlay, pause, space, help, fullscreen, mute, screenshot, drink,
-    click, settings, up, down, left, right, confirm,
+    inventory, routeOverlay, pause, space, help, fullscreen, mute, screenshot, drink, walkUp, walkDown, walkLeft,
+    walkRight, click, settings, up, down, left, right, confirm,
 };
-inline constexpr int actionCount = 16;
+inline constexpr int actionCount = 20;
 
 constexpr Action actionOf(KeyAction action)
 {
     return static_cast<Action>(static_cast<int>(action));
 }
-static_assert(actionOf(KeyAction::drink) == Action::drink && keyActionCount == 9);
+static_assert(actionOf(KeyAction::walkRight) == Action::walkRight && keyActionCount == 13);
 
 // One action in one frame. A press and its release in the same frame's events (a tap: a touchpad,
 // an on-screen keyboard, a remote desktop, a script) count as a press held for that frame; the
@@ -60,6 +60,10 @@ struct InputState {
     int pressX = 0;  // where the pointer stood when the latest left press began
     int pressY = 0;
     bool cursorBlocked = false;  // recomputed by every world step
+    // Where the controllers' D-pad and left stick point the walk this frame: -1, 0 or 1 on each
+    // axis (the walk keys' actions hold the keyboard's share).
+    int padWalkX = 0;
+    int padWalkY = 0;
     std::array<ActionState, actionCount> actions{};
     // The open settings panel's arrows and Enter of this frame, in the order they came.
     std::vector<Action> panelKeys;
@@ -75,6 +79,10 @@ struct InputState {
 // The action a key press stands for: a bound key through the bindings, else one of the fixed
 // keys (F2, the arrows, Enter and Keypad Enter without Alt). None for any other key.
 std::optional<Action> actionOfKey(const KeyBindings& bindings, SDL_Keycode key, bool altHeld);
+// A bound key that is a fixed key as well (an arrow the walk has): its fixed action, which a
+// press gives beside the bound one, so the arrows walk the hero in play and the menus' buttons
+// while a menu is open. None for every other key.
+std::optional<Action> fixedActionBesides(const KeyBindings& bindings, SDL_Keycode key, bool altHeld);
 
 // The actions a key's release ends: every action the key is bound to, with Alt or without
 // (the modifiers held at the release do not matter), and its fixed action.

@@ -9,7 +9,9 @@ namespace {
 
 constexpr KeyAction allActions[keyActionCount] = {KeyAction::inventory, KeyAction::routeOverlay, KeyAction::pause,
                                                   KeyAction::space,     KeyAction::help,         KeyAction::fullscreen,
-                                                  KeyAction::mute,      KeyAction::screenshot,   KeyAction::drink};
+                                                  KeyAction::mute,      KeyAction::screenshot,   KeyAction::drink,
+                                                  KeyAction::walkUp,    KeyAction::walkDown,     KeyAction::walkLeft,
+                                                  KeyAction::walkRight};
 
 const char* settingWord(KeyAction action)
 {
@@ -23,6 +25,10 @@ const char* settingWord(KeyAction action)
     case KeyAction::mute: return "mute";
     case KeyAction::screenshot: return "screenshot";
     case KeyAction::drink: return "drink";
+    case KeyAction::walkUp: return "walk_up";
+    case KeyAction::walkDown: return "walk_down";
+    case KeyAction::walkLeft: return "walk_left";
+    case KeyAction::walkRight: return "walk_right";
     }
     return "";
 }
@@ -84,9 +90,9 @@ bool modifierKey(SDL_Keycode key)
     }
 }
 
-bool keyReserved(const KeyChord& chord)
+bool keyReserved(const KeyChord& chord, KeyAction action)
 {
-    if (modifierKey(chord.key)) {
+    if (keyReservedForAll(chord)) {
         return true;
     }
     switch (chord.key) {
@@ -94,6 +100,18 @@ bool keyReserved(const KeyChord& chord)
     case SDLK_DOWN:
     case SDLK_LEFT:
     case SDLK_RIGHT:
+        return !chord.alt && !walkAction(action);
+    default:
+        return false;
+    }
+}
+
+bool keyReservedForAll(const KeyChord& chord)
+{
+    if (modifierKey(chord.key)) {
+        return true;
+    }
+    switch (chord.key) {
     case SDLK_RETURN:
     case SDLK_KP_ENTER:
     case SDLK_F2:
@@ -105,7 +123,7 @@ bool keyReserved(const KeyChord& chord)
 
 BindResult bindKey(KeyBindings& bindings, KeyAction action, int place, const KeyChord& chord)
 {
-    if (chord.empty() || keyReserved(chord) || place < 0 || place >= keysPerAction) {
+    if (chord.empty() || keyReserved(chord, action) || place < 0 || place >= keysPerAction) {
         return BindResult::refused;
     }
     KeyChord& target = bindings.of(action)[static_cast<size_t>(place)];
@@ -120,6 +138,11 @@ BindResult bindKey(KeyBindings& bindings, KeyAction action, int place, const Key
             }
             const bool onlyKey = keys[0].empty() || keys[1].empty();
             if (target.empty() && other != action && onlyKey) {
+                return BindResult::refused;
+            }
+            // The swap would hand this place's key to an action that may not have it (an
+            // arrow to anything but the walk).
+            if (!target.empty() && keyReserved(target, other)) {
                 return BindResult::refused;
             }
             std::swap(held, target);
@@ -154,7 +177,7 @@ bool keyChordFromName(const std::string& name, KeyChord& chord)
         keyName = name.substr(4);
     }
     read.key = SDL_GetKeyFromName(keyName.c_str());
-    if (read.key == SDLK_UNKNOWN || keyReserved(read)) {
+    if (read.key == SDLK_UNKNOWN || keyReservedForAll(read)) {
         return false;
     }
     chord = read;
@@ -199,7 +222,7 @@ std::string bindingsFault(const KeyBindings& bindings)
             if (chord.empty()) {
                 continue;
             }
-            if (keyReserved(chord)) {
+            if (keyReserved(chord, action)) {
                 return keyChordName(chord) + " cannot be bound";
             }
             for (const KeyAction other : allActions) {

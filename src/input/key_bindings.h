@@ -6,8 +6,18 @@
 #include <string>
 
 // Every keyboard action of the game, in the order the bindings page lists them.
-enum class KeyAction { inventory, routeOverlay, pause, space, help, fullscreen, mute, screenshot, drink };
-inline constexpr int keyActionCount = 9;
+enum class KeyAction {
+    inventory, routeOverlay, pause, space, help, fullscreen, mute, screenshot, drink, walkUp, walkDown, walkLeft, walkRight,
+};
+inline constexpr int keyActionCount = 13;
+
+// The four that walk the hero a cell at a time. They alone may have the arrows: the arrows
+// still walk the menus and work the settings panel while those are open.
+constexpr bool walkAction(KeyAction action)
+{
+    return action == KeyAction::walkUp || action == KeyAction::walkDown || action == KeyAction::walkLeft ||
+           action == KeyAction::walkRight;
+}
 inline constexpr int keysPerAction = 2;  // a first key, always set, and an optional second one
 
 // One key, pressed with Alt or without. A key bound without Alt works with any modifiers held
@@ -24,7 +34,8 @@ using ActionKeys = std::array<KeyChord, keysPerAction>;
 
 // The default keys: Tab and i, t, Esc, Space, F1, F11 and Alt+Enter, M, Q to drink a potion, and for a screenshot
 // F12 and Print Screen (the desktop often keeps Print Screen for itself; where it leaves it, it
-// is the game's). A browser keeps F12 and Print Screen: the page's screenshot is P.
+// is the game's). A browser keeps F12 and Print Screen: the page's screenshot is P. The walk:
+// the arrows and W, S, A, D.
 constexpr ActionKeys defaultKeysOf(KeyAction action)
 {
     switch (action) {
@@ -41,6 +52,10 @@ constexpr ActionKeys defaultKeysOf(KeyAction action)
     case KeyAction::screenshot: return {KeyChord{SDLK_F12}, KeyChord{SDLK_PRINTSCREEN}};
 #endif
     case KeyAction::drink: return {KeyChord{SDLK_q}, KeyChord{}};
+    case KeyAction::walkUp: return {KeyChord{SDLK_UP}, KeyChord{SDLK_w}};
+    case KeyAction::walkDown: return {KeyChord{SDLK_DOWN}, KeyChord{SDLK_s}};
+    case KeyAction::walkLeft: return {KeyChord{SDLK_LEFT}, KeyChord{SDLK_a}};
+    case KeyAction::walkRight: return {KeyChord{SDLK_RIGHT}, KeyChord{SDLK_d}};
     }
     return {};
 }
@@ -53,6 +68,8 @@ struct KeyBindings {
         defaultKeysOf(KeyAction::help),      defaultKeysOf(KeyAction::fullscreen),
         defaultKeysOf(KeyAction::mute),      defaultKeysOf(KeyAction::screenshot),
         defaultKeysOf(KeyAction::drink),
+        defaultKeysOf(KeyAction::walkUp),    defaultKeysOf(KeyAction::walkDown),
+        defaultKeysOf(KeyAction::walkLeft),  defaultKeysOf(KeyAction::walkRight),
     };
 
     ActionKeys& of(KeyAction action) { return keys[static_cast<size_t>(action)]; }
@@ -67,8 +84,10 @@ std::optional<KeyAction> actionOfPress(const KeyBindings& bindings, SDL_Keycode 
 // Alt, Ctrl, Shift, the system keys and AltGr: never a key of their own, only part of a chord.
 bool modifierKey(SDL_Keycode key);
 // Keys that cannot be bound: the modifiers themselves (Alt makes chords) and the keys the
-// settings panel is worked with (arrows, Enter, F2), bare.
-bool keyReserved(const KeyChord& chord);
+// settings panel is worked with (arrows, Enter, F2), bare; the arrows can be the walk's.
+bool keyReserved(const KeyChord& chord, KeyAction action);
+// Keys no action can have: as above, with the arrows allowed.
+bool keyReservedForAll(const KeyChord& chord);
 
 // What a binding did.
 enum class BindResult { bound, unchanged, refused };

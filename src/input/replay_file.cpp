@@ -11,8 +11,8 @@ constexpr std::string_view magic = "quendrath replay ";
 // The actions by name, in the game's order: a replay numbers its presses by the list in its own
 // header, so a game that orders its actions otherwise still reads them as they were meant.
 constexpr const char* actionNames[] = {
-    "inventory", "route_overlay", "pause", "space", "help", "fullscreen", "mute", "screenshot", "drink",
-    "click",     "settings",      "up",    "down",  "left", "right",      "confirm",
+    "inventory", "route_overlay", "pause", "space", "help", "fullscreen", "mute", "screenshot", "drink", "walk_up",
+    "walk_down", "walk_left", "walk_right", "click", "settings", "up", "down", "left", "right", "confirm",
 };
 static_assert(sizeof actionNames / sizeof actionNames[0] == actionCount, "every action has its name");
 constexpr int pictureWidth = 800;  // the pointer stays on the game's picture

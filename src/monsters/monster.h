@@ -23,6 +23,8 @@ struct Monster {
     bool alive() const { return hitPoints > 0; }
     // The picture of the previous step: the running walk while chasing, else frame 0.
     void render();
+    // The picture of its last step, nothing advanced: the frozen world.
+    void drawStill() const { animation.draw(); }
 };
 
 Monster buildMonster(const Animation& animation, int x, int y);

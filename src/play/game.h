@@ -71,6 +71,7 @@ struct Game {
     std::string route;  // the stored route string, the latest search result; the hero follows it
     int routedPress = 0;  // the left press (its pressCount) the latest route was searched for
     LastClick lastClick;
+    bool keyWalking = false;  // the hero walks a step the walk keys asked for (play/key_walk.h)
     RouteSearch routeSearch;
 
     Animation warpAnimation;
@@ -85,7 +86,7 @@ struct Game {
     Feedback feedback;  // flashes, a fall's fade and the portal's veil: drawing only
     MainMenu menu;
     MenuFocus mainMenuFocus;   // the keyboard's walk through New game, Load, Exit
-    MenuFocus pauseMenuFocus;  // and through Save, Exit
+    MenuFocus pauseMenuFocus;  // and through Resume, Main menu, Load, Save, Exit
     Hud hud;
     Notice notice;  // what the latest Save came to, for a moment
     bool saveBeingKept = false;      // a Save written; its notice waits for the browser's store

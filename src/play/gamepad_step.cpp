@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <optional>
 
 #include "play/game.h"
@@ -54,6 +55,9 @@ void letGo(OpenController& open, std::vector<PadChange>& changes)
     if (open.spaceHeld) {
         changes.push_back(PadChange{Action::space, false});
         open.spaceHeld = false;
+    }
+    for (bool& held : open.dpadHeld) {
+        held = false;
     }
 }
 
@@ -111,6 +115,8 @@ void buttonChanges(Game& game, const SDL_ControllerButtonEvent& button, bool dow
         }
     };
     if (const std::optional<Action> arrow = arrowOf(button.button)) {
+        // Held for the walk as long as the button is; a press for the menus' walk.
+        open->dpadHeld[static_cast<int>(*arrow) - static_cast<int>(Action::up)] = down;
         if (down) {
             changes.push_back(PadChange{*arrow, true});
             changes.push_back(PadChange{*arrow, false});
@@ -155,15 +161,17 @@ void buttonChanges(Game& game, const SDL_ControllerButtonEvent& button, bool dow
     }
 }
 
-// The strongest push of the open controllers' left sticks, each axis -1..1.
-void strongestPush(const Game& game, double& x, double& y)
+// The strongest push of the open controllers' left (or right) sticks, each axis -1..1.
+void strongestPush(const Game& game, bool right, double& x, double& y)
 {
     x = 0;
     y = 0;
     double strongest = 0;
+    const auto axisX = right ? SDL_CONTROLLER_AXIS_RIGHTX : SDL_CONTROLLER_AXIS_LEFTX;
+    const auto axisY = right ? SDL_CONTROLLER_AXIS_RIGHTY : SDL_CONTROLLER_AXIS_LEFTY;
     for (const OpenController& open : game.gamepad.controllers) {
-        const double px = SDL_GameControllerGetAxis(open.controller, SDL_CONTROLLER_AXIS_LEFTX) / 32767.0;
-        const double py = SDL_GameControllerGetAxis(open.controller, SDL_CONTROLLER_AXIS_LEFTY) / 32767.0;
+        const double px = SDL_GameControllerGetAxis(open.controller, axisX) / 32767.0;
+        const double py = SDL_GameControllerGetAxis(open.controller, axisY) / 32767.0;
         const double strength = std::hypot(px, py);
         if (strength > strongest) {
             strongest = strength;
@@ -171,6 +179,36 @@ void strongestPush(const Game& game, double& x, double& y)
             y = py;
         }
     }
+}
+
+// Whether the world step runs this frame: play with nothing over it.
+bool worldRuns(const GameState& state)
+{
+    return state.playing() && !state.paused && !state.inventoryOpen && !state.helpOpen && !state.slotListOpen;
+}
+
+// The walk the controllers point this frame: every held D-pad arrow, and a left stick pushed
+// beyond its dead zone, in the eighth of the circle it points into.
+void padWalk(const Game& game, int& walkX, int& walkY)
+{
+    walkX = 0;
+    walkY = 0;
+    for (const OpenController& open : game.gamepad.controllers) {
+        walkY += int(open.dpadHeld[1]) - int(open.dpadHeld[0]);
+        walkX += int(open.dpadHeld[3]) - int(open.dpadHeld[2]);
+    }
+    double x = 0;
+    double y = 0;
+    strongestPush(game, false, x, y);
+    const double push = std::hypot(x, y);
+    if (push > stickDeadZone) {
+        // Beyond 22.5 degrees of an axis the other axis counts too: eight ways, as the search's.
+        const double diagonal = std::sin(std::numbers::pi / 8);
+        walkX += (x > push * diagonal) - (x < -push * diagonal);
+        walkY += (y > push * diagonal) - (y < -push * diagonal);
+    }
+    walkX = std::clamp(walkX, -1, 1);
+    walkY = std::clamp(walkY, -1, 1);
 }
 
 }  // namespace
@@ -217,15 +255,22 @@ void stepGamepad(Game& game)
     pad.frame += 1;
     std::erase_if(pad.warps, [&](const PointerWarp& warp) { return pad.frame - warp.frame > warpEchoFrames; });
 
+    InputState& input = game.input;
+    const bool walking = worldRuns(game.state);
+    if (walking) {
+        padWalk(game, input.padWalkX, input.padWalkY);
+    } else {
+        input.padWalkX = 0;
+        input.padWalkY = 0;
+    }
     double x = 0;
     double y = 0;
-    strongestPush(game, x, y);
+    strongestPush(game, walking, x, y);
     const double push = std::min(1.0, std::hypot(x, y));
     if (push <= stickDeadZone) {
         pad.pushedFrames = 0;
         return;
     }
-    InputState& input = game.input;
     if (!pad.stickOwnsPointer) {
         // From the middle of the pixel the mouse left it on.
         pad.pointerX = input.mouseX + 0.5;

@@ -15,6 +15,8 @@ struct OpenController {
     SDL_JoystickID id = -1;
     bool leftButtonHeld = false;  // A
     bool spaceHeld = false;       // X
+    // The D-pad's arrows held: up, down, left, right.
+    bool dpadHeld[4] = {false, false, false, false};
 };
 
 // A place the game moved the system pointer to; the motion event that comes back from it is
@@ -63,9 +65,11 @@ std::vector<PadChange> gamepadChanges(Game& game, const SDL_Event& event);
 // passed over); otherwise the mouse takes the pointer back.
 bool isOwnPointerWarp(Game& game, const SDL_Event& event);
 
-// After the events of a frame: the left stick of every open controller moves the pointer by
-// one frame's worth, and a pointer moved this way is seen as a mouse motion is (in the menu it
-// lets go of a press, as any motion there does). The system pointer is moved there too.
+// After the events of a frame: while the world runs (play with nothing over it) the D-pad and
+// the left stick walk the hero, a cell at a time, and the right stick moves the pointer; in
+// the menus and over the overlays the left stick moves the pointer. A pointer moved this way
+// is seen as a mouse motion is (in the menu it lets go of a press, as any motion there does),
+// and the system pointer is moved there too.
 void stepGamepad(Game& game);
 
 // Closes every open controller (before the game controller layer shuts down).

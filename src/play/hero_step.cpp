@@ -4,6 +4,7 @@
 
 #include "gfx/renderer.h"
 #include "play/game.h"
+#include "play/key_walk.h"
 
 namespace {
 
@@ -79,6 +80,9 @@ void drawWalkIndicators(Game& game)
 
 void moveHero(Game& game)
 {
+    if (walkByKeys(game)) {
+        return;
+    }
     InputState& input = game.input;
     if (game.lastClick.sameCell()) {
         if (game.hero.walkDirect(input.live(Action::click), input.mouseX, input.mouseY, input.cursorBlocked)) {

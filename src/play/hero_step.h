@@ -10,5 +10,6 @@ struct Game;
 void requestRoute(Game& game);
 // The destination marker and, with t, the route overlay; only while the hero walks.
 void drawWalkIndicators(Game& game);
-// A direct walk when the press was inside the hero's own cell, else route following.
+// The walk keys' step while they are held (play/key_walk.h); else a direct walk when the press
+// was inside the hero's own cell, else route following.
 void moveHero(Game& game);

@@ -36,6 +36,7 @@ void applyLanguage(Game& game, Language language)
     replacePicture(menu.exitButton.normal, language, "button_exit_n.png");
     if (menu.slotPicturesLoaded) {
         replacePicture(menu.resumeButton.normal, language, "button_resume_n.png");
+        replacePicture(menu.titleButton.normal, language, "button_title_n.png");
         replacePicture(menu.loadButtonOff, language, "button_load_off.png");
     }
     replacePicture(game.hud.inventoryPanel, language, "inv.png");

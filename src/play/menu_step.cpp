@@ -33,11 +33,15 @@ void menuFrame(Game& game)
         startNewGame(game);
         playClick(game.audio);
     }
+    // Load and Exit stand elsewhere in the pause menu and on the game-over screen, which can
+    // come before the title now.
+    menu.loadButton.moveTo(buttonLeft(menu.highlight), loadButtonY);
     if (showLoadButton(game, menu.loadButton, menuPointer(game), focus.focused == 1, keyed == 1)) {
         usePress(game.input, Action::click);
         openSlotList(game, SlotListMode::load);
         playClick(game.audio);
     }
+    menu.exitButton.moveTo(buttonLeft(menu.highlight), exitButtonY);
     if (menu.exitButton.show(menuPointer(game), focus.focused == 2) || keyed == 2) {
         usePress(game.input, Action::click);
         game.state.running = false;

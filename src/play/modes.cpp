@@ -28,6 +28,7 @@ void stillWorld(Game& game)
     game.route.clear();
     game.markerPlaced = false;
     game.lastClick = LastClick{};
+    game.keyWalking = false;
     for (Monster* elf : {&game.elfA, &game.elfB}) {
         elf->chasing = false;
         elf->hitTimer = 0;

@@ -1,30 +1,51 @@
 #include "play/pause_step.h"
 
 #include "play/game.h"
+#include "play/modes.h"
 #include "play/save_step.h"
 #include "play/settings_step.h"
 #include "play/slots_step.h"
 #include "ui/pause_menu.h"
 
+namespace {
+
+// The keyboard's walk, top to bottom as they stand.
+enum PauseButton { resume, title, load, save, exitGame, pauseButtonCount };
+
+}  // namespace
+
 void pauseFrame(Game& game)
 {
     MainMenu& menu = game.menu;
     loadSlotPictures(game);
-    // The keyboard's (or the D-pad's) walk over Resume, Save and Exit: the button it stands on
-    // shows as hovered, and Enter presses it as a click would.
+    // The keyboard's (or the D-pad's) walk over the buttons: the button it stands on shows as
+    // hovered, and Enter presses it as a click would.
     MenuFocus& focus = game.pauseMenuFocus;
-    const int keyed = walkMenu(focus, menuKeys(game), 3, game.input.mouseX, game.input.mouseY);
+    const int keyed = walkMenu(focus, menuKeys(game), pauseButtonCount, game.input.mouseX, game.input.mouseY);
     if (keyed >= 0) {
         usePress(game.input, Action::confirm);
     }
     // Each button's press is used up: held on after the menu closes, it does not walk the hero
     // toward where the button was, and it presses no button below it.
-    if (menu.resumeButton.show(menuPointer(game), focus.focused == 0) || keyed == 0) {
+    if (menu.resumeButton.show(menuPointer(game), focus.focused == resume) || keyed == resume) {
         usePress(game.input, Action::click);
         game.state.paused = false;
         playClick(game.audio);
     }
-    if (menu.saveButton.show(menuPointer(game), focus.focused == 1) || keyed == 1) {
+    bool leftForTitle = false;
+    if (menu.titleButton.show(menuPointer(game), focus.focused == title) || keyed == title) {
+        usePress(game.input, Action::click);
+        playClick(game.audio);
+        leftForTitle = true;
+    }
+    // The main menu's Load, moved here; greyed as there while no slot holds a save.
+    menu.loadButton.moveTo(buttonLeft(menu.highlight), pauseLoadY);
+    if (showLoadButton(game, menu.loadButton, menuPointer(game), focus.focused == load, keyed == load)) {
+        usePress(game.input, Action::click);
+        openSlotList(game, SlotListMode::load);
+        playClick(game.audio);
+    }
+    if (menu.saveButton.show(menuPointer(game), focus.focused == save) || keyed == save) {
         usePress(game.input, Action::click);
         openSlotList(game, SlotListMode::save);
         playClick(game.audio);
@@ -32,7 +53,7 @@ void pauseFrame(Game& game)
     menu.exitButton.moveTo(buttonLeft(menu.highlight), pauseExitButtonY);
     // Exit ends the run after this frame; the frame's last step writes the autosave, so
     // nothing is lost and nothing needs confirming.
-    if (menu.exitButton.show(menuPointer(game), focus.focused == 2) || keyed == 2) {
+    if (menu.exitButton.show(menuPointer(game), focus.focused == exitGame) || keyed == exitGame) {
         usePress(game.input, Action::click);
         game.state.running = false;
         playClick(game.audio);
@@ -41,4 +62,10 @@ void pauseFrame(Game& game)
         menuSettingsStep(game, false);
     }
     slotListStep(game);
+    // Last, once every button has been drawn over the frozen world: the title from the next
+    // frame on. A run that ends in this same frame (Exit, a window close) keeps its game in the
+    // autosave either way.
+    if (leftForTitle && game.state.playing()) {
+        returnToTitle(game);
+    }
 }

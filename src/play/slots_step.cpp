@@ -110,6 +110,9 @@ void loadSlotPictures(Game& game)
     const Language language = game.hud.language;
     menu.resumeButton = buildButton(menu.highlight, wordedPicturePath(language, "button_resume_n.png"), resumeButtonY,
                                     language == Language::english ? "Resume" : "\xCF\xF0\xEE\xE4\xEE\xEB\xE6\xE8\xF2\xFC");
+    menu.titleButton = buildButton(menu.highlight, wordedPicturePath(language, "button_title_n.png"), titleButtonY,
+                                   language == Language::english ? "Main menu"
+                                                                 : "\xC3\xEB\xE0\xE2\xED\xEE\xE5 \xEC\xE5\xED\xFE");
     loadTexture(wordedPicturePath(language, "button_load_off.png"), menu.loadButtonOff);
     menu.slotPicturesLoaded = true;
 }
@@ -122,6 +125,9 @@ void openSlotList(Game& game, SlotListMode mode)
     SlotSummary summaries[playerSlotCount + 1];
     readSlotSummaries(game, summaries);
     fillSlotList(game.slotList, mode, summaries, textsFor(game.hud.language), playerTimeConventions());
+    // The list opens on its first row; the pointer where it rests takes the focus once it moves.
+    game.slotList.lastPointerX = game.input.mouseX;
+    game.slotList.lastPointerY = game.input.mouseY;
     // The list is drawn in the frame that opens it, before the overlays' step names the keys:
     // its footer names the pause key as bound from that first frame.
     nameBoundKeys(game);

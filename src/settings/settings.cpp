@@ -248,6 +248,22 @@ void finishKeys(KeyBindings& keys, const std::vector<bool>& unread, std::vector<
             keys.of(action) = defaultKeysOf(action);
         }
     }
+    // A file from before the walk keys may give W, A, S or D to another action: that action
+    // keeps it, and the walk, still on its default keys, makes do with its arrow.
+    for (const KeyAction walk : {KeyAction::walkUp, KeyAction::walkDown, KeyAction::walkLeft, KeyAction::walkRight}) {
+        ActionKeys& own = keys.of(walk);
+        if (own != defaultKeysOf(walk)) {
+            continue;
+        }
+        for (int a = 0; a < keyActionCount; ++a) {
+            const auto other = static_cast<KeyAction>(a);
+            for (const KeyChord& held : keys.of(other)) {
+                if (other != walk && !held.empty() && held == own[1]) {
+                    own[1] = KeyChord{};
+                }
+            }
+        }
+    }
     const std::string fault = bindingsFault(keys);
     if (!fault.empty()) {
         keys = KeyBindings{};

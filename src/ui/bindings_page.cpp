@@ -29,6 +29,10 @@ constexpr PageTexts russianTexts = {
         "\xC1\xE5\xE7 \xE7\xE2\xF3\xEA\xE0",                      // Без звука
         "\xD1\xED\xE8\xEC\xEE\xEA \xFD\xEA\xF0\xE0\xED\xE0",  // Снимок экрана
         "\xC2\xFB\xEF\xE8\xF2\xFC \xE7\xE5\xEB\xFC\xE5",          // Выпить зелье
+        "\xD8\xE0\xE3 \xE2\xE2\xE5\xF0\xF5",  // Шаг вверх
+        "\xD8\xE0\xE3 \xE2\xED\xE8\xE7",  // Шаг вниз
+        "\xD8\xE0\xE3 \xE2\xEB\xE5\xE2\xEE",  // Шаг влево
+        "\xD8\xE0\xE3 \xE2\xEF\xF0\xE0\xE2\xEE",  // Шаг вправо
     },
     "\xCF\xEE \xF3\xEC\xEE\xEB\xF7\xE0\xED\xE8\xFE",  // По умолчанию
     "\xC2\xFB\xE1\xE5\xF0\xE8\xF2\xE5 \xEC\xE5\xF1\xF2\xEE \xE8 \xED\xE0\xE6\xEC\xE8\xF2\xE5 "
@@ -43,7 +47,7 @@ constexpr PageTexts englishTexts = {
     "Keys",
     "Keys",
     {"Inventory", "Route overlay", "Pause", "Warp, restart", "Help", "Full screen", "Mute", "Screenshot",
-     "Drink a potion"},
+     "Drink a potion", "Walk up", "Walk down", "Walk left", "Walk right"},
     "Defaults",
     "Choose a place and press a key",
     "Cancelled: the key is unchanged",
@@ -64,8 +68,9 @@ constexpr int entryWidth = 176;
 constexpr int entryHeight = 28;
 constexpr int closeSize = 24;
 
-constexpr int rowTop = 60;     // the first row's top, from the panel's
-constexpr int rowPitch = 36;
+// Twelve rows and the defaults button above the footer.
+constexpr int rowTop = 50;     // the first row's top, from the panel's
+constexpr int rowPitch = 29;
 constexpr int labelLeft = 32;  // from the panel's left edge
 constexpr int placeLeft[keysPerAction] = {210, 420};
 constexpr int placeWidth = 200;

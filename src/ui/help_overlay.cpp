@@ -37,10 +37,45 @@ void loadHelpOverlay(HelpOverlay& help, const Texts& texts, const KeyBindings& b
     help.loaded = true;
 }
 
+namespace {
+
+// The walk's one line for its four actions: as written while they have their default keys,
+// else each place's four keys (up, left, down, right) in a row.
+std::string walkLineKeys(const HelpLine& line, const Texts& texts, const KeyBindings& bindings)
+{
+    constexpr KeyAction walks[] = {KeyAction::walkUp, KeyAction::walkLeft, KeyAction::walkDown, KeyAction::walkRight};
+    bool defaults = true;
+    for (const KeyAction walk : walks) {
+        defaults = defaults && bindings.of(walk) == defaultKeysOf(walk);
+    }
+    if (defaults) {
+        return line.keys;
+    }
+    std::string text;
+    for (int place = 0; place < keysPerAction; ++place) {
+        std::string row;
+        for (const KeyAction walk : walks) {
+            const KeyChord& chord = bindings.of(walk)[static_cast<size_t>(place)];
+            if (!chord.empty()) {
+                row += (row.empty() ? "" : " ") + shownKeyName(chord, texts.language);
+            }
+        }
+        if (!row.empty()) {
+            text += (text.empty() ? "" : texts.keysOr) + row;
+        }
+    }
+    return text;
+}
+
+}  // namespace
+
 std::string helpLineKeys(const HelpLine& line, const Texts& texts, const KeyBindings& bindings)
 {
     if (!line.boundTo) {
         return line.keys;
+    }
+    if (walkAction(*line.boundTo)) {
+        return walkLineKeys(line, texts, bindings);
     }
     std::string text;
     for (const KeyChord& chord : bindings.of(*line.boundTo)) {

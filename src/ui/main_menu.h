@@ -20,9 +20,10 @@ struct MainMenu {
     Button newGameButton;
     Button loadButton;
     Button exitButton;
-    // Resume above Save in the pause menu, and Load greyed while no slot holds a save; loaded on
-    // the first frame, not in start-up, which loads its own fixed list of files.
+    // Resume and Main menu in the pause menu, and Load greyed while no slot holds a save; loaded
+    // on the first frame, not in start-up, which loads its own fixed list of files.
     Button resumeButton;
+    Button titleButton;
     Sprite loadButtonOff;
     bool slotPicturesLoaded = false;
     int colorLevel = 255;
@@ -43,7 +44,11 @@ inline constexpr int saveButtonY = 250;
 inline constexpr int newGameButtonY = 280;
 inline constexpr int loadButtonY = 330;
 inline constexpr int exitButtonY = 380;
-inline constexpr int resumeButtonY = 200;    // pause menu, above Save
+// The pause menu, top to bottom: Resume, Main menu, Load, then Save and Exit where they have
+// always stood (Exit moves up beside Save, pause_menu.h).
+inline constexpr int resumeButtonY = 100;
+inline constexpr int titleButtonY = 150;
+inline constexpr int pauseLoadY = 200;
 inline constexpr int gameOverLoadY = 380;    // game over, under the hint to press Space
 inline constexpr int menuMusicVolume = 50;
 inline constexpr int clickVolume = 50;

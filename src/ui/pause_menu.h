@@ -1,4 +1,4 @@
 #pragma once
 
-// The pause menu shows the main menu's Save and Exit buttons; Exit moves up beside Save.
+// The pause menu shows the main menu's Save, Load and Exit buttons; Exit moves up beside Save.
 inline constexpr int pauseExitButtonY = 300;

@@ -270,6 +270,9 @@ SlotAction showSlotList(SlotList& list, const PointerView& pointer)
     list.panel.draw();
     list.title.draw();
     list.footer.draw();
+    const bool pointerMoved = pointer.x != list.lastPointerX || pointer.y != list.lastPointerY;
+    list.lastPointerX = pointer.x;
+    list.lastPointerY = pointer.y;
     SlotAction action;
     if (list.confirming >= 0) {
         list.question.draw();
@@ -287,11 +290,11 @@ SlotAction showSlotList(SlotList& list, const PointerView& pointer)
         for (int n = 0; n < 2; ++n) {
             const Button& button = *buttons[n];
             const bool hovered = button.hovered(pointer.x, pointer.y);
-            if (hovered) {
+            if (hovered && pointerMoved) {
                 list.focused = n;
             }
             button.normal.draw();
-            if (hovered || list.focused == n) {
+            if (list.focused == n) {
                 button.hover.draw();
             }
             labels[n]->draw();
@@ -304,7 +307,7 @@ SlotAction showSlotList(SlotList& list, const PointerView& pointer)
             const SlotRow& row = list.rows[n];
             const Sprite area = slotRowArea(list, n);
             const bool hovered = pointInside(area, pointer.x, pointer.y);
-            if (hovered) {
+            if (hovered && pointerMoved) {
                 list.focused = n;
             }
             if (list.focused == n) {

@@ -41,6 +41,10 @@ struct SlotList {
     int rowCount = 0;
     // The row the keyboard or the gamepad works on, drawn as hovered; the mouse moves it too.
     int focused = 0;
+    // Where the pointer stood on the list's last frame: only a pointer that moves takes the
+    // focus, so a mouse resting over a row does not hold it against the keys.
+    int lastPointerX = -2;
+    int lastPointerY = -2;
     // The row whose overwrite waits for Yes or No, or -1 while the list shows.
     int confirming = -1;
 

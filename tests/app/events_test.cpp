@@ -124,7 +124,7 @@ std::vector<EventCase> cases()
          stateFor(Shown::gameOver), space},
         {"Space tapped is a press this frame", Shown::playing, {keyDownEvent(SDLK_SPACE), keyUpEvent(SDLK_SPACE)}, play,
          space},
-        {"other keys are ignored", Shown::playing, {keyDownEvent(SDLK_a), keyDownEvent(SDLK_RETURN), keyUpEvent(SDLK_TAB)},
+        {"other keys are ignored", Shown::playing, {keyDownEvent(SDLK_q), keyDownEvent(SDLK_RETURN), keyUpEvent(SDLK_TAB)},
          play, {}},
         {"window close stops the loop", Shown::playing, {quit()}, with(play, &GameState::running, false), {}},
         {"losing the focus in play opens the pause menu", Shown::playing, {windowEvent(SDL_WINDOWEVENT_FOCUS_LOST)},

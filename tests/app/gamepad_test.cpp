@@ -29,10 +29,17 @@ protected:
         ASSERT_NE(stick, nullptr);
     }
     void unplug() { unplugVirtualPad(stick); }
+    // The stick that moves the pointer: the left one, but the right one while the world runs,
+    // where the left one walks the hero.
     void push(double x, double y)
     {
-        SDL_JoystickSetVirtualAxis(stick, SDL_CONTROLLER_AXIS_LEFTX, static_cast<Sint16>(std::lround(x * 32767)));
-        SDL_JoystickSetVirtualAxis(stick, SDL_CONTROLLER_AXIS_LEFTY, static_cast<Sint16>(std::lround(y * 32767)));
+        const GameState& state = game->state;
+        const bool right = state.playing() && !state.paused && !state.inventoryOpen && !state.helpOpen &&
+                           !state.slotListOpen;
+        SDL_JoystickSetVirtualAxis(stick, right ? SDL_CONTROLLER_AXIS_RIGHTX : SDL_CONTROLLER_AXIS_LEFTX,
+                                   static_cast<Sint16>(std::lround(x * 32767)));
+        SDL_JoystickSetVirtualAxis(stick, right ? SDL_CONTROLLER_AXIS_RIGHTY : SDL_CONTROLLER_AXIS_LEFTY,
+                                   static_cast<Sint16>(std::lround(y * 32767)));
     }
     void button(SDL_GameControllerButton which, bool down) { SDL_JoystickSetVirtualButton(stick, which, down ? 1 : 0); }
     void tap(SDL_GameControllerButton which)
@@ -361,7 +368,7 @@ TEST_F(GamepadFrames, TheDPadWalksTheMenusAndAPressesTheButtonWalkedTo)
     tap(SDL_CONTROLLER_BUTTON_START);
     ASSERT_TRUE(game->state.paused);
     tap(SDL_CONTROLLER_BUTTON_DPAD_UP);
-    EXPECT_EQ(game->pauseMenuFocus.focused, 2) << "Resume, Save, Exit: up from none is the last";
+    EXPECT_EQ(game->pauseMenuFocus.focused, 4) << "Resume, Main menu, Load, Save, Exit: up from none is the last";
     tap(SDL_CONTROLLER_BUTTON_A);
     EXPECT_FALSE(game->state.running) << "Exit";
 }

@@ -134,7 +134,7 @@ protected:
             keyTap(SDLK_ESCAPE);
             counts.pauses += 1;
         } else if (action < 110) {
-            keyTap(chance(50) ? SDLK_a : SDLK_RETURN);  // keys the game does not read
+            keyTap(chance(50) ? SDLK_q : SDLK_RETURN);  // keys the game does not read in play
         } else if (action < 112) {
             pressMouse(SDL_BUTTON_RIGHT);
         }
@@ -175,13 +175,14 @@ protected:
         } else if (action < 60) {
             keyTap(SDLK_TAB);
         } else {
-            // Anywhere but Exit, which would end the run.
+            // Anywhere but Exit, which would end the run, and Main menu and Load, which would
+            // leave the game this player plays.
             int x = 0;
             int y = 0;
             do {
                 x = roll(800);
                 y = roll(600);
-            } while (exit.hovered(x, y));
+            } while (exit.hovered(x, y) || menu.titleButton.hovered(x, y) || menu.loadButton.hovered(x, y));
             if (chance(50)) {
                 press(x, y);
             } else {

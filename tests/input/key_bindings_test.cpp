@@ -13,7 +13,8 @@ namespace {
 
 constexpr KeyAction everyAction[] = {KeyAction::inventory, KeyAction::routeOverlay, KeyAction::pause,
                                      KeyAction::space,     KeyAction::help,         KeyAction::fullscreen,
-                                     KeyAction::mute};
+                                     KeyAction::mute,      KeyAction::walkUp,       KeyAction::walkDown,
+                                     KeyAction::walkLeft,  KeyAction::walkRight};
 
 // Every key of a table, once each, and every action with its first key.
 void expectSound(const KeyBindings& bindings, const std::string& name)
@@ -30,8 +31,14 @@ std::vector<Action> actionsOf(const KeyBindings& bindings, Uint32 type, SDL_Keyc
     if (type == SDL_KEYUP) {
         return actionsOfRelease(bindings, key);
     }
-    const std::optional<Action> action = actionOfKey(bindings, key, (mod & KMOD_ALT) != 0);
-    return action ? std::vector<Action>{*action} : std::vector<Action>{};
+    std::vector<Action> actions;
+    if (const std::optional<Action> action = actionOfKey(bindings, key, (mod & KMOD_ALT) != 0)) {
+        actions.push_back(*action);
+    }
+    if (const std::optional<Action> fixed = fixedActionBesides(bindings, key, (mod & KMOD_ALT) != 0)) {
+        actions.push_back(*fixed);
+    }
+    return actions;
 }
 
 }  // namespace
@@ -46,6 +53,10 @@ TEST(KeyBindings, DefaultsAreTheGamesKeys)
     EXPECT_EQ(bindings.of(KeyAction::help), (ActionKeys{KeyChord{SDLK_F1}, KeyChord{}}));
     EXPECT_EQ(bindings.of(KeyAction::fullscreen), (ActionKeys{KeyChord{SDLK_F11}, KeyChord{SDLK_RETURN, true}}));
     EXPECT_EQ(bindings.of(KeyAction::mute), (ActionKeys{KeyChord{SDLK_m}, KeyChord{}}));
+    EXPECT_EQ(bindings.of(KeyAction::walkUp), (ActionKeys{KeyChord{SDLK_UP}, KeyChord{SDLK_w}}));
+    EXPECT_EQ(bindings.of(KeyAction::walkDown), (ActionKeys{KeyChord{SDLK_DOWN}, KeyChord{SDLK_s}}));
+    EXPECT_EQ(bindings.of(KeyAction::walkLeft), (ActionKeys{KeyChord{SDLK_LEFT}, KeyChord{SDLK_a}}));
+    EXPECT_EQ(bindings.of(KeyAction::walkRight), (ActionKeys{KeyChord{SDLK_RIGHT}, KeyChord{SDLK_d}}));
     expectSound(bindings, "defaults");
 }
 
@@ -128,14 +139,15 @@ TEST(KeyBindings, NamesAreSdlsKeyNamesAndReadBack)
     for (const Case& c : {Case{KeyChord{SDLK_TAB}, "Tab"}, Case{KeyChord{SDLK_i}, "I"}, Case{KeyChord{SDLK_ESCAPE}, "Escape"},
                           Case{KeyChord{SDLK_SPACE}, "Space"}, Case{KeyChord{SDLK_F11}, "F11"},
                           Case{KeyChord{SDLK_RETURN, true}, "Alt+Return"}, Case{KeyChord{SDLK_PLUS, true}, "Alt++"},
-                          Case{KeyChord{SDLK_KP_5}, "Keypad 5"}, Case{KeyChord{}, ""}}) {
+                          Case{KeyChord{SDLK_KP_5}, "Keypad 5"}, Case{KeyChord{SDLK_UP}, "Up"}, Case{KeyChord{}, ""}}) {
         EXPECT_EQ(keyChordName(c.chord), c.name);
         KeyChord read{SDLK_z};
         EXPECT_TRUE(keyChordFromName(c.name, read)) << c.name;
         EXPECT_EQ(read, c.chord) << c.name;
     }
     KeyChord untouched{SDLK_z};
-    for (const char* bad : {"Bogus", "Alt+", "Alt+Bogus", "Left Alt", "Up", "Return", "F2", "Tab Tab"}) {
+    // An arrow reads: the walk may have it (the table's check keeps it from every other action).
+    for (const char* bad : {"Bogus", "Alt+", "Alt+Bogus", "Left Alt", "Return", "F2", "Tab Tab"}) {
         EXPECT_FALSE(keyChordFromName(bad, untouched)) << bad;
         EXPECT_EQ(untouched, KeyChord{SDLK_z}) << bad;
     }
@@ -174,9 +186,11 @@ TEST(KeyBindings, KeysStandForTheirActions)
         {"a chord bound away", SDL_KEYDOWN, SDLK_RETURN, KMOD_RALT, {}},
         {"Enter without Alt is the panel's", SDL_KEYDOWN, SDLK_RETURN, KMOD_NONE, {Action::confirm}},
         {"Enter released", SDL_KEYUP, SDLK_RETURN, KMOD_NONE, {Action::confirm}},
-        {"a key of no action", SDL_KEYDOWN, SDLK_a, KMOD_NONE, {}},
-        {"a key of no action released", SDL_KEYUP, SDLK_a, KMOD_NONE, {}},
-        {"the panel's arrows", SDL_KEYDOWN, SDLK_UP, KMOD_NONE, {Action::up}},
+        {"a key of no action", SDL_KEYDOWN, SDLK_q, KMOD_NONE, {}},
+        {"a key of no action released", SDL_KEYUP, SDLK_q, KMOD_NONE, {}},
+        {"an arrow walks, and walks the menus", SDL_KEYDOWN, SDLK_UP, KMOD_NONE, {Action::walkUp, Action::up}},
+        {"an arrow released", SDL_KEYUP, SDLK_UP, KMOD_NONE, {Action::walkUp, Action::up}},
+        {"a walk letter", SDL_KEYDOWN, SDLK_a, KMOD_NONE, {Action::walkLeft}},
         {"F2", SDL_KEYDOWN, SDLK_F2, KMOD_NONE, {Action::settings}},
     };
     for (const Case& c : cases) {

@@ -1,4 +1,4 @@
-// Every change of mode, from every mode to every mode it leads to, through the real frame where a
+// Every change of mode, from every mode to every mode it leads to, through the real frame as a
 // player makes it: each leaves the state its mode expects, however much the game before it left
 // lying abou
 #include <functional>
@@ -92,13 +92,17 @@ protected:
         frame();
     }
 
+    // Main menu in the pause menu, opened over the inventory in the middle of things.
     void backToTitleFromPlay()
     {
         leaveThingsLyingAbout(*game);
-        game->state.paused = true;
-        game->state.inventoryOpen = true;
-        returnToTitle(*game);
+        keyDown(SDLK_TAB);
         frame();
+        keyDown(SDLK_ESCAPE);
+        frame();
+        ASSERT_TRUE(game->state.paused && game->state.inventoryOpen);
+        const Button& title = game->menu.titleButton;
+        clickFrameByFrame(title.normal.x + 10, title.normal.y + 10);
     }
 };
 

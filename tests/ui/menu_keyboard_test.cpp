@@ -2,6 +2,7 @@
 // drawn as hovered, Enter presses it, and the mouse takes the menu back when it moves.
 #include "support/game_fixture.h"
 #include "ui/picture_probe.h"
+#include "ui/slot_list.h"
 
 namespace {
 
@@ -18,6 +19,7 @@ protected:
                            : &button == &menu.loadButton   ? "data/img/button_load_off.png"
                            : &button == &menu.saveButton   ? "data/img/button_save_n.png"
                            : &button == &menu.resumeButton ? "data/img/button_resume_n.png"
+                           : &button == &menu.titleButton  ? "data/img/button_title_n.png"
                                                            : "data/img/button_exit_n.png";
         return !pictureShows(button.normal, path, {{10, button.normal.h / 2}, {button.normal.w - 10, button.normal.h / 2}});
     }
@@ -116,7 +118,7 @@ TEST_F(MenuKeyboard, ThePauseMenuWalksResumeSaveAndExit)
     key(SDLK_RETURN);
     frame();
     EXPECT_TRUE(game->state.slotListOpen) << "Save opens the slot list";
-    EXPECT_EQ(game->pauseMenuFocus.focused, 1) << "arrows under the list are the list's";
+    EXPECT_EQ(game->pauseMenuFocus.focused, 3) << "arrows under the list are the list's";
     key(SDLK_ESCAPE);
     frame();
     ASSERT_FALSE(game->state.slotListOpen);
@@ -139,4 +141,73 @@ TEST_F(MenuKeyboard, ArrowsInPlayMoveNothing)
     EXPECT_EQ(game->hero.centreX(), x);
     EXPECT_FALSE(game->state.paused);
     EXPECT_EQ(game->pauseMenuFocus.focused, -1);
+}
+
+// The walk reaches every button of the pause menu, top to bottom and round again; from play to
+// the title and back into the game left there, by keys alone.
+TEST_F(MenuKeyboard, ThePauseMenuWalkReachesMainMenuAndLoadToo)
+{
+    startPlaying();
+    moveMouse(100, 500);
+    frame();
+    game->hero.placeAt(80, 80);
+    key(SDLK_ESCAPE);
+    frame();
+    ASSERT_TRUE(game->state.paused);
+    const MainMenu& menu = game->menu;
+    const Button* order[] = {&menu.resumeButton, &menu.titleButton, &menu.loadButton, &menu.saveButton,
+                             &menu.exitButton, &menu.resumeButton};
+    for (const Button* button : order) {
+        key(SDLK_DOWN);
+        frame();
+        for (const Button* other : {&menu.resumeButton, &menu.titleButton, &menu.loadButton, &menu.saveButton,
+                                    &menu.exitButton}) {
+            EXPECT_EQ(lit(*other), other == button) << "walked to the button at y " << button->normal.y;
+        }
+    }
+    // On Resume; one down is Main menu.
+    key(SDLK_DOWN);
+    frame();
+    key(SDLK_RETURN);
+    frame();
+    ASSERT_TRUE(game->state.inTitle());
+    ASSERT_TRUE(slotExists(autosaveSlot));
+    // New game, Load, Exit: Load now has the autosave to offer, the first row of its list.
+    key(SDLK_DOWN);
+    frame();
+    key(SDLK_DOWN);
+    frame();
+    EXPECT_EQ(game->mainMenuFocus.focused, 1);
+    key(SDLK_RETURN);
+    frame();
+    ASSERT_TRUE(game->state.slotListOpen);
+    key(SDLK_RETURN);
+    frame();
+    EXPECT_TRUE(game->state.playing());
+    EXPECT_EQ(game->hero.centreX(), 80);
+    EXPECT_EQ(game->hero.centreY(), 80);
+}
+
+// A mouse resting over a row of the slot list does not hold the focus against the keys: only a
+// pointer that moves takes it.
+TEST_F(MenuKeyboard, APointerRestingOnTheSlotListLeavesTheFocusToTheKeys)
+{
+    startPlaying();
+    key(SDLK_ESCAPE);
+    frame();
+    const Button& save = game->menu.saveButton;
+    clickFrameByFrame(save.normal.x + 10, save.normal.y + 10);
+    ASSERT_TRUE(game->state.slotListOpen);
+    const Sprite second = slotRowArea(game->slotList, 1);
+    moveMouse(second.x + 30, second.y + 20);
+    frame();
+    EXPECT_EQ(game->slotList.focused, 1) << "the pointer moved onto the row";
+    key(SDLK_UP);
+    frame(2);
+    EXPECT_EQ(game->slotList.focused, 0) << "the key moved the focus, the pointer rests";
+    key(SDLK_RETURN);
+    frame();
+    EXPECT_FALSE(game->state.slotListOpen);
+    EXPECT_TRUE(slotExists(1)) << "Enter saved into the row the keys stood on";
+    EXPECT_FALSE(slotExists(2));
 }

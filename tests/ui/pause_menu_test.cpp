@@ -1,8 +1,15 @@
-// The pause menu as frames of play: Esc opens it over a frozen world, Resume closes it, Save
-// opens the slots, Exit writes the autosave and ends the game.
+// The pause menu as frames of play: Esc opens it over a frozen world, Resume closes it, Main
+// menu goes back to the title, Load and Save open the slots, Exit writes the autosave and ends
+// the game.
 #include <cmath>
+#include <filesystem>
+#include <tuple>
 #include <vector>
 
+#include "platform/file_edge.h"
+#include "play/frozen_step.h"
+#include "ui/main_menu.h"
+#include "ui/slot_list.h"
 #include "support/game_fixture.h"
 #include "save/save_file.h"
 #include "ui/hud.h"
@@ -11,6 +18,30 @@ namespace {
 
 constexpr int heroX = 80;  // the centre of free cell (2, 2) of map 01, away from the buttons
 constexpr int heroY = 80;
+
+// Each channel of an RGBA8888 pixel darkened by black at the frozen world's opacity.
+Uint32 dimmed(Uint32 pixel)
+{
+    Uint32 out = pixel & 0xff;
+    for (int shift = 8; shift < 32; shift += 8) {
+        const Uint32 channel = (pixel >> shift) & 0xff;
+        out |= (channel * static_cast<Uint32>(255 - frozenDimAlpha) / 255) << shift;
+    }
+    return out;
+}
+
+// Whether two pixels differ by at most one step in every colour channel (the blend's rounding).
+bool nearly(Uint32 a, Uint32 b)
+{
+    for (int shift = 8; shift < 32; shift += 8) {
+        const int x = static_cast<int>((a >> shift) & 0xff);
+        const int y = static_cast<int>((b >> shift) & 0xff);
+        if (x - y > 1 || y - x > 1) {
+            return false;
+        }
+    }
+    return true;
+}
 
 std::vector<Uint32> region(const SDL_Rect& r)
 {
@@ -60,6 +91,25 @@ protected:
         return region(r);
     }
 
+    // What they show of the frozen world alone, as it is drawn under the pause menu.
+    std::vector<Uint32> frozenWorldAlone(const SDL_Rect& r)
+    {
+        SDL_RenderClear(gRenderer);
+        game->world.map.render();
+        drawFrozenWorld(*game);
+        return region(r);
+    }
+
+    // The map with the hero and the living elf on it, as they stood, undimmed.
+    std::vector<Uint32> worldAsItStood(const SDL_Rect& r)
+    {
+        SDL_RenderClear(gRenderer);
+        game->world.map.render();
+        game->hero.drawStill();
+        game->elfA.drawStill();
+        return region(r);
+    }
+
     void pointAt(const Button& button, int dy = 10)
     {
         moveMouse(button.normal.x + 20, button.normal.y + dy);
@@ -67,7 +117,9 @@ protected:
 
 };
 
-TEST_F(PauseMenu, EscFreezesTheWorldAndHidesHeroAndElvesUntilEscAgain)
+// The pause menu freezes the world and shows it dimmed as it stood: the hero's and the elf's
+// pixels, darkened, where they stopped.
+TEST_F(PauseMenu, EscFreezesTheWorldAndShowsHeroAndElvesDimmedUntilEscAgain)
 {
     // The hero walks right; elfA, near it, chases.
     game->elfA.placeAt(150, 150);
@@ -95,8 +147,17 @@ TEST_F(PauseMenu, EscFreezesTheWorldAndHidesHeroAndElvesUntilEscAgain)
     const SDL_Rect elfRect = rectOf(game->elfA.rect());
     const std::vector<Uint32> heroShown = region(heroRect);
     const std::vector<Uint32> elfShown = region(elfRect);
-    EXPECT_EQ(heroShown, mapAlone(heroRect)) << "the hero is drawn in the pause menu";
-    EXPECT_EQ(elfShown, mapAlone(elfRect)) << "the elf is drawn in the pause menu";
+    EXPECT_NE(heroShown, mapAlone(heroRect)) << "the hero is not drawn in the pause menu";
+    EXPECT_NE(elfShown, mapAlone(elfRect)) << "the elf is not drawn in the pause menu";
+    for (const auto& [shown, area, who] : {std::tuple{heroShown, heroRect, "hero"}, std::tuple{elfShown, elfRect, "elf"}}) {
+        const std::vector<Uint32> stood = worldAsItStood(area);
+        ASSERT_EQ(shown.size(), stood.size());
+        int off = 0;
+        for (size_t n = 0; n < shown.size(); ++n) {
+            off += nearly(shown[n], dimmed(stood[n])) ? 0 : 1;
+        }
+        EXPECT_EQ(off, 0) << "pixels of the " << who << " not dimmed as it stood, of " << shown.size();
+    }
 
     keyDown(SDLK_ESCAPE);
     frame();
@@ -133,7 +194,7 @@ TEST_F(PauseMenu, SaveStandsAt250AndExitIsMovedTo300OnEveryPauseFrame)
     const std::vector<Uint32> shownBelow = region(builtExit);
     EXPECT_NE(shownSave, mapAlone(save));
     EXPECT_NE(shownExit, mapAlone(exit));
-    EXPECT_EQ(shownBelow, mapAlone(builtExit));
+    EXPECT_EQ(shownBelow, frozenWorldAlone(builtExit));
 }
 
 TEST_F(PauseMenu, TheHighlightFollowsTheMouseWithoutAPress)
@@ -247,7 +308,7 @@ TEST_F(PauseMenu, ResumeClosesTheMenuAsEscDoesAndItsPressWalksNobody)
     openPause();
     const Button& resume = game->menu.resumeButton;
     EXPECT_EQ(resume.normal.x, 400 - game->menu.highlight.w / 2);
-    EXPECT_EQ(resume.normal.y, 200);
+    EXPECT_EQ(resume.normal.y, resumeButtonY);
     moveMouse(resume.normal.x + 20, resume.normal.y + 10);
     frame();
     const int clicks = game->audio.clicksPlayed;
@@ -326,4 +387,65 @@ TEST_F(PauseMenu, WithTheInventoryOpenEscStillOpensItAndTheButtonsDrawOverThePan
     EXPECT_TRUE(tree->saveExists());
     EXPECT_FALSE(game->state.paused);
     EXPECT_TRUE(game->state.inventoryOpen);
+}
+
+// Main menu leaves the game for the title as leaving play does: the autosave holds the game
+// left, no player's slot is touched, and the title plays its music and offers New game again.
+TEST_F(PauseMenu, MainMenuGoesBackToTheTitleWithTheAutosaveWritten)
+{
+    openPause();
+    const Button& title = game->menu.titleButton;
+    EXPECT_EQ(title.normal.y, titleButtonY);
+    pointAt(title);
+    frame();
+    const int clicks = game->audio.clicksPlayed;
+    pressMouse();
+    frame();
+    EXPECT_EQ(game->audio.clicksPlayed, clicks + 1);
+    EXPECT_TRUE(game->state.inTitle());
+    EXPECT_TRUE(game->state.running);
+    EXPECT_FALSE(game->state.paused);
+    ASSERT_TRUE(slotExists(autosaveSlot));
+    EXPECT_EQ(readSlot(autosaveSlot), "80 80 01 10 75 440 5 200 200 5 ");
+    EXPECT_FALSE(tree->saveExists());
+    releaseMouse();
+    frame(3);
+    EXPECT_TRUE(game->state.inTitle());
+    EXPECT_TRUE(game->state.musicStarted);
+    // The title's buttons stand where the main menu has them, whatever the pause menu moved.
+    EXPECT_EQ(game->menu.loadButton.normal.y, loadButtonY);
+    EXPECT_EQ(game->menu.exitButton.normal.y, exitButtonY);
+    // Leaving the run from the title writes no second autosave over the first.
+    std::filesystem::remove(slotFilePath(game->saveFolder, autosaveSlot));
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    frame();
+    EXPECT_FALSE(game->state.running);
+    EXPECT_FALSE(slotExists(autosaveSlot));
+}
+
+// Load in play: the slot list over the pause menu, and the slot chosen replaces the game at once.
+TEST_F(PauseMenu, LoadOpensTheSlotsAndTheSlotChosenReplacesThisGame)
+{
+    writeSlot(1, "176 112 02 6 75 440 5 300 300 4 ");
+    openPause();
+    const Button& load = game->menu.loadButton;
+    EXPECT_EQ(load.normal.y, pauseLoadY);
+    pointAt(load);
+    frame();
+    pressMouse();
+    frame();
+    releaseMouse();
+    frame();
+    ASSERT_TRUE(game->state.slotListOpen);
+    EXPECT_EQ(game->slotList.mode, SlotListMode::load);
+    clickSlotRow(1);
+    EXPECT_TRUE(game->state.playing());
+    EXPECT_FALSE(game->state.paused);
+    EXPECT_FALSE(game->state.slotListOpen);
+    EXPECT_EQ(game->world.code.text(), "02");
+    EXPECT_EQ(game->hero.centreX(), 176);
+    EXPECT_EQ(game->hero.hitPoints, 6);
+    EXPECT_EQ(readSlot(1), "176 112 02 6 75 440 5 300 300 4 ");
 }
