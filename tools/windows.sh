@@ -140,7 +140,7 @@ note "made $out/$name-installer.exe ($(du -k "$out/$name-installer.exe" | cut -f
 [ "$mode" = test ] || exit 0
 
 # ---- the tests ----------------------------------------------------------------------------
-bash tests/windows/test_resources.sh "$stage/quendrath.exe" | sed 's/^/windows: /' || die "quendrath.exe's resources are wrong"
+bash tests/windows/test_resources.sh "$stage/quendrath.exe" "$out/$name-installer.exe" | sed 's/^/windows: /' || die "quendrath.exe's resources are wrong"
 
 # ---- the tests under Wine -----------------------------------------------------------------
 # One Wine prefix, made once by wineboot and kept in the cache beside the libraries (a fresh
