@@ -114,6 +114,27 @@ TEST_F(ReplayFrames, aRecordedGameEndsInTheSameStateWhenPlayedBack)
     EXPECT_EQ(finalStateText(*game), recorded);
 }
 
+TEST_F(ReplayFrames, theReplayPlaysByItsOwnSettingsNotThePlayers)
+{
+    // Recorded on Gentle, where the elf's blows cost the hero half as much; played back by a
+    // player whose settings are the defaults (Normal), the fight must still go as it went.
+    startGame();
+    game->settings.difficulty = Difficulty::gentle;
+    std::string failure;
+    ASSERT_TRUE(startRecording(*game, replayPath().string(), failure)) << failure;
+    playAGame();
+    const std::string recorded = finalStateText(*game);
+    endGame();
+    std::error_code ignored;
+    fs::remove_all(configHome / "quendrath", ignored);
+
+    startPlayback(true);
+    EXPECT_EQ(game->settings.difficulty, Difficulty::gentle);
+    playToTheEnd();
+    EXPECT_EQ(finalStateText(*game), recorded);
+    EXPECT_FALSE(fs::exists(configHome / "quendrath" / "settings.ini")) << "the replay wrote the player's settings";
+}
+
 TEST_F(ReplayFrames, takingOverPlaysOnFromTheFrameTheReplayStoodAt)
 {
     startRecorded();
