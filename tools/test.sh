@@ -51,6 +51,7 @@ grep -hE '^(soak shard|bad inputs tried|interrupted saves)' build/Testing/Tempor
 echo "== web"
 # The page built (its libraries come from the cache) and played in headless Chromium.
 tools/web.sh --test || { wait "$side_builds" || true; exit 1; }
+/usr/bin/python3 tests/web/test_first_language.py build-web/site || { wait "$side_builds" || true; exit 1; }
 
 echo "== sanitizer build and test"
 # The fuzz build goes on beside these tests.

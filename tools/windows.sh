@@ -134,13 +134,13 @@ done
 (cd "$out" && rm -f "$name.zip" && zip -q -r -X "$name.zip" "$name")
 note "made $out/$name.zip ($(du -k "$out/$name.zip" | cut -f 1) KiB)"
 # The same files as an installer: Start-menu entry, an uninstaller that leaves the saves.
-makensis -V2 -DVERSION="$game_version" -DSTAGE="$stage" -DOUTFILE="$out/$name-installer.exe" \
+makensis -V2 -DVERSION="$game_version" -DSTAGE="$stage" -DOUTFILE="$out/$name-installer.exe" -DICON="$out/build/resources/quendrath.ico" \
   packaging/windows/quendrath.nsi >"$out/nsis.log" 2>&1 || { cat "$out/nsis.log" >&2; die "makensis failed"; }
 note "made $out/$name-installer.exe ($(du -k "$out/$name-installer.exe" | cut -f 1) KiB)"
 [ "$mode" = test ] || exit 0
 
 # ---- the tests ----------------------------------------------------------------------------
-bash tests/windows/test_resources.sh "$stage/quendrath.exe" | sed 's/^/windows: /' || die "quendrath.exe's resources are wrong"
+bash tests/windows/test_resources.sh "$stage/quendrath.exe" "$out/$name-installer.exe" | sed 's/^/windows: /' || die "quendrath.exe's resources are wrong"
 
 # ---- the tests under Wine -----------------------------------------------------------------
 # One Wine prefix, made once by wineboot and kept in the cache beside the libraries (a fresh
@@ -194,7 +194,14 @@ if [ "$failed" -ne 0 ]; then
   for shard in $(seq 0 $((shards - 1))); do grep -B 30 '^\[  FAILED  \]' "$test_log/shard$shard.log" | head -n 150 >&2 || true; done
   die "unit and frame tests failed under Wine (logs in $test_log)"
 fi
-note "unit and frame tests passed under Wine in $(seconds_since "$started") s"
+# The first language follows the user's interface language, which Wine takes from the locale.
+for pair in ru_RU.UTF-8:ru en_US.UTF-8:en; do
+  LC_ALL=${pair%%:*} QUENDRATH_EXPECTED_LANGUAGE=${pair##*:} WINEPATH="Z:$prefix/bin" QUENDRATH_SOURCE_DIR="Z:$source" \
+    wine "$out/build/tests/quendrath_tests.exe" --gtest_brief=1 --gtest_filter='SystemLanguage.OnWindows*' \
+    >"$test_log/language-${pair##*:}.log" 2>&1 || { cat "$test_log/language-${pair##*:}.log" >&2; die "the first language under ${pair%%:*} is wrong"; }
+  grep -q '^\[  PASSED  \] 1 test' "$test_log/language-${pair##*:}.log" || die "the first language test did not run: $(cat "$test_log/language-${pair##*:}.log")"
+done
+note "unit and frame tests passed under Wine in $(seconds_since "$started") s; the first language follows a Russian and an English locale"
 
 # The zip as a player has it, under Xvfb. Wine's desktop process of the tests above knows no
 # display: it goes first.

@@ -1,5 +1,6 @@
 ; The Windows installer, made by tools/windows.sh with Debian's makensis:
-;   makensis -DVERSION=<version> -DSTAGE=<the unpacked zip's folder> -DOUTFILE=<installer.exe> quendrath.nsi
+;   makensis -DVERSION=<version> -DSTAGE=<the unpacked zip's folder> -DOUTFILE=<installer.exe>
+;            -DICON=<the game's quendrath.ico> quendrath.nsi
 ; It installs for the current user alone (no administrator needed) into
 ; %LOCALAPPDATA%\Programs\Quendrath, adds a Start-menu entry and an entry in Windows's list of
 ; programs, and brings an uninstaller that removes exactly what it installed: the player's
@@ -16,10 +17,32 @@ InstallDirRegKey HKCU "Software\Quendrath" "InstallDir"
 
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Quendrath"
 
-Page directory
-Page instfiles
-UninstPage uninstConfirm
-UninstPage instfiles
+!include "MUI2.nsh"
+; The game's own icon on the installer and the uninstaller, as on quendrath.exe.
+!define MUI_ICON "${ICON}"
+!define MUI_UNICON "${ICON}"
+!define MUI_ABORTWARNING
+
+!insertmacro MUI_PAGE_DIRECTORY
+!insertmacro MUI_PAGE_INSTFILES
+; The last page offers to start the game at once, ticked.
+!define MUI_FINISHPAGE_RUN "$INSTDIR\quendrath.exe"
+!define MUI_FINISHPAGE_RUN_TEXT "Start Quendrath"
+!define MUI_FINISHPAGE_SHOWREADME "$INSTDIR\README.txt"
+!define MUI_FINISHPAGE_SHOWREADME_TEXT "Show README.txt"
+!define MUI_FINISHPAGE_SHOWREADME_NOTCHECKED
+!insertmacro MUI_PAGE_FINISH
+
+; Before anything is removed, the player reads that their saves and settings stay, and where.
+!define MUI_UNCONFIRMPAGE_TEXT_TOP "Quendrath will be removed from $INSTDIR. Your saves, your settings and the game's log stay in $APPDATA\Quendrath: delete that folder too if you want them gone, or keep it for a later install."
+!insertmacro MUI_UNPAGE_CONFIRM
+!insertmacro MUI_UNPAGE_INSTFILES
+
+!insertmacro MUI_LANGUAGE "English"
+
+Function un.onInit
+  SetShellVarContext current
+FunctionEnd
 
 Section "Quendrath"
   SetShellVarContext current

@@ -119,9 +119,14 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments)
     return line;
 }
 
-std::string usageText(bool launched)
+std::string usageText([[maybe_unused]] bool launched)
 {
+#ifdef _WIN32
+    // quendrath.exe finds data\ beside itself.
+    const std::string where;
+#else
     const std::string where = launched ? "" : "Start it from the folder that holds data/. ";
+#endif
 #ifdef _WIN32
     const std::string replays = "%APPDATA%\\Quendrath\\replays";
 #else
@@ -146,7 +151,7 @@ std::string usageText(bool launched)
            "  --version       print the version and exit\n"
            + where +
 #ifdef _WIN32
-           "Settings and saves are kept in %APPDATA%\\Quendrath\\; each run's log, the file to send\n"
+           "Settings and saves are kept in %APPDATA%\\Quendrath\\. Each run's log, the file to send\n"
            "with a report, is %APPDATA%\\Quendrath\\quendrath.log (the run before: quendrath-previous.log).\n"
 #else
            "Settings are kept in\n"

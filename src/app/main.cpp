@@ -16,6 +16,7 @@
 #include "app/run_report.h"
 #include "core/run_log.h"
 #include "core/warning.h"
+#include "platform/answer_output.h"
 #include "platform/file_edge.h"
 #include "platform/program_folder.h"
 
@@ -32,6 +33,11 @@ int answer(const std::string& text)
 #ifdef SIGPIPE  // Windows has none: a write to a closed pipe fails there already
     signal(SIGPIPE, SIG_IGN);
 #endif
+    // Started from Explorer or a shortcut on Windows, with no console to write to.
+    if (!answerOutputReady()) {
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Quendrath", text.c_str(), nullptr);
+        return 0;
+    }
     std::string failure;
     if (!writeAnswer(stdout, text, failure)) {
         std::fprintf(stderr, "quendrath: %s\n", failure.c_str());
@@ -96,6 +102,11 @@ int main(int argc, char* argv[])
     case CommandLine::Action::version:
         return answer(std::string("quendrath ") + QUENDRATH_VERSION + "\n");
     case CommandLine::Action::error:
+        if (!answerOutputReady()) {
+            const std::string text = line.error + "\n\n" + usageText();
+            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Quendrath", text.c_str(), nullptr);
+            return 2;
+        }
         std::fprintf(stderr, "quendrath: %s\n%s", line.error.c_str(), usageText().c_str());
         return 2;
     case CommandLine::Action::run:

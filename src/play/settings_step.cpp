@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/stale_temporaries.h"
+#include "core/system_language.h"
 #include "core/warning.h"
 #include "play/bindings_step.h"
 #include "play/display_step.h"
@@ -135,6 +136,12 @@ void ambienceStep(Game& game)
 void readSettingsAtStart(Game& game)
 {
     SettingsFile& file = game.settingsFile;
+    // The player's choice in the file wins; without one the game speaks the system's language.
+    if (!file.systemLanguage) {
+        file.systemLanguage = systemLanguage();
+    }
+    setDefaultLanguage(*file.systemLanguage);
+    game.settings.language = *file.systemLanguage;
     file.path = settingsFilePath();
     if (file.path.empty()) {
         warn("neither XDG_CONFIG_HOME nor HOME names an absolute folder: settings are not kept");

@@ -4,6 +4,22 @@
 
 namespace {
 
+Language languageOfNoSetting = Language::russian;
+
+}  // namespace
+
+Language defaultLanguage()
+{
+    return languageOfNoSetting;
+}
+
+void setDefaultLanguage(Language language)
+{
+    languageOfNoSetting = language;
+}
+
+namespace {
+
 std::string trimmed(const std::string& text)
 {
     const char* blanks = " \t\r\f\v";

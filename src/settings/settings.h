@@ -11,6 +11,11 @@
 // elf, so the hero's 10 hit points outlast both elves' 5 (the elves lose theirs as always).
 enum class Difficulty { normal, gentle };
 
+// The language of settings that name none (a first run, a file without the line): the
+// system's, which start-up sets before it reads the file; Russian until then.
+Language defaultLanguage();
+void setDefaultLanguage(Language language);
+
 // What the player chose and the game keeps between runs. The defaults are a window, smooth
 // fit, the menu music and the click at the levels start-up always set.
 struct Settings {
@@ -19,7 +24,7 @@ struct Settings {
     int musicVolume = 50;  // 0 (silent) .. maxVolume
     int soundVolume = 50;
     bool silentInBackground = true;
-    Language language = Language::russian;
+    Language language = defaultLanguage();
     KeyBindings keys;  // the default keys until the player binds others
     Difficulty difficulty = Difficulty::normal;
     // How the picture reaches the screen; taken up at the next start.

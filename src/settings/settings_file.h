@@ -44,6 +44,9 @@ struct SettingsFile {
     std::optional<bool> fullscreenForThisRun;
     std::optional<Language> languageForThisRun;  // --lang
     std::optional<RendererChoice> rendererForThisRun;  // --renderer; the setting stays the file's
+    // The language of a file that names none; start-up asks the system when it is unset (the
+    // tests' fixtures set it, so that a test speaks the same language on every machine).
+    std::optional<Language> systemLanguage;
     bool unkept = false;  // the last write failed: the live settings differ from the file
     // A key the keyboard repeats while it is held (an arrow moving a slider): the settings it
     // changes are written once it comes up, not at every repeat.

@@ -16,6 +16,8 @@ export XDG_CONFIG_HOME=$E2E_WORK/config
 export XDG_CACHE_HOME=$E2E_WORK/cache
 # And the log of each run, and the replays every run records.
 export XDG_STATE_HOME=$E2E_WORK/state
+# The game speaks the system's language on a first run; the screenshots are of the Russian one.
+export LANGUAGE=ru
 E2E_XVFB_PID=
 E2E_GAME_PID=
 E2E_STATUS=

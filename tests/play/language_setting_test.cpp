@@ -121,3 +121,37 @@ TEST_F(LanguageSetting, PickingALanguageKeepsItForTheNextRun)
     frame();
     EXPECT_NE(readFile().find("language = en\n"), std::string::npos) << readFile();
 }
+
+// The fixture pins the system's language to Russian; a player whose system speaks English:
+TEST_F(LanguageSetting, WithoutAFileTheSystemsLanguageIsShownAndNothingIsWritten)
+{
+    game->settingsFile.systemLanguage = Language::english;
+    startInMenu();
+    EXPECT_EQ(game->settings.language, Language::english);
+    EXPECT_TRUE(newGameShows(Language::english));
+    EXPECT_EQ(game->hud.language, Language::english);
+    EXPECT_FALSE(fs::exists(file()));
+}
+
+TEST_F(LanguageSetting, TheFilesLanguageWinsOverTheSystems)
+{
+    writeFile("language = ru\n");
+    game->settingsFile.systemLanguage = Language::english;
+    startInMenu();
+    EXPECT_TRUE(newGameShows(Language::russian));
+}
+
+TEST_F(LanguageSetting, AFileWithoutALanguageSpeaksTheSystemsThroughAnotherChange)
+{
+    writeFile("music_volume = 20\n");
+    game->settingsFile.systemLanguage = Language::english;
+    startInMenu();
+    EXPECT_TRUE(newGameShows(Language::english));
+    // The write merges this copy's change with the file, which still names no language: the
+    // game goes on in English.
+    game->settings.musicVolume = 7;
+    frame();
+    EXPECT_NE(readFile().find("music_volume = 7\n"), std::string::npos) << readFile();
+    EXPECT_EQ(game->settings.language, Language::english);
+    EXPECT_TRUE(newGameShows(Language::english));
+}

@@ -121,6 +121,9 @@ void GameFixture::SetUp()
     setenv("APPDATA", (treeAppData.empty() ? configHome : treeAppData).string().c_str(), 1);
 #endif
     game = std::make_unique<Game>();
+    // The frame tests check the Russian pictures and texts: their games speak Russian on every
+    // machine, whatever its locale, unless a test names another system language.
+    game->settingsFile.systemLanguage = Language::russian;
 }
 
 void GameFixture::startGame()
@@ -143,6 +146,8 @@ void GameFixture::TearDown()
 {
     endGame();
     game.reset();
+    // Settings{} of the tests that follow name Russian again.
+    setDefaultLanguage(Language::russian);
     std::error_code ignored;
     fs::remove_all(configHome, ignored);
     if (!ownSaves.empty()) {

@@ -37,9 +37,10 @@ def serve(site):
 
 class Browser:
     """Headless Chromium with an empty profile of its own, removed on close. `autoplay` lets the
-    page play sound without a gesture, as some browsers do: the game must wait anyway."""
+    page play sound without a gesture, as some browsers do: the game must wait anyway. `language`
+    is the browser's list of preferred languages ("ru", "en-GB,en")."""
 
-    def __init__(self, autoplay=True):
+    def __init__(self, autoplay=True, language="ru"):
         self.failure_folder = None  # where a wait that times out leaves the page's last picture
         self.profile = tempfile.mkdtemp(prefix="quendrath-chromium.")
         options = webdriver.ChromeOptions()
@@ -51,6 +52,9 @@ class Browser:
             options.add_argument(argument)
         if os.geteuid() == 0:
             options.add_argument("--no-sandbox")
+        # navigator.languages, which the game's first language follows: Russian, whose pictures
+        # the tests compare, unless a test asks for another.
+        options.add_experimental_option("prefs", {"intl.accept_languages": language})
         options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
         self.driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
         self.log = []

@@ -1,10 +1,12 @@
 # quendrath.exe's resources read back from the built file with wrestool (Debian's icoutils): the
 # icon holds the desktop icons of data/icons/ at 16 to 256 pixels, pixel for pixel; the version
 # information names the project's version; the manifest asks for per-monitor DPI awareness
-# (v2), UTF-8 as the code page and names Windows 7 to 11.
-#   bash tests/windows/test_resources.sh build-windows/build/quendrath.exe
+# (v2), UTF-8 as the code page and names Windows 7 to 11. The installer, when named, has the
+# same icon.
+#   bash tests/windows/test_resources.sh build-windows/build/quendrath.exe [installer.exe]
 set -euo pipefail
-exe=$(realpath "${1:?usage: $0 quendrath.exe}")
+exe=$(realpath "${1:?usage: $0 quendrath.exe [installer.exe]}")
+installer=${2:+$(realpath "$2")}
 source=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(mktemp -d /tmp/quendrath-resources.XXXXXX)
 trap 'rm -rf "$work"' EXIT
@@ -18,13 +20,23 @@ wrestool -x --raw --type=24 "$exe" >"$work/manifest.xml" 2>/dev/null || fail "no
   fail "a resource is missing: $(wrestool -l "$exe" 2>&1)"
 
 # Each size as icotool takes it out again, against the PNG it was packed from.
-(cd "$work" && icotool -x icon.ico) || fail "icotool cannot read the icon"
-for size in 16 32 48 64 128 256; do
-  png=$(ls "$work"/icon_*_"${size}x${size}x32.png" 2>/dev/null | head -n 1)
-  [ -n "$png" ] || fail "the icon has no ${size} x ${size} image: $(icotool -l "$work/icon.ico")"
-  compare -metric AE "$png" "$source/data/icons/hicolor/${size}x${size}/apps/org.quendrath.Quendrath.png" null: 2>"$work/ae" ||
-    fail "the ${size}-pixel icon differs from data/icons/ in $(cat "$work/ae") pixels"
-done
+same_icon() {
+  local icon=$1 what=$2 size png name
+  name=$(basename "$icon" .ico)
+  (cd "$work" && icotool -x "$icon") || fail "icotool cannot read the icon of $what"
+  for size in 16 32 48 64 128 256; do
+    png=$(ls "$work/${name}"_*_"${size}x${size}x32.png" 2>/dev/null | head -n 1 || true)
+    [ -n "$png" ] || fail "the icon of $what has no ${size} x ${size} image: $(icotool -l "$icon")"
+    compare -metric AE "$png" "$source/data/icons/hicolor/${size}x${size}/apps/org.quendrath.Quendrath.png" null: 2>"$work/ae" ||
+      fail "the ${size}-pixel icon of $what differs from data/icons/ in $(cat "$work/ae") pixels"
+  done
+}
+same_icon "$work/icon.ico" "$(basename "$exe")"
+if [ -n "$installer" ]; then
+  wrestool -x --type=group_icon "$installer" >"$work/installer.ico" 2>/dev/null && [ -s "$work/installer.ico" ] ||
+    fail "no icon in $installer"
+  same_icon "$work/installer.ico" "the installer"
+fi
 
 /usr/bin/python3 - "$work/version.bin" "$work/manifest.xml" "$version" <<'PY' || exit 1
 import struct, sys
@@ -70,4 +82,4 @@ for failure in failures:
     print('FAIL: ' + failure, file=sys.stderr)
 sys.exit(1 if failures else 0)
 PY
-echo "quendrath.exe holds the icon at 16 to 256 pixels, version $version and the manifest"
+echo "quendrath.exe holds the icon at 16 to 256 pixels, version $version and the manifest${installer:+; the installer the same icon}"

@@ -36,7 +36,8 @@ start_game() {
   (
     cd "${1:-$PROGRAM}"
     export SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy
-    exec wine "$PROGRAM/quendrath.exe"
+    # The screenshots are of the Russian game, whatever the locale of the machine.
+    exec wine "$PROGRAM/quendrath.exe" --lang ru
   ) >"$E2E_WORK/game.log" 2>&1 &
   E2E_GAME_PID=$!
   E2E_STATUS=

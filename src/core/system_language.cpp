@@ -1,0 +1,39 @@
+#include "core/system_language.h"
+
+#include <cctype>
+
+namespace {
+
+// "ru_RU.UTF-8", "ru-RU" and "RU" are Russian; "C", "POSIX" and "" no language at all.
+std::string primaryTag(std::string_view entry)
+{
+    std::string tag;
+    for (const char c : entry) {
+        if (c == '_' || c == '-' || c == '.' || c == '@') {
+            break;
+        }
+        tag += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return tag;
+}
+
+}  // namespace
+
+Language languageFromPreferences(const std::vector<std::string>& preferred)
+{
+    for (const std::string& entry : preferred) {
+        const std::string tag = primaryTag(entry);
+        if (tag == "ru") {
+            return Language::russian;
+        }
+        if (tag == "en") {
+            return Language::english;
+        }
+    }
+    return Language::english;
+}
+
+Language systemLanguage()
+{
+    return languageFromPreferences(systemLanguagePreferences());
+}

@@ -1,0 +1,32 @@
+#include "core/system_language.h"
+
+#include <emscripten.h>
+
+// navigator.languages as one comma-separated string, most preferred first, cut to `size` bytes.
+EM_JS(void, browserLanguages, (char* out, int size), {
+    const languages = (navigator.languages && navigator.languages.length) ? navigator.languages
+                                                                           : [navigator.language || ""];
+    stringToUTF8(languages.join(","), out, size);
+});
+
+std::vector<std::string> systemLanguagePreferences()
+{
+    char text[256] = "";
+    browserLanguages(text, sizeof text);
+    std::vector<std::string> preferred;
+    std::string entry;
+    for (const char* c = text;; ++c) {
+        if (*c == ',' || *c == '\0') {
+            if (!entry.empty()) {
+                preferred.push_back(entry);
+            }
+            entry.clear();
+            if (*c == '\0') {
+                break;
+            }
+        } else {
+            entry += *c;
+        }
+    }
+    return preferred;
+}
