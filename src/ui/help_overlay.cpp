@@ -7,7 +7,7 @@
 namespace {
 
 constexpr int lineTop = 66;
-constexpr int linePitch = 24;  // fifteen lines above the footer
+constexpr int linePitch = 22;  // sixteen lines above the footer
 constexpr int keysColumn = 36;
 constexpr int actionsColumn = 236;
 

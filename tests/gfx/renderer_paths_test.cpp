@@ -107,7 +107,11 @@ protected:
         frame();
         keyUp(SDLK_TAB);
         frame();
-        shots.push_back(shot("the inventory", blendedInPlay()));
+        // The frozen world lies dimmed under the inventory and the pause menu: a veil over the
+        // whole field above the HUD, blended on both paths.
+        std::vector<SDL_Rect> frozen = blendedInPlay();
+        frozen.push_back({0, 0, 800, 544});
+        shots.push_back(shot("the inventory", frozen));
         keyDown(SDLK_TAB);
         frame();
         keyUp(SDLK_TAB);
@@ -115,7 +119,7 @@ protected:
         frame();
         keyUp(SDLK_ESCAPE);
         frame();
-        std::vector<SDL_Rect> paused = blendedInPlay();
+        std::vector<SDL_Rect> paused = frozen;
         for (const Button* b : {&game->menu.newGameButton, &game->menu.loadButton, &game->menu.exitButton}) {
             paused.push_back({b->normal.x - 4, 0, b->normal.w + 8, 600});  // the pause menu's lit button
         }
