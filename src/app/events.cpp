@@ -178,3 +178,26 @@ void pollEvents(Game& game)
         }
     }
 }
+
+bool gameTakesKey(const Game& game, const SDL_Keysym& key)
+{
+    if ((key.mod & (KMOD_CTRL | KMOD_GUI)) != 0) {
+        return false;
+    }
+    if (game.bindingsPage.open && game.bindingsPage.capturingAction >= 0) {
+        return true;
+    }
+    if ((key.mod & KMOD_ALT) != 0) {
+        // With Alt only the game's own chords (Alt+Enter): the rest are the browser's menus
+        // and its way back (Alt+Left).
+        for (const ActionKeys& keys : game.settings.keys.keys) {
+            for (const KeyChord& chord : keys) {
+                if (chord.alt && chord.key == key.sym) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+    return actionOfKey(game.settings.keys, key.sym, false).has_value();
+}
