@@ -61,6 +61,17 @@ class Browser:
         finally:
             shutil.rmtree(self.profile, ignore_errors=True)
 
+    def cdp(self, command, parameters=None):
+        return self.driver.execute_cdp_cmd(command, parameters or {})
+
+    def on_new_document(self, script):
+        """Runs SCRIPT in every page loaded from now on, before the page's own; returns an id
+        for forget_script."""
+        return self.cdp("Page.addScriptToEvaluateOnNewDocument", {"source": script})["identifier"]
+
+    def forget_script(self, identifier):
+        self.cdp("Page.removeScriptToEvaluateOnNewDocument", {"identifier": identifier})
+
     def js(self, script, *arguments):
         return self.driver.execute_script(script, *arguments)
 
