@@ -5,6 +5,7 @@
 #include "play/game.h"
 #include "play/gamepad_step.h"
 #include "play/settings_step.h"
+#include "play/touch_step.h"
 
 namespace {
 
@@ -165,6 +166,7 @@ void pollEvents(Game& game)
         for (const PadChange& change : gamepadChanges(game, event)) {
             applyAction(change.action, change.down, false, game.state, game.input);
         }
+        noteTouchOrKeys(game, event);
         noteSettingsKey(game, event);
         if (takeBindingKey(game, event)) {
             continue;
@@ -176,6 +178,11 @@ void pollEvents(Game& game)
         if (pressed == Action::fullscreen && event.key.repeat == 0) {
             toggleFullscreen(game);
         }
+    }
+    // A touchscreen's control is its key, pressed and let go in this frame.
+    if (const std::optional<Action> control = takeTouchControl(game)) {
+        applyAction(*control, true, false, game.state, game.input);
+        applyAction(*control, false, false, game.state, game.input);
     }
 }
 

@@ -17,6 +17,7 @@
 #include "play/pointer_step.h"
 #include "play/save_step.h"
 #include "play/settings_step.h"
+#include "play/touch_step.h"
 #include "play/warp_step.h"
 
 namespace {
@@ -27,6 +28,7 @@ void worldStep(Game& game)
 {
     drawWarps(game);
     testBlockedPointer(game);
+    takePortalTap(game);
     requestRoute(game);
     drawWalkIndicators(game);
     moveHero(game);
@@ -82,6 +84,7 @@ void runFrame(Game& game)
     }
     ambienceStep(game);
     overlaysStep(game);
+    drawTouchControlsStep(game);
     presentFrame(game);
     keepSettings(game);
     autosaveOnLeaving(game);

@@ -23,6 +23,7 @@
 #include "ui/notice.h"
 #include "ui/settings_panel.h"
 #include "ui/slot_list.h"
+#include "ui/touch_controls.h"
 #include "ui/volume_indicator.h"
 #include "world/world.h"
 
@@ -88,6 +89,7 @@ struct Game {
     BindingsPage bindingsPage;
     HelpOverlay help;
     VolumeIndicator volumeIndicator;
+    TouchControls touch;  // a touchscreen's pause, help, inventory and portal, after a touch
 
     // Where the slots and the autosave live, relative to the working directory like data/.
     std::string saveFolder = defaultSaveFolder;
