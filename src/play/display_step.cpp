@@ -29,7 +29,7 @@ void fullscreenLeftBySystem(Game& game)
     }
     game.settings.fullscreen = false;
     measureScreen(game.screen, game.window);
-    if (game.state.playing) {
+    if (game.state.playing()) {
         game.state.paused = true;
     }
 }

@@ -127,7 +127,7 @@ namespace {
 // autosave of the last portal is worth more than a hero with no hit points.
 bool gameWorthKeeping(const Game& game)
 {
-    return game.state.playing;
+    return game.state.playing();
 }
 
 }  // namespace
