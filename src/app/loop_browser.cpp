@@ -27,6 +27,7 @@ int framesRun = 0;
 // keeps the browser's own action from it only then (quendrathKeyTaken).
 bool keyTaken = false;
 KeyBindings helpLineKeys;  // the bindings the page's help line was written for
+bool helpLineForTouch = false;  // or the touch controls it was written for
 bool helpLineWritten = false;
 
 // The page (web/index.html) says the game has ended and the tab can be closed, as nothing
@@ -76,12 +77,13 @@ int SDLCALL filterBrowserEvents(void*, SDL_Event* event)
 
 void writeHelpLine(const Game& game)
 {
-    if (helpLineWritten && helpLineKeys == game.settings.keys) {
+    if (helpLineWritten && helpLineKeys == game.settings.keys && helpLineForTouch == game.touch.shown) {
         return;
     }
     helpLineWritten = true;
     helpLineKeys = game.settings.keys;
-    tellPageHelpLine(pageHelpLine(helpLineKeys).c_str());
+    helpLineForTouch = game.touch.shown;
+    tellPageHelpLine((helpLineForTouch ? pageTouchHelpLine() : pageHelpLine(helpLineKeys)).c_str());
 }
 
 void browserFrame()

@@ -12,7 +12,7 @@ namespace {
 bool portalActionOpen(const Game& game)
 {
     const GameState& state = game.state;
-    return state.playing && !state.gameOver && !state.paused && !state.inventoryOpen && !state.helpOpen &&
+    return state.playing() && !state.paused && !state.inventoryOpen && !state.helpOpen &&
            warpUnderHero(game.world.map, game.hero.rect()) != 0;
 }
 
@@ -45,7 +45,7 @@ void noteTouchOrKeys(Game& game, const SDL_Event& event)
 
 std::optional<Action> takeTouchControl(Game& game)
 {
-    if (!game.state.playing || game.state.gameOver) {
+    if (!game.state.playing()) {
         return std::nullopt;
     }
     const auto control = touchControlPressed(game.touch, pointerView(game.input), portalActionOpen(game));
@@ -77,7 +77,7 @@ void takePortalTap(Game& game)
 
 void drawTouchControlsStep(Game& game)
 {
-    if (game.state.playing && !game.state.gameOver) {
+    if (game.state.playing()) {
         drawTouchControls(game.touch, portalActionOpen(game));
     }
 }

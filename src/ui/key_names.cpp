@@ -154,3 +154,9 @@ std::string pageHelpLine(const KeyBindings& bindings)
     line += pageKeysOf(bindings, KeyAction::mute) + "\tsound\n";
     return line;
 }
+
+std::string pageTouchHelpLine()
+{
+    return "Tap a cell\twalk\nTop left\tpause, save\nBottom left\tinventory\n"
+           "Bottom right, or tap the hero\tportal\nTop right\tcontrols\n";
+}

@@ -32,3 +32,6 @@ std::string slotsFooterText(Language language, const KeyBindings& bindings);
 // they do" pair a line, the keys of each action as bound ("Tab or I"), in the order a new
 // player needs them.
 std::string pageHelpLine(const KeyBindings& bindings);
+// The same line for a touchscreen player, once the game's touch controls are shown: where
+// each control stands.
+std::string pageTouchHelpLine();

@@ -7,7 +7,9 @@ notice waits until they are stored; the page hidden stores the autosave; F5 in p
 the browser (Tab is the game's), the page reloads and Load brings the autosave back; so is
 Ctrl+R, and Load brings slot 1 back, in English; with the browser drawing only 30 frames a second the world
 keeps 60; a save the browser refuses, and a portal's autosave, show the failure notice; Exit
-stores the autosave and says the tab can be closed; opened from the disk or without
+stores the autosave and says the tab can be closed; the page, once played, plays again with
+the server stopped, and a new build's service worker replaces the old cache; a short game by
+taps alone in a fresh profile (tests/web/touch_game.py); opened from the disk or without
 WebAssembly the page says why it cannot run; and nothing but the two refusals' warnings reaches
 the console.
 
@@ -21,6 +23,8 @@ import numpy
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
 
+import offline
+import touch_game
 from page import Browser, save_shot, serve, shows, shows_region
 
 # Free cell (5, 3) of map 01, centre (176, 112), out of reach of the elf of this map; the save
@@ -153,6 +157,8 @@ def main(site, shots):
     started = time.monotonic()
     try:
         play(browser, address, shots)
+        server = offline.check(browser, server, address, site, menu_shown, step)
+        touch_game.play(address, shots, stored, step)
         check_cannot_run(browser, address, site)
         check_console(browser)
     finally:
