@@ -9,7 +9,7 @@ foreach(file ${files})
     message(FATAL_ERROR "the page has no ${file} to keep")
   endif()
   file(SHA256 "${SITE}/${file}" hash)
-  string(APPEND listing "${file} ${hash}  ")
+  string(APPEND listing "\n//   ${file} ${hash}")
   list(APPEND names "'${file}'")
 endforeach()
 # The page's address itself ("./"), as a start from the home screen asks for it.

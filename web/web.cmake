@@ -54,4 +54,5 @@ function(quendrath_web_page target)
       ${site}/index.html ${site}/manifest.webmanifest ${site}/icon.png ${site}/icon-192.png ${site}/icon-512.png
     COMMENT "The page's service worker")
   add_custom_target(${target}_service_worker ALL DEPENDS ${site}/sw.js)
+  add_dependencies(${target}_service_worker ${target})
 endfunction()

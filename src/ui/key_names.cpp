@@ -157,6 +157,6 @@ std::string pageHelpLine(const KeyBindings& bindings)
 
 std::string pageTouchHelpLine()
 {
-    return "Tap a cell\twalk\nTop left\tpause, save\nBottom left\tinventory\n"
-           "Bottom right, or tap the hero\tportal\nTop right\tcontrols\n";
+    return "Tap\twalk\nTop left\tpause, save\nBottom left\tinventory\nBottom right or the hero\tportal\n"
+           "Top right\tcontrols\n";
 }

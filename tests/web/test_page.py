@@ -8,7 +8,7 @@ the browser (Tab is the game's), the page reloads and Load brings the autosave b
 Ctrl+R, and Load brings slot 1 back, in English; with the browser drawing only 30 frames a second the world
 keeps 60; a save the browser refuses, and a portal's autosave, show the failure notice; Exit
 stores the autosave and says the tab can be closed; the page, once played, plays again with
-the server stopped, and a new build's service worker replaces the old cache; a short game by
+the server stopped; a short game by
 taps alone in a fresh profile (tests/web/touch_game.py); opened from the disk or without
 WebAssembly the page says why it cannot run; and nothing but the two refusals' warnings reaches
 the console.

@@ -49,6 +49,10 @@ def play(address, shots, stored, step):
         browser.open(address)
         browser.wait_shot("the menu", menu_shown)
         tap(browser, 400, 300)
+        # The line under the game now names the controls, not the keys, and may take another
+        # height: the canvas is sized to 800 x 600 again.
+        browser.wait("the touch line under the game", lambda: "Top left" in browser.js("return document.getElementById('keys').textContent"))
+        browser.fit()
         browser.wait_shot("play with the touch controls", lambda s: playing(s) and controls_shown(s), f"{shots}/touch-play.png")
         step("touch: New game tapped; the controls are in the corners")
 
