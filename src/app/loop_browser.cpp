@@ -6,10 +6,14 @@
 #include <emscripten.h>
 #include <sys/stat.h>
 
+#include <string>
+#include <string_view>
+
 #include "app/events.h"
 #include "app/lifecycle.h"
 #include "app/loop.h"
 #include "app/pacing.h"
+#include "play/carry_step.h"
 #include "play/display_step.h"
 #include "play/save_step.h"
 #include "play/settings_step.h"
@@ -153,6 +157,25 @@ extern "C" EMSCRIPTEN_KEEPALIVE void quendrathLeftFullScreen()
     if (liveGame) {
         fullscreenLeftBySystem(*liveGame);
     }
+}
+
+// The page's Export: the saves as one file's text, for the page to offer as a download. Kept
+// until the next call.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* quendrathExportSaves()
+{
+    static std::string text;
+    text = liveGame ? exportSaves(*liveGame) : std::string();
+    return text.c_str();
+}
+
+// The page's Import, after the player has chosen a file and said yes: its bytes, as read.
+// 1 when the saves were taken; the game's notice says so either way.
+extern "C" EMSCRIPTEN_KEEPALIVE int quendrathImportSaves(const char* bytes, int length)
+{
+    if (!liveGame || bytes == nullptr || length < 0) {
+        return 0;
+    }
+    return importSaves(*liveGame, std::string_view(bytes, static_cast<size_t>(length))) ? 1 : 0;
 }
 
 void prepareProcess()

@@ -151,7 +151,6 @@ void loadEverything(Game& game)
     loadTexture("data/img/game_over.png", game.gameOverPicture);
     loadWarpAnimation(game);
     loadHudPictures(game.hud);
-    loadTouchControls(game.touch);
 }
 
 // A kill in the middle of a save (the OOM killer, a power cut) leaves the save's temporary file

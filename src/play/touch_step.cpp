@@ -77,7 +77,8 @@ void takePortalTap(Game& game)
 
 void drawTouchControlsStep(Game& game)
 {
-    if (game.state.playing()) {
+    if (game.state.playing() && game.touch.shown) {
+        loadTouchControls(game.touch);
         drawTouchControls(game.touch, portalActionOpen(game));
     }
 }

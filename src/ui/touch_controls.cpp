@@ -42,6 +42,10 @@ Action touchControlAction(TouchControl control)
 
 void loadTouchControls(TouchControls& controls)
 {
+    if (controls.loaded) {
+        return;
+    }
+    controls.loaded = true;
     for (int n = 0; n < touchControlCount; ++n) {
         const auto control = static_cast<TouchControl>(n);
         Sprite& picture = controls.pictures[indexOf(control)];

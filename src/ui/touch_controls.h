@@ -17,6 +17,7 @@ inline constexpr int touchControlSize = 64;
 
 struct TouchControls {
     bool shown = false;  // from the first touch until a key or the mouse is used
+    bool loaded = false;  // the pictures, read when the controls first show: most players never touch
     std::array<Sprite, touchControlCount> pictures{};  // placed in their corners when loaded
 };
 
@@ -27,6 +28,7 @@ Sprite touchControlArea(TouchControl control);
 // The key action a control stands for: pause, help, inventory, Space.
 Action touchControlAction(TouchControl control);
 
+// Reads the pictures once; later calls do nothing.
 void loadTouchControls(TouchControls& controls);
 
 // The control a live press began on, if the controls are shown; the portal's only while

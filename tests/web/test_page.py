@@ -42,6 +42,9 @@ AUTOSAVED = b"240 176 01 10 75 440 5 200 200 5 "
 NOTICE = (slice(480, 540), slice(200, 600))
 
 
+# A picture of play on map 01, to tell map 02 from it by its wall.
+map01_shot = []
+
 # The worded pictures of the language the game speaks: Russian until the test switches to English.
 words = ""
 # Load is greyed until there is a save, and lit after the reload.
@@ -158,7 +161,8 @@ def main(site, shots):
     try:
         play(browser, address, shots)
         server = offline.check(browser, server, address, site, menu_shown, step)
-        touch_game.play(address, shots, stored, step)
+        exported = touch_game.play(address, shots, stored, step)
+        import_saves(browser, address, exported)
         check_cannot_run(browser, address, site)
         check_console(browser)
     finally:
@@ -244,6 +248,33 @@ def check_game_rate_at_half_rate(browser):
     step(f"at {page_rate:.1f} browser frames a second the world ran {game_rate:.1f} game frames a second")
 
 
+def import_saves(browser, address, exported):
+    """The touch game's exported saves imported into this other profile: after the browser's
+    question, slot 1 loads the touch game's hero, on map 02 by the portal."""
+    global words, load_button
+    browser.open(address)
+    browser.move(700, 590)
+    browser.wait_shot("the menu before the import", menu_shown)
+    chooser = browser.driver.find_element("id", "import-file")
+    browser.js("arguments[0].hidden = false;", chooser)
+    chooser.send_keys(exported)
+    browser.wait("the question before the import", lambda: _alert(browser), timeout=10).accept()
+    browser.wait("slot 1 imported", lambda: stored(browser) == touch_game.SAVED, timeout=10)
+    browser.click(400, 352, hold=0)
+    browser.click(400, 255, hold=0)  # slot 1, under the autosave in Load's list
+    browser.move(700, 590)
+    browser.wait_shot("the imported game", lambda s: playing(s) and hero_at(s, touch_game.PORTAL_X, touch_game.PORTAL_Y)
+                      and numpy.abs(s[WALL] - map01_shot[0][WALL]).max() > 8)
+    step("the touch game's export, imported here after the question, loaded its hero on map 02")
+
+
+def _alert(browser):
+    try:
+        return browser.driver.switch_to.alert
+    except Exception:
+        return None
+
+
 def check_cannot_run(browser, address, site):
     """Opened from the disk, or in a browser without WebAssembly: a plain message says why."""
     browser.driver.get("file://" + os.path.abspath(os.path.join(site, "index.html")))
@@ -321,6 +352,7 @@ def play(browser, address, shots):
     kept = browser.wait_shot("the save notice", lambda s: notice_differs(s, plain))
     assert stored(browser) == SAVED, f"the browser's store holds {stored(browser)!r}"
     saved_notice = kept[NOTICE]
+    map01_shot[:] = [kept]
     save_shot(kept, f"{shots}/saved.png")
     step(f"saved {SAVED!r}; the notice waited for the browser's store")
 

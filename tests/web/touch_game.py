@@ -1,7 +1,11 @@
 """A short game on a touchscreen, by taps alone, in a fresh profile: New game, a tap on the
 portal's cell walks the hero there, the portal's control takes it, the pause control opens
 the pause menu, Save into slot 1; the page reloaded, Load and slot 1 bring the hero back on
-the far side of the portal."""
+the far side of the portal. Then Export downloads the saves as one file, for the main
+profile to import (tests/web/test_page.py)."""
+import os
+import time
+
 import numpy
 
 from page import Browser, shows
@@ -78,5 +82,18 @@ def play(address, shots, stored, step):
         browser.wait_shot("the loaded game on map 02", lambda s: playing(s) and hero_at(s, PORTAL_X, PORTAL_Y)
                           and numpy.abs(s[WALL] - on_portal[WALL]).max() > 8, f"{shots}/touch-loaded.png")
         step("touch: reloaded, Load and slot 1 brought the hero back beyond the portal")
+
+        browser.cdp("Browser.setDownloadBehavior", {"behavior": "allow", "downloadPath": shots})
+        exported = os.path.join(shots, "quendrath-saves.txt")
+        if os.path.exists(exported):
+            os.remove(exported)
+        browser.driver.find_element("id", "export").click()
+        browser.wait("the exported file", lambda: os.path.exists(exported) and os.path.getsize(exported) > 0, timeout=20)
+        time.sleep(0.5)  # the download's last bytes
+        with open(exported, "rb") as file:
+            text = file.read()
+        assert SAVED in text and text.startswith(b"quendrath saves 1\n"), f"Export wrote {text!r}"
+        step(f"touch: Export downloaded the saves ({len(text)} bytes)")
+        return exported
     finally:
         browser.close()
