@@ -83,8 +83,10 @@ def play(address, shots, stored, step):
                           and numpy.abs(s[WALL] - on_portal[WALL]).max() > 8, f"{shots}/touch-loaded.png")
         step("touch: reloaded, Load and slot 1 brought the hero back beyond the portal")
 
-        browser.cdp("Browser.setDownloadBehavior", {"behavior": "allow", "downloadPath": shots})
-        exported = os.path.join(shots, "quendrath-saves.txt")
+        # The browser takes only an absolute folder to download into.
+        folder = os.path.abspath(shots)
+        browser.cdp("Browser.setDownloadBehavior", {"behavior": "allow", "downloadPath": folder})
+        exported = os.path.join(folder, "quendrath-saves.txt")
         if os.path.exists(exported):
             os.remove(exported)
         browser.driver.find_element("id", "export").click()
