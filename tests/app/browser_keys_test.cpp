@@ -48,8 +48,11 @@ TEST(BrowserKeys, TheGameTakesItsOwnKeysAndTheBrowserKeepsTheRest)
         {"the menus' arrows", SDLK_DOWN, KMOD_NONE, true},
         {"the menus' Enter", SDLK_RETURN, KMOD_NONE, true},
         {"an unbound letter", SDLK_q, KMOD_NONE, false},
+        {"P: the page's screenshot", SDLK_p, KMOD_NONE, true},
     };
     Game game;
+    // The page's own key for a screenshot: the desktop's F12 and Print Screen are the browser's.
+    game.settings.keys.of(KeyAction::screenshot) = {KeyChord{SDLK_p}, KeyChord{}};
     for (const KeyCase& c : cases) {
         EXPECT_EQ(gameTakesKey(game, keysym(c.key, c.mod)), c.taken) << c.name;
     }
