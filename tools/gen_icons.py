@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """Draws the desktop icons: the window icon's badge at every size the hicolor
-theme asks of an application (16, 32, 48, 64, 128 and 256 pixels).
+theme asks of an application (16, 32, 48, 64, 128 and 256 pixels), and the
+192 and 512 pixels an installed web page asks of its manifest.
 
 The badge is the hero's head and shoulders on a dark round field with a brass
 rim.  Pixel art must keep its hard edges, so no size is resampled smoothly:
@@ -11,8 +12,8 @@ rim.  Pixel art must keep its hard edges, so no size is resampled smoothly:
   window show the same picture;
 - 48 is redrawn: the rim drawn at 48, the bust at twice its size, cropped to
   a portrait by the field;
-- 64, 128 and 256 are the 32-pixel badge enlarged 2, 4 and 8 times, each
-  pixel a square block.
+- 64, 128, 192, 256 and 512 are the 32-pixel badge enlarged 2, 4, 6, 8 and 16
+  times, each pixel a square block.
 
     /usr/bin/python3 tools/gen_icons.py --out data
 writes data/icons/hicolor/NxN/apps/org.quendrath.Quendrath.png.
@@ -27,9 +28,9 @@ import gen_characters as chars  # noqa: E402
 from PIL import Image  # noqa: E402
 
 APP_ID = 'org.quendrath.Quendrath'
-SIZES = (16, 32, 48, 64, 128, 256)
+SIZES = (16, 32, 48, 64, 128, 192, 256, 512)
 # Sizes made by enlarging the 32-pixel badge, with their factor.
-ENLARGED = {64: 2, 128: 4, 256: 8}
+ENLARGED = {64: 2, 128: 4, 192: 6, 256: 8, 512: 16}
 
 # The face for 16 pixels: hair, eyes, the red cloak with its blue tunic.
 FACE_16 = chars.pixmap([

@@ -1016,6 +1016,97 @@ def gear_picture(hover=False):
     return a
 
 
+# The on-screen controls of a touchscreen, in the field's four corners: wooden plates like the
+# gear's, twice its size for a fingertip, each with its sign drawn at twice its pixels: pause,
+# the controls' question mark, the pack of the inventory, and the portal's rune.
+TOUCH_SIGNS = {
+    "pause": [
+        "................",
+        "................",
+        "...nnnn..nnnn...",
+        "...nyon..nyon...",
+        "...nyon..nyon...",
+        "...nyon..nyon...",
+        "...nyon..nyon...",
+        "...nyon..nyon...",
+        "...nyon..nyon...",
+        "...nyon..nyon...",
+        "...nyon..nyon...",
+        "...nyon..nyon...",
+        "...nobn..nobn...",
+        "...nnnn..nnnn...",
+        "................",
+        "................",
+    ],
+    "help": [
+        "................",
+        ".....nnnnnn.....",
+        "....nyyyyyon....",
+        "...nyyonnnyon...",
+        "...nyon...nyon..",
+        "...nnn....nyon..",
+        ".........nyon...",
+        "........nyon....",
+        ".......nyon.....",
+        "......nyon......",
+        "......nyon......",
+        "......nnnn......",
+        "......nyon......",
+        "......nobn......",
+        "......nnnn......",
+        "................",
+    ],
+    "inventory": [
+        "................",
+        "......nnnn......",
+        ".....nyoonn.....",
+        "....nyn..nyn....",
+        "..nnnnnnnnnnnn..",
+        ".nyyyyyyyyyyyon.",
+        ".nyoooooooooobn.",
+        ".nyooonnnnooobn.",
+        ".nnnnnnyynnnnnn.",
+        ".nyooonnnnooobn.",
+        ".nyoooooooooobn.",
+        ".nyoooooooooobn.",
+        ".nyoooooooooobn.",
+        ".nobbbbbbbbbbbn.",
+        "..nnnnnnnnnnnn..",
+        "................",
+    ],
+    "portal": [
+        "................",
+        ".....nnnnnn.....",
+        "...nnciiiicnn...",
+        "..ncin....nicn..",
+        "..nin.nnnn.nin..",
+        ".nin.nccccn.nin.",
+        ".nin.ncnnin.nin.",
+        ".nin.nin.nin.nin",
+        ".nin.nin.nin.nin",
+        ".nin.ncnnnn.nin.",
+        ".nin.nccccccin..",
+        "..nin.nnnnnnn...",
+        "..ncin....nn....",
+        "...nnciiiicn....",
+        ".....nnnnnn.....",
+        "................",
+    ],
+}
+
+
+def touch_control(sign):
+    a = canvas(64, 64)
+    wooden_plate(a)
+    rect(a, 1, 2, 63, 3, SKIN)
+    rect(a, 2, 1, 3, 63, TAN)
+    round_corners(a)
+    rows = [r.replace(" ", ".") for r in TOUCH_SIGNS[sign]]
+    glyph = pixmap(rows, {"n": NIGHT, "y": YELLOW, "o": BRASS, "b": OLIVE, "c": CYAN, "i": ICE})
+    blit(a, upscale(glyph, 2), 16, 16)
+    return a
+
+
 def wooden_plate(a):
     """The whole picture a small wooden plate like the buttons, outlined and lit from the top
     left, for a control drawn on it."""
@@ -1298,6 +1389,8 @@ def main():
     save(autosave_mark(), os.path.join(ui, "autosave_mark.png"))
     save(small_button(), os.path.join(ui, "small_button.png"))
     save(small_button(hover=True), os.path.join(ui, "small_button_hover.png"))
+    for sign in TOUCH_SIGNS:
+        save(touch_control(sign), os.path.join(ui, "touch_" + sign + ".png"))
 
 
 if __name__ == "__main__":

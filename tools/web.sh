@@ -2,7 +2,9 @@
 # Builds Quendrath as a web page: build-web/site/ holds index.html beside quendrath.js, .wasm
 # and .data, a folder any static web host can serve.
 #   tools/web.sh          sets up, builds the libraries once into the cache, builds the page
-#   tools/web.sh --serve  the same, then serves build-web/site on 127.0.0.1 (Ctrl+C ends it)
+#   tools/web.sh --serve  the same, then serves build-web/site on 127.0.0.1 (Ctrl+C ends it);
+#                         --serve --host ADDRESS serves on that address (0.0.0.0: every one),
+#                         so a phone on the same network can try it
 #   tools/web.sh --test   the same, then plays the page in headless Chromium (tests/web/)
 #
 # SDL2, SDL2_image, SDL2_ttf, SDL2_mixer and FreeType come from Debian's source packages, built
@@ -12,9 +14,18 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 mode=${1:-build}
+host=127.0.0.1
+usage="usage: tools/web.sh [--serve [--host ADDRESS] | --test]"
 case $mode in
-  build | --serve | --test) ;;
-  *) echo "usage: tools/web.sh [--serve | --test]" >&2; exit 2 ;;
+  build | --test) [ $# -le 1 ] || { echo "$usage" >&2; exit 2; } ;;
+  --serve)
+    if [ $# -eq 3 ] && [ "$2" = --host ] && [ -n "$3" ]; then
+      host=$3
+    elif [ $# -ne 1 ]; then
+      echo "$usage" >&2; exit 2
+    fi
+    ;;
+  *) echo "$usage" >&2; exit 2 ;;
 esac
 jobs=$(nproc)
 
@@ -47,9 +58,8 @@ echo "The page is in build-web/site/ ($(du -sh build-web/site | cut -f1))"
 
 case $mode in
   --serve)
-    port=${QUENDRATH_WEB_PORT:-8000}
-    echo "Open http://127.0.0.1:$port/ (Ctrl+C stops the server)"
-    exec python3 -m http.server --bind 127.0.0.1 --directory build-web/site "$port"
+    # The next port when another program holds this one; a warning for an address off this machine.
+    exec /usr/bin/python3 tools/serve_web.py build-web/site "${QUENDRATH_WEB_PORT:-8000}" "$host"
     ;;
   --test)
     exec /usr/bin/python3 tests/web/test_page.py build-web/site

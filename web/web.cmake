@@ -30,14 +30,30 @@ function(quendrath_web_page target)
   endforeach()
   target_link_options(${target} PRIVATE ${content}
     "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/storage.js" "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/sound.js"
-    -lidbfs.js -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web -sEXPORTED_FUNCTIONS=_main,_quendrathToggleFullScreen,_quendrathFramesRun
+    "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/page.js"
+    -lidbfs.js -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web -sEXPORTED_FUNCTIONS=_main,_quendrathToggleFullScreen,_quendrathFramesRun,_quendrathKeyTaken,_quendrathKeepProgress,_quendrathLeftFullScreen,_quendrathExportSaves,_quendrathImportSaves,_malloc,_free
+    -sEXPORTED_RUNTIME_METHODS=UTF8ToString
     # SDL's audio calls two functions of emscripten's from its own JavaScript, which names no
     # dependencies; read from a file, as a "$" on the command line is the shell's.
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/web/sdl_audio_functions.json")
   file(GLOB_RECURSE content_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/img/* ${CMAKE_SOURCE_DIR}/data/audio/*
     ${CMAKE_SOURCE_DIR}/data/ttf/* ${CMAKE_SOURCE_DIR}/data/map/*)
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/storage.js ${CMAKE_SOURCE_DIR}/web/sound.js
-    ${CMAKE_SOURCE_DIR}/web/sdl_audio_functions.json ${content_files})
+    ${CMAKE_SOURCE_DIR}/web/page.js ${CMAKE_SOURCE_DIR}/web/sdl_audio_functions.json ${content_files})
   configure_file(${CMAKE_SOURCE_DIR}/web/index.html ${site}/index.html COPYONLY)
-  configure_file(${CMAKE_SOURCE_DIR}/data/icons/hicolor/32x32/apps/org.quendrath.Quendrath.png ${site}/icon.png COPYONLY)
+  configure_file(${CMAKE_SOURCE_DIR}/web/manifest.webmanifest ${site}/manifest.webmanifest COPYONLY)
+  set(icons ${CMAKE_SOURCE_DIR}/data/icons/hicolor)
+  configure_file(${icons}/32x32/apps/org.quendrath.Quendrath.png ${site}/icon.png COPYONLY)
+  configure_file(${icons}/192x192/apps/org.quendrath.Quendrath.png ${site}/icon-192.png COPYONLY)
+  configure_file(${icons}/512x512/apps/org.quendrath.Quendrath.png ${site}/icon-512.png COPYONLY)
+  # The service worker names its cache after the content of every file above, so it is written
+  # again whenever one of them changes.
+  add_custom_command(OUTPUT ${site}/sw.js
+    COMMAND ${CMAKE_COMMAND} -DSITE=${site} -DTEMPLATE=${CMAKE_SOURCE_DIR}/web/sw.js.in
+      -P ${CMAKE_SOURCE_DIR}/web/service_worker.cmake
+    DEPENDS $<TARGET_FILE:${target}> ${CMAKE_SOURCE_DIR}/web/sw.js.in ${CMAKE_SOURCE_DIR}/web/service_worker.cmake
+      ${site}/index.html ${site}/manifest.webmanifest ${site}/icon.png ${site}/icon-192.png ${site}/icon-512.png
+    COMMENT "The page's service worker")
+  add_custom_target(${target}_service_worker ALL DEPENDS ${site}/sw.js)
+  add_dependencies(${target}_service_worker ${target})
 endfunction()

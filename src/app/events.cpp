@@ -6,6 +6,7 @@
 #include "play/gamepad_step.h"
 #include "play/settings_step.h"
 #include "app/replay.h"
+#include "play/touch_step.h"
 
 namespace {
 
@@ -227,6 +228,7 @@ void pollEvents(Game& game)
                 noted->push_back(pad);
             }
         }
+        noteTouchOrKeys(game, event);
         noteSettingsKey(game, event);
         if (takeBindingKey(game, event)) {
             if (noted != nullptr) {
@@ -246,4 +248,32 @@ void pollEvents(Game& game)
             game.screenshotAsked = true;
         }
     }
+    // A touchscreen's control is its key, pressed and let go in this frame.
+    if (const std::optional<Action> control = takeTouchControl(game)) {
+        applyAction(*control, true, false, game.state, game.input);
+        applyAction(*control, false, false, game.state, game.input);
+    }
+}
+
+bool gameTakesKey(const Game& game, const SDL_Keysym& key)
+{
+    if ((key.mod & (KMOD_CTRL | KMOD_GUI)) != 0) {
+        return false;
+    }
+    if (game.bindingsPage.open && game.bindingsPage.capturingAction >= 0) {
+        return true;
+    }
+    if ((key.mod & KMOD_ALT) != 0) {
+        // With Alt only the game's own chords (Alt+Enter): the rest are the browser's menus
+        // and its way back (Alt+Left).
+        for (const ActionKeys& keys : game.settings.keys.keys) {
+            for (const KeyChord& chord : keys) {
+                if (chord.alt && chord.key == key.sym) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+    return actionOfKey(game.settings.keys, key.sym, false).has_value();
 }

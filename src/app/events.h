@@ -45,3 +45,11 @@ void applyAction(Action action, bool down, bool repeat, GameState& state, InputS
 // switches and window size changes act on the window and the presentation at once, so the
 // events after them in the queue are mapped to the picture where it now is.
 void pollEvents(Game& game);
+
+// Whether a key of the keyboard is the game's rather than the browser's (the page lets the
+// browser have every other one: F5, F12, Ctrl+R, Alt+Left...): a key bound to one of the game's
+// actions, or one of the fixed keys of the menus and the panel (the arrows, Enter, F2), with
+// neither Ctrl nor the system key held, since those combinations are the browser's own; with
+// Alt, only the game's own Alt chords (Alt+Enter); and while the key bindings page waits for a
+// key, any key without Ctrl or the system key. A release is the game's when its press would be.
+bool gameTakesKey(const Game& game, const SDL_Keysym& key);

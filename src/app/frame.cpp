@@ -22,6 +22,7 @@
 #include "play/save_step.h"
 #include "play/settings_step.h"
 #include "play/story_step.h"
+#include "play/touch_step.h"
 #include "play/warp_step.h"
 
 namespace {
@@ -34,6 +35,7 @@ void worldStep(Game& game)
     drawWarps(game);
     drawMapThings(game);
     testBlockedPointer(game);
+    takePortalTap(game);
     requestRoute(game);
     drawWalkIndicators(game);
     moveHero(game);
@@ -102,6 +104,7 @@ void runFrame(Game& game)
     }
     ambienceStep(game);
     overlaysStep(game);
+    drawTouchControlsStep(game);
     screenshotStep(game);
     drawReplayOverlay(game);
     if (replayShowsFrame(game)) {

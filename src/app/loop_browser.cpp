@@ -1,12 +1,23 @@
 // The browser's loop: the page calls a frame before each repaint (requestAnimationFrame), at
-// the display's rate, and the schedule turns those calls into 60 game frames a second.
+// the display's rate, and the schedule turns those calls into 60 game frames a second. The
+// page (web/index.html, web/page.js) also calls in between frames: a page hidden or left, the
+// browser leaving full screen, and for each key whether the game takes it.
+#include <SDL.h>
 #include <emscripten.h>
 #include <sys/stat.h>
 
+#include <string>
+#include <string_view>
+
+#include "app/events.h"
 #include "app/lifecycle.h"
 #include "app/loop.h"
 #include "app/pacing.h"
+#include "play/carry_step.h"
 #include "play/display_step.h"
+#include "play/save_step.h"
+#include "play/settings_step.h"
+#include "ui/key_names.h"
 
 namespace {
 
@@ -16,6 +27,12 @@ std::unique_ptr<Game> liveGame;
 FrameSchedule schedule;
 bool firstFrameShown = false;
 int framesRun = 0;
+// Whether the key event SDL made of the browser's latest key event is the game's: the page
+// keeps the browser's own action from it only then (quendrathKeyTaken).
+bool keyTaken = false;
+KeyBindings helpLineKeys;  // the bindings the page's help line was written for
+bool helpLineForTouch = false;  // or the touch controls it was written for
+bool helpLineWritten = false;
 
 // The page (web/index.html) says the game has ended and the tab can be closed, as nothing
 // else would change on screen.
@@ -32,6 +49,47 @@ EM_JS(void, tellPageFrameShown, (), {
     }
 });
 
+// The line under the game names the keys as bound.
+EM_JS(void, tellPageHelpLine, (const char* line), {
+    if (Module["onHelpLine"]) {
+        Module["onHelpLine"](UTF8ToString(line));
+    }
+});
+
+// SDL turns the browser's events into its own as they come, between frames. Keys: a Ctrl, Alt
+// or system-key combination the game does not take is the browser's alone, so the game does
+// not act on its press either (Ctrl+I opens no inventory); every other key reaches the game,
+// and only those it takes are kept from the browser. The close of the page (beforeunload, which SDL
+// turns into "terminating") is no end of the game here: the page may come back from the
+// browser's back-forward cache, and the autosave is written on pagehide instead.
+int SDLCALL filterBrowserEvents(void*, SDL_Event* event)
+{
+    switch (event->type) {
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+        if (!liveGame) {
+            return 1;
+        }
+        keyTaken = gameTakesKey(*liveGame, event->key.keysym);
+        return keyTaken || event->type == SDL_KEYUP || (event->key.keysym.mod & (KMOD_CTRL | KMOD_GUI | KMOD_ALT)) == 0 ? 1 : 0;
+    case SDL_APP_TERMINATING:
+        return 0;
+    default:
+        return 1;
+    }
+}
+
+void writeHelpLine(const Game& game)
+{
+    if (helpLineWritten && helpLineKeys == game.settings.keys && helpLineForTouch == game.touch.shown) {
+        return;
+    }
+    helpLineWritten = true;
+    helpLineKeys = game.settings.keys;
+    helpLineForTouch = game.touch.shown;
+    tellPageHelpLine((helpLineForTouch ? pageTouchHelpLine() : pageHelpLine(helpLineKeys)).c_str());
+}
+
 void browserFrame()
 {
     Game& game = *liveGame;
@@ -46,10 +104,13 @@ void browserFrame()
     }
     if (!game.state.running) {
         emscripten_cancel_main_loop();
+        SDL_SetEventFilter(nullptr, nullptr);
         shutdownGame(game);
         liveGame.reset();
         tellPageGameEnded();
+        return;
     }
+    writeHelpLine(game);
 }
 
 }  // namespace
@@ -69,14 +130,66 @@ extern "C" EMSCRIPTEN_KEEPALIVE int quendrathFramesRun()
     return framesRun;
 }
 
+// Asked by the page for each key event, after SDL has had it: 1 when the game took the key,
+// so the browser's own action is kept from it. Asking forgets the answer, so a key SDL makes
+// nothing of is never mistaken for the one before it.
+extern "C" EMSCRIPTEN_KEEPALIVE int quendrathKeyTaken()
+{
+    const bool taken = keyTaken;
+    keyTaken = false;
+    return taken ? 1 : 0;
+}
+
+// The page is hidden (another tab, the phone's home screen, the tab closing) or left: the
+// browser may never call a frame again, so the autosave and the settings are written now and
+// the browser is asked to keep them, as Exit does.
+extern "C" EMSCRIPTEN_KEEPALIVE void quendrathKeepProgress()
+{
+    if (liveGame) {
+        autosaveOnHiding(*liveGame);
+        keepSettingsAtExit(*liveGame);
+    }
+}
+
+// The browser left full screen by itself (Esc, its own controls), not at the game's request.
+extern "C" EMSCRIPTEN_KEEPALIVE void quendrathLeftFullScreen()
+{
+    if (liveGame) {
+        fullscreenLeftBySystem(*liveGame);
+    }
+}
+
+// The page's Export: the saves as one file's text, for the page to offer as a download. Kept
+// until the next call.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* quendrathExportSaves()
+{
+    static std::string text;
+    text = liveGame ? exportSaves(*liveGame) : std::string();
+    return text.c_str();
+}
+
+// The page's Import, after the player has chosen a file and said yes: its bytes, as read.
+// 1 when the saves were taken; the game's notice says so either way.
+extern "C" EMSCRIPTEN_KEEPALIVE int quendrathImportSaves(const char* bytes, int length)
+{
+    if (!liveGame || bytes == nullptr || length < 0) {
+        return 0;
+    }
+    return importSaves(*liveGame, std::string_view(bytes, static_cast<size_t>(length))) ? 1 : 0;
+}
+
 void prepareProcess()
 {
     umask(022);
+    // Keys only while the canvas has the focus: elsewhere on the page (the full screen
+    // button, the browser's own bar) they are the browser's.
+    SDL_SetHint(SDL_HINT_EMSCRIPTEN_KEYBOARD_ELEMENT, "#canvas");
 }
 
 void runUntilQuit(std::unique_ptr<Game> game)
 {
     liveGame = std::move(game);
+    SDL_SetEventFilter(filterBrowserEvents, nullptr);
     // 0 frames a second: the browser's own repaint rate. Not an endless loop: main returns and
     // the page keeps calling.
     emscripten_set_main_loop(browserFrame, 0, 0);

@@ -126,20 +126,20 @@ void Pacer::afterFrame()
 
 namespace {
 
-// Two frames in one call catch up a display down to 30 Hz; a call that finds more due than
-// that comes after a stall, not from a slow display.
-constexpr int mostFramesPerCall = 2;
 constexpr double earlyShareOfPeriod = 0.25;
 
 }  // namespace
 
 int FrameSchedule::framesDue(double now)
 {
-    if (nextDue < 0 || now > nextDue + framePeriodSeconds * mostFramesPerCall) {
+    const double early = framePeriodSeconds * earlyShareOfPeriod;
+    if (nextDue < 0 || now >= nextDue + framePeriodSeconds * mostFramesPerCall - early) {
+        // More due than one call runs: the first call, or one after a stall. One frame now,
+        // the next a whole frame on.
         nextDue = now;
     }
     int due = 0;
-    while (due < mostFramesPerCall && now >= nextDue - framePeriodSeconds * earlyShareOfPeriod) {
+    while (now >= nextDue - early) {
         ++due;
         nextDue += framePeriodSeconds;
     }

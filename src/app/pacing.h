@@ -61,14 +61,22 @@ double refreshPeriodSeconds(int refreshRate);
 // is: the game's 60 frames a second are kept by a schedule of deadlines 1/60 s apart, and each
 // call runs the game frames that have come due by then. On a 120 Hz display every second call
 // runs one and the others none; on a 50 Hz one a call now and then runs two, one of which is
-// never shown (as on the desktop, docs/display.md). A call comes a little early or late
-// around its refresh, so one up to a quarter of a frame early counts as on time. A page that
-// was hidden (the browser stops calling) or stalled starts afresh rather than rush through
-// the frames it missed.
+// never shown (as on the desktop, docs/display.md); a browser that draws only 30 or 20 frames
+// a second (a large canvas on a software renderer) gets two or three a call, so the world keeps
+// its speed. The deadlines keep their own schedule, as the desktop's pacer keeps its own: a
+// call that comes late takes the frames it missed on the next, and the average stays 1/60 s,
+// never faster. A call comes a little early or late around its refresh, so one up to a
+// quarter of a frame early counts as on time. A page that was hidden (the browser stops
+// calling) or stalled, with more due than one call may run, starts afresh rather than rush
+// through the frames it missed.
 struct FrameSchedule {
     double framePeriodSeconds = 1.0 / 60.0;
     double nextDue = -1;  // seconds on the caller's clock; negative before the first call
 
-    // How many game frames to run on a call at `now`: 0, 1 or 2.
+    // How many game frames to run on a call at `now`: 0 up to mostFramesPerCall.
     int framesDue(double now);
 };
+
+// Four frames a call catch up a browser drawing down to 15 frames a second; more due than
+// that comes after a stall or a hidden page, not from a slow display.
+inline constexpr int mostFramesPerCall = 4;

@@ -22,6 +22,18 @@ void toggleFullscreen(Game& game)
     applyFullscreen(game);
 }
 
+void fullscreenLeftBySystem(Game& game)
+{
+    if (!game.settings.fullscreen) {
+        return;  // the game's own request: F11, the page's button
+    }
+    game.settings.fullscreen = false;
+    measureScreen(game.screen, game.window);
+    if (game.state.playing()) {
+        game.state.paused = true;
+    }
+}
+
 void presentFrame(Game& game)
 {
     presentPicture(game.screen, game.window);

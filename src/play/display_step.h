@@ -11,6 +11,10 @@ void applyFullscreen(Game& game);
 void applyScaling(Game& game);
 // F11 and Alt+Enter.
 void toggleFullscreen(Game& game);
+// The system left full screen by itself (a browser does on Esc, which it keeps for that): the
+// setting follows, and play pauses as when the window loses the focus. The key itself never
+// reaches the game, so it does not pause and then resume.
+void fullscreenLeftBySystem(Game& game);
 
 // The end of every frame: the picture shown at its scale, the pointers made to match it.
 void presentFrame(Game& game);

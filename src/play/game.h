@@ -28,6 +28,7 @@
 #include "ui/settings_panel.h"
 #include "ui/slot_list.h"
 #include "ui/story_card.h"
+#include "ui/touch_controls.h"
 #include "ui/volume_indicator.h"
 #include "world/world.h"
 
@@ -99,6 +100,7 @@ struct Game {
     BindingsPage bindingsPage;
     HelpOverlay help;
     VolumeIndicator volumeIndicator;
+    TouchControls touch;  // a touchscreen's pause, help, inventory and portal, after a touch
 
     // Where the slots and the autosave live, relative to the working directory like data/.
     std::string saveFolder = defaultSaveFolder;

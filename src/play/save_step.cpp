@@ -133,12 +133,28 @@ void noticeWhatWasStored(Game& game)
     game.autosaveBeingKept = false;
 }
 
+namespace {
+
+// Only a game in play has something to keep: the menu has none yet, and after a defeat the
+// autosave of the last portal is worth more than a hero with no hit points.
+bool gameWorthKeeping(const Game& game)
+{
+    return game.state.playing();
+}
+
+}  // namespace
+
 void autosaveOnLeaving(Game& game)
 {
-    // Only a game in play has something to keep: the menu has none yet, and after a defeat
-    // the autosave of the last portal is worth more than a hero with no hit points.
-    if (!game.state.running && game.state.playing() && !game.autosavedOnLeaving) {
+    if (!game.state.running && gameWorthKeeping(game) && !game.autosavedOnLeaving) {
         game.autosavedOnLeaving = true;
+        autosave(game);
+    }
+}
+
+void autosaveOnHiding(Game& game)
+{
+    if (game.state.running && gameWorthKeeping(game)) {
         autosave(game);
     }
 }

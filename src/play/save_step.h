@@ -33,6 +33,11 @@ void noticeWhatWasStored(Game& game);
 // SIGHUP, the desktop logging out) while a game is being played, the autosave is written.
 void autosaveOnLeaving(Game& game);
 
+// A browser's page hidden or left (another tab, the phone's home button, a reload, the tab
+// closed): no frame may ever come again, so the autosave is written at once, between frames,
+// as leaving play would write it; play goes on if the page comes back.
+void autosaveOnHiding(Game& game);
+
 // A save's text applied to the game as Load applies it: map changed, hero placed on its saved
 // centre, elves moved with all their frames. A save whose map cannot be read (missing, not a
 // regular file, too large, a code that names no map) is refused whole: false, nothing of the

@@ -9,6 +9,7 @@
 #include "play/language_step.h"
 #include "play/modes.h"
 #include "play/save_step.h"
+#include "save/lasting_storage.h"
 
 namespace {
 
@@ -173,7 +174,10 @@ void slotListStep(Game& game)
     act(game, showSlotList(game.slotList, game.state.helpOpen ? PointerView{} : pointerView(game.input)));
 }
 
-void drawSaveFolder(Game& game)
+namespace {
+
+// The save folder as the settings panel shows it, in the font's bytes and within the window.
+std::string shownSaveFolderLine(const Game& game)
 {
     std::error_code ignored;
     std::string folder = shownSaveFolder(game.saveFolder, textFromPath(std::filesystem::current_path(ignored)), std::getenv("HOME"));
@@ -186,8 +190,17 @@ void drawSaveFolder(Game& game)
     if (folder.size() > longest) {
         folder = "..." + folder.substr(folder.size() - longest);
     }
+    return folder;
+}
+
+}  // namespace
+
+void drawSaveFolder(Game& game)
+{
+    // A browser keeps them in its store for the page, which has no folder a player could open.
+    const Texts& texts = textsFor(game.hud.language);
     TextLabel& label = game.saveFolderLabel;
-    label.setText(textsFor(game.hud.language).savesFolder + folder);
+    label.setText(texts.savesFolder + (keptInBrowser() ? std::string(texts.savesInBrowser) : shownSaveFolderLine(game)));
     // Under the panel and the Keys entry below it, its right edge on the panel's.
     constexpr int right = panelX + panelWidth;
     const Sprite entry = entryArea(game.bindingsPage);

@@ -17,3 +17,7 @@ void keepWrites();
 
 // What became of the writes so far: pending until the browser has stored the last of them.
 Keeping writesKept();
+
+// Whether the player's files live in a browser's store for the page, which no player can open
+// as a folder (the settings panel names the store instead of a path).
+bool keptInBrowser();

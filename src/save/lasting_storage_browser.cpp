@@ -29,3 +29,8 @@ Keeping writesKept()
         return Keeping::refused;
     }
 }
+
+bool keptInBrowser()
+{
+    return true;
+}

@@ -9,3 +9,8 @@ Keeping writesKept()
 {
     return Keeping::kept;
 }
+
+bool keptInBrowser()
+{
+    return false;
+}

@@ -104,3 +104,59 @@ std::string mutedIndicatorText(Language language, const KeyBindings& bindings)
 {
     return textsFor(language).mutedPrefix + shownKeyName(bindings.of(KeyAction::mute)[0], language) + ")";
 }
+
+namespace {
+
+// The font's bytes of an English text are Latin-1; the page wants UTF-8.
+std::string utf8FromLatin1(const std::string& text)
+{
+    std::string out;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x80) {
+            out += c;
+        } else {
+            out += static_cast<char>(0xC0 | (byte >> 6));
+            out += static_cast<char>(0x80 | (byte & 0x3F));
+        }
+    }
+    return out;
+}
+
+std::string pageKeysOf(const KeyBindings& bindings, KeyAction action)
+{
+    std::string keys;
+    for (const KeyChord& chord : bindings.of(action)) {
+        if (!chord.empty()) {
+            keys += (keys.empty() ? "" : " or ") + utf8FromLatin1(shownKeyName(chord, Language::english));
+        }
+    }
+    return keys;
+}
+
+}  // namespace
+
+std::string pageHelpLine(const KeyBindings& bindings)
+{
+    struct Entry {
+        KeyAction action;
+        const char* what;
+    };
+    constexpr Entry entries[] = {
+        {KeyAction::space, "portal"},   {KeyAction::inventory, "inventory"}, {KeyAction::pause, "pause, save"},
+        {KeyAction::help, "controls"},
+    };
+    std::string line = "Click\twalk\n";
+    for (const Entry& entry : entries) {
+        line += pageKeysOf(bindings, entry.action) + "\t" + entry.what + "\n";
+    }
+    line += "F2\tsettings\n";
+    line += pageKeysOf(bindings, KeyAction::mute) + "\tsound\n";
+    return line;
+}
+
+std::string pageTouchHelpLine()
+{
+    return "Tap\twalk\nTop left\tpause, save\nBottom left\tinventory\nBottom right or the hero\tportal\n"
+           "Top right\tcontrols\n";
+}

@@ -71,6 +71,9 @@ struct Texts {
     const char* noSavesNotice;     // Load pressed while no slot holds a save
     const char* notLoadedNotice;   // a save whose map cannot be read
     const char* savesFolder;       // the settings panel's line before the save folder
+    const char* savesInBrowser;    // in place of the folder, where the browser keeps them
+    const char* importedNotice;    // Import took a file of saves
+    const char* notImportedNotice; // or refused it
     const char* mapNames[3];       // maps 01, 02 and 03
     const char* otherMapName;      // any other map: "Map 04"
     const char* months[12];        // short names, as a date writes them after the day

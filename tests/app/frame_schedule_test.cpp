@@ -1,5 +1,6 @@
-// The browser's frame schedule: calls at a display's rate, a little early or late each time,
-// must run 60 game frames a second and spread them evenly over the calls.
+// The browser's frame schedule: calls at a display's rate, or at the rate a busy browser
+// manages, a little early or late each time, must run 60 game frames a second, never more,
+// and spread them evenly over the calls.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -46,13 +47,18 @@ Calls callFor(double hertz, double seconds, double jitter)
 
 TEST(FrameSchedule, SixtyGameFramesASecondAtAnyDisplayRate)
 {
-    const Display displays[] = {{"60 Hz", 60}, {"59.94 Hz", 59.94}, {"75 Hz", 75}, {"120 Hz", 120},
-                                {"144 Hz", 144}, {"240 Hz", 240}, {"50 Hz", 50}, {"30 Hz", 30}};
+    // The last ones are browsers that cannot draw at the display's rate: a large canvas on a
+    // software renderer drew 29 frames a second.
+    const Display displays[] = {{"60 Hz", 60},   {"59.94 Hz", 59.94}, {"75 Hz", 75}, {"120 Hz", 120},
+                                {"144 Hz", 144}, {"240 Hz", 240},     {"50 Hz", 50}, {"30 Hz", 30},
+                                {"29 Hz", 29},   {"24 Hz", 24},       {"20 Hz", 20}, {"16 Hz", 16}};
     for (const Display& display : displays) {
         for (double jitter : {0.0, 0.001}) {
             const Calls run = callFor(display.hertz, 20, jitter);
-            EXPECT_NEAR(run.frames, 20 * 60, 2) << display.name << ", jitter " << jitter;
-            EXPECT_LE(run.mostInACall, 2) << display.name;
+            // Due by the last call, 20 s less one call's gap, counting the first call's frame.
+            const double lastCall = (std::lround(display.hertz * 20) - 1) / display.hertz;
+            EXPECT_NEAR(run.frames, lastCall * 60 + 1, 2) << display.name << ", jitter " << jitter;
+            EXPECT_LE(run.mostInACall, mostFramesPerCall) << display.name;
         }
     }
 }
@@ -90,4 +96,22 @@ TEST(FrameSchedule, AfterAPauseTheScheduleStartsAfresh)
     EXPECT_EQ(schedule.framesDue(5.0), 1);
     EXPECT_EQ(schedule.framesDue(5.0 + 1 / 60.0), 1);
     EXPECT_EQ(schedule.framesDue(5.0 + 2 / 60.0), 1);
+}
+
+// A browser busy drawing a large canvas calls unevenly: a quick call, then one that waited for
+// a slow one. The world keeps its speed over them, and at no moment has it run ahead of the
+// clock.
+TEST(FrameSchedule, UnevenCallsKeepSixtyAndNeverRunAhead)
+{
+    const double gaps[] = {0.016, 0.052, 0.021, 0.047, 0.034, 0.033, 0.060, 0.008};
+    FrameSchedule schedule;
+    double now = 0;
+    int frames = 0;
+    for (int n = 0; now < 20; ++n) {
+        frames += schedule.framesDue(now);
+        // The first call's frame is run at 0; a quarter of a frame early counts as on time.
+        EXPECT_LE(frames, 1 + static_cast<int>(std::floor((now + 0.25 / 60) * 60))) << "at " << now << " s";
+        now += gaps[n % 8];
+    }
+    EXPECT_NEAR(frames, 20 * 60, 3);
 }

@@ -12,7 +12,7 @@ sys.path.insert(0, os.path.join(ROOT, "tools"))
 import db32  # noqa: E402
 
 APP_ID = "org.quendrath.Quendrath"
-SIZES = (16, 32, 48, 64, 128, 256)
+SIZES = (16, 32, 48, 64, 128, 192, 256, 512)
 PALETTE = set(db32.COLOURS)
 
 

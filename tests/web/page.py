@@ -25,12 +25,13 @@ from screen_match import share_matching  # noqa: E402
 IMG = os.path.join(SOURCE, "data", "img")
 
 
-def serve(site):
-    """Serves SITE on 127.0.0.1 at a free port, in a thread; returns (server, address)."""
+def serve(site, port=0):
+    """Serves SITE on 127.0.0.1 at PORT (a free one for 0), in a thread; returns (server, address)."""
     handler = functools.partial(http.server.SimpleHTTPRequestHandler, directory=site)
-    handler.func.extensions_map = dict(handler.func.extensions_map, **{".wasm": "application/wasm"})
+    handler.func.extensions_map = dict(handler.func.extensions_map, **{".wasm": "application/wasm",
+                                                                       ".webmanifest": "application/manifest+json"})
     handler.func.log_message = lambda *args: None
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", port), handler)
     threading.Thread(target=server.serve_forever, daemon=True).start()
     return server, f"http://127.0.0.1:{server.server_port}/"
 
@@ -64,6 +65,17 @@ class Browser:
             self.driver.quit()
         finally:
             shutil.rmtree(self.profile, ignore_errors=True)
+
+    def cdp(self, command, parameters=None):
+        return self.driver.execute_cdp_cmd(command, parameters or {})
+
+    def on_new_document(self, script):
+        """Runs SCRIPT in every page loaded from now on, before the page's own; returns an id
+        for forget_script."""
+        return self.cdp("Page.addScriptToEvaluateOnNewDocument", {"source": script})["identifier"]
+
+    def forget_script(self, identifier):
+        self.cdp("Page.removeScriptToEvaluateOnNewDocument", {"identifier": identifier})
 
     def js(self, script, *arguments):
         return self.driver.execute_script(script, *arguments)

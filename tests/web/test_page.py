@@ -1,11 +1,17 @@
-"""The web page played in headless Chromium from 127.0.0.1, as a player plays it: the menu shows
-and stays silent until the first key; the key starts the music; the settings panel silences it
-and switches to English; New game, tapped, starts play with its click; a held click walks the hero to a
-free cell; Esc and Save keep the same bytes as the desktop in the browser's store, and the
-notice waits until they are stored; a reload and Load bring the hero back where it was saved,
-in English; a save the browser refuses, and a portal's autosave, show the failure notice; Exit
-stores the autosave and says the tab can be closed; and nothing but the two refusals' warnings
-reaches the console.
+"""The web page played in headless Chromium from 127.0.0.1, as a player plays it: the loading
+bar counts the download up and says Starting before the first frame; the menu shows and stays
+silent until the first key; the key starts the music; the settings panel silences it and
+switches to English; New game, tapped, starts play with its click; a held click walks the hero
+to a free cell; Esc and Save keep the same bytes as the desktop in the browser's store, and the
+notice waits until they are stored; the page hidden stores the autosave; F5 in play is left to
+the browser (Tab is the game's), the page reloads and Load brings the autosave back; so is
+Ctrl+R, and Load brings slot 1 back, in English; with the browser drawing only 30 frames a second the world
+keeps 60; a save the browser refuses, and a portal's autosave, show the failure notice; Exit
+stores the autosave and says the tab can be closed; the page, once played, plays again with
+the server stopped; a short game by
+taps alone in a fresh profile (tests/web/touch_game.py); opened from the disk or without
+WebAssembly the page says why it cannot run; and nothing but the two refusals' warnings reaches
+the console.
 
   tests/web/test_page.py SITE [SHOTS]    SITE: build-web/site; SHOTS: where screenshots go
 """
@@ -14,8 +20,11 @@ import sys
 import time
 
 import numpy
+from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
 
+import offline
+import touch_game
 from page import Browser, save_shot, serve, shows, shows_region
 
 # Free cell (5, 3) of map 01, centre (176, 112), out of reach of the elf of this map; the save
@@ -26,9 +35,15 @@ SAVED = b"176 112 01 10 75 440 5 200 200 5 "
 # row 1 from column 2 to 5.
 PORTAL_X, PORTAL_Y = 21 * 32 + 16, 9 * 32 + 16
 WALL = (slice(32, 64), slice(64, 192))
+# Free cell (7, 5) of map 01, a short walk from the first; the autosave of a page hidden there.
+GOAL2_X, GOAL2_Y = 7 * 32 + 16, 5 * 32 + 16
+AUTOSAVED = b"240 176 01 10 75 440 5 200 200 5 "
 # Where the save notice's plate stands: above the panel, clear of the hero, elves and warps.
 NOTICE = (slice(480, 540), slice(200, 600))
 
+
+# A picture of play on map 01, to tell map 02 from it by its wall.
+map01_shot = []
 
 # The worded pictures of the language the game speaks: Russian until the test switches to English.
 words = ""
@@ -103,6 +118,35 @@ IDBFS.storeRemoteEntry = function (store, path, entry, callback) {
 WORKING_STORE = "IDBFS.storeRemoteEntry = window.ownStoreRemoteEntry;"
 
 
+# What the loading line says, each time it changes, up to the first frame.
+WATCH_LOADING = """
+window.loadingSeen = [];
+new MutationObserver(function () {
+  var line = document.getElementById('line');
+  var text = line ? line.textContent : '';
+  if (text && loadingSeen[loadingSeen.length - 1] !== text) loadingSeen.push(text);
+}).observe(document, {childList: true, subtree: true, characterData: true});
+"""
+
+# The browser draws one frame in two: the page is called 30 times a second.
+HALF_RATE = """
+window.ownRequestFrame = window.requestAnimationFrame;
+window.pageCalls = 0;
+window.requestAnimationFrame = function (callback) {
+  return ownRequestFrame(function () {
+    ownRequestFrame(function (time) { pageCalls++; callback(time); });
+  });
+};
+"""
+FULL_RATE = "window.requestAnimationFrame = window.ownRequestFrame;"
+
+# Whether the page kept the browser's own action from a key: recorded after every listener.
+WATCH_KEYS = """
+window.keysKept = {};
+window.addEventListener('keydown', function (event) { keysKept[event.key] = event.defaultPrevented; });
+"""
+
+
 def stored(browser, name="save01.txt"):
     contents = browser.driver.execute_async_script(READ_STORE, "/data/save/" + name)
     return None if contents is None else bytes(contents)
@@ -116,6 +160,10 @@ def main(site, shots):
     started = time.monotonic()
     try:
         play(browser, address, shots)
+        server = offline.check(browser, server, address, site, menu_shown, step)
+        exported = touch_game.play(address, shots, stored, step)
+        import_saves(browser, address, exported)
+        check_cannot_run(browser, address, site)
         check_console(browser)
     finally:
         browser.close()
@@ -123,13 +171,130 @@ def main(site, shots):
     print(f"web: the page played, saved and loaded in headless Chromium ({time.monotonic() - started:.1f} s)")
 
 
+def check_loading(browser, address):
+    """The first load, over a connection slow enough that the download takes about a second."""
+    watch = browser.on_new_document(WATCH_LOADING)
+    browser.cdp("Network.enable")
+    browser.cdp("Network.emulateNetworkConditions",
+                {"offline": False, "latency": 20, "downloadThroughput": 8_000_000, "uploadThroughput": 8_000_000})
+    first = browser.open(address)
+    browser.cdp("Network.emulateNetworkConditions",
+                {"offline": False, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
+    browser.forget_script(watch)
+    seen = browser.js("return loadingSeen")
+    shares = [int(text.split()[-2]) for text in seen if text.startswith("Loading Quendrath") and text.endswith("%")]
+    assert shares == sorted(shares), f"the loading bar went back: {seen}"
+    assert len(set(share for share in shares if 0 < share < 100)) >= 3, f"the loading bar did not count up: {seen}"
+    assert seen[-1] == "Starting\u2026", f"the loading line did not end in Starting: {seen}"
+    width = browser.js("return document.querySelector('#bar div').style.width")
+    assert width in ("100%", "100.0%"), f"the loading bar ended at {width}"
+    step(f"first frame {first:.0f} ms after navigation; the loading bar counted {len(shares)} steps "
+         f"from {shares[0]} % to {shares[-1]} %, then Starting")
+    keys = browser.js("return document.getElementById('keys').textContent")
+    assert "Tab or I inventory" in keys, f"the help line is not the bindings': {keys!r}"
+    return first
+
+
+def hide_page(browser):
+    """The window minimised: the page is hidden, as a phone's home button or another tab hides
+    it (background tabs of headless Chromium stay visible)."""
+    window = browser.cdp("Browser.getWindowForTarget")["windowId"]
+    browser.cdp("Browser.setWindowBounds", {"windowId": window, "bounds": {"windowState": "minimized"}})
+    try:
+        browser.wait("the page hidden", lambda: browser.js("return document.visibilityState") == "hidden", timeout=10)
+        browser.wait("the autosave of the hidden page in the store", lambda: stored(browser, "autosave.txt") == AUTOSAVED,
+                     timeout=10)
+    finally:
+        browser.cdp("Browser.setWindowBounds", {"windowId": window, "bounds": {"windowState": "normal"}})
+    browser.wait("the page shown again", lambda: browser.js("return document.visibilityState") == "visible", timeout=10)
+    browser.fit()
+
+
+def reload_by_key(browser, keys, name, dom_key):
+    """A key of the browser's in play is left to the browser, and the page reloads. Headless
+    Chromium runs no shortcuts of its own for keys sent through DevTools, so the test reads
+    whether the page kept the browser's action from the key (defaultPrevented, after every
+    listener) and then reloads as the browser does; Tab, the game's, is the contrast."""
+    browser.js(WATCH_KEYS)
+    chain = ActionChains(browser.driver)
+    for key in keys[:-1]:
+        chain.key_down(key)
+    chain.send_keys(keys[-1])
+    for key in reversed(keys[:-1]):
+        chain.key_up(key)
+    chain.perform()
+    for _ in range(2):  # the inventory open and closed again
+        browser.key(Keys.TAB)
+    kept = browser.wait("the keys seen", lambda: len(browser.js("return keysKept")) >= 2 and browser.js("return keysKept"))
+    assert kept.get(dom_key) is False, f"the page kept {name} from the browser: {kept}"
+    assert kept.get("Tab") is True, f"the page left Tab, the inventory's key, to the browser: {kept}"
+    browser.driver.refresh()
+    first = browser.open(browser.driver.current_url)
+    step(f"{name} in play was left to the browser, Tab was the game's; reloaded (first frame {first:.0f} ms)")
+
+
+def check_game_rate_at_half_rate(browser):
+    """The browser calling the page 30 times a second: the world keeps 60 game frames a second."""
+    browser.js(HALF_RATE)
+    time.sleep(0.5)
+    calls, frames, at = browser.js("return [pageCalls, Module._quendrathFramesRun(), performance.now()]")
+    time.sleep(3)
+    calls2, frames2, at2 = browser.js("return [pageCalls, Module._quendrathFramesRun(), performance.now()]")
+    browser.js(FULL_RATE)
+    seconds = (at2 - at) / 1000
+    page_rate, game_rate = (calls2 - calls) / seconds, (frames2 - frames) / seconds
+    assert page_rate < 32, f"the browser was not held to 30 frames a second: {page_rate:.1f}"
+    assert 57 <= game_rate <= 61, f"at {page_rate:.1f} browser frames a second the world ran {game_rate:.1f} frames a second"
+    step(f"at {page_rate:.1f} browser frames a second the world ran {game_rate:.1f} game frames a second")
+
+
+def import_saves(browser, address, exported):
+    """The touch game's exported saves imported into this other profile: after the browser's
+    question, slot 1 loads the touch game's hero, on map 02 by the portal."""
+    global words, load_button
+    browser.open(address)
+    browser.move(700, 590)
+    browser.wait_shot("the menu before the import", menu_shown)
+    chooser = browser.driver.find_element("id", "import-file")
+    browser.js("arguments[0].hidden = false;", chooser)
+    chooser.send_keys(exported)
+    browser.wait("the question before the import", lambda: _alert(browser), timeout=10).accept()
+    browser.wait("slot 1 imported", lambda: stored(browser) == touch_game.SAVED, timeout=10)
+    browser.click(400, 352, hold=0)
+    browser.click(400, 255, hold=0)  # slot 1, under the autosave in Load's list
+    browser.move(700, 590)
+    browser.wait_shot("the imported game", lambda s: playing(s) and hero_at(s, touch_game.PORTAL_X, touch_game.PORTAL_Y)
+                      and numpy.abs(s[WALL] - map01_shot[0][WALL]).max() > 8)
+    step("the touch game's export, imported here after the question, loaded its hero on map 02")
+
+
+def _alert(browser):
+    try:
+        return browser.driver.switch_to.alert
+    except Exception:
+        return None
+
+
+def check_cannot_run(browser, address, site):
+    """Opened from the disk, or in a browser without WebAssembly: a plain message says why."""
+    browser.driver.get("file://" + os.path.abspath(os.path.join(site, "index.html")))
+    text = browser.wait("the message from the disk", lambda: browser.js("return document.getElementById('status').innerText"))
+    assert "tools/web.sh --serve" in text and "Script error" not in text, f"from the disk the page says {text!r}"
+    without = browser.on_new_document("delete window.WebAssembly;")
+    browser.driver.get(address)
+    text = browser.wait("the message without WebAssembly", lambda: "WebAssembly" in browser.js(
+        "return document.getElementById('status').innerText") and browser.js("return document.getElementById('status').innerText"))
+    browser.forget_script(without)
+    assert not browser.js("return !!(window.Module && Module.calledRun)"), "the game started without WebAssembly"
+    step("from the disk and without WebAssembly the page says why it cannot run")
+
+
 def step(text):
     print("web:", text, flush=True)
 
 
 def play(browser, address, shots):
-    first = browser.open(address)
-    step(f"first frame {first:.0f} ms after navigation")
+    check_loading(browser, address)
 
     # Silent until the first key, even where the browser would let it play.
     time.sleep(1)
@@ -187,20 +352,37 @@ def play(browser, address, shots):
     kept = browser.wait_shot("the save notice", lambda s: notice_differs(s, plain))
     assert stored(browser) == SAVED, f"the browser's store holds {stored(browser)!r}"
     saved_notice = kept[NOTICE]
+    map01_shot[:] = [kept]
     save_shot(kept, f"{shots}/saved.png")
     step(f"saved {SAVED!r}; the notice waited for the browser's store")
 
+    # Hidden with the hero on another cell: the autosave holds that one, slot 1 the first.
+    browser.click(GOAL2_X, GOAL2_Y, hold=0.3)
+    browser.move(700, 590)
+    browser.wait_shot("the hero at the second goal", lambda s: hero_at(s, GOAL2_X, GOAL2_Y))
+    hide_page(browser)
+    step(f"the page hidden: the autosave {AUTOSAVED!r} is in the browser's store")
+
     global load_button
     load_button = "button_load_n.png"
-    browser.driver.refresh()
-    first = browser.open(address)
+    reload_by_key(browser, [Keys.F5], "F5", "F5")
     browser.move(700, 590)
     browser.wait_shot("the menu after the reload", menu_shown)
+    browser.click(400, 352, hold=0)
+    browser.click(400, 190, hold=0)  # the autosave, the first row of Load's list
+    browser.move(700, 590)
+    browser.wait_shot("the autosave loaded", lambda s: playing(s) and hero_at(s, GOAL2_X, GOAL2_Y))
+    step("after the reload Load brought the hidden page's autosave back")
+
+    reload_by_key(browser, [Keys.CONTROL, "r"], "Ctrl+R", "r")
+    browser.move(700, 590)
+    browser.wait_shot("the menu after the second reload", menu_shown)
     browser.click(400, 352, hold=0)
     browser.click(400, 255, hold=0)  # slot 1, under the autosave in Load's list
     browser.move(700, 590)
     browser.wait_shot("the loaded game", lambda s: playing(s) and hero_at_goal(s), f"{shots}/loaded.png")
-    step(f"reloaded (first frame {first:.0f} ms), still in English; Load brought the hero back to cell (5, 3)")
+    step("still in English; Load brought slot 1's hero back to cell (5, 3)")
+    check_game_rate_at_half_rate(browser)
 
     plain = browser.shot()
     browser.key(Keys.ESCAPE)
@@ -236,7 +418,7 @@ def play(browser, address, shots):
     browser.key(Keys.ESCAPE)
     browser.wait_shot("the pause menu", paused)
     browser.click(400, 322)
-    browser.wait("the end", lambda: "close this tab" in browser.js("return document.getElementById('status').textContent"),
+    browser.wait("the end", lambda: "close this tab, or play again." in browser.js("return document.getElementById('status').innerText"),
                  timeout=10)
     assert browser.js("return canvas.style.display") == "none"
     browser.wait("the autosave of Exit in the store", lambda: stored(browser, "autosave.txt") is not None, timeout=10)

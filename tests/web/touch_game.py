@@ -1,0 +1,101 @@
+"""A short game on a touchscreen, by taps alone, in a fresh profile: New game, a tap on the
+portal's cell walks the hero there, the portal's control takes it, the pause control opens
+the pause menu, Save into slot 1; the page reloaded, Load and slot 1 bring the hero back on
+the far side of the portal. Then Export downloads the saves as one file, for the main
+profile to import (tests/web/test_page.py)."""
+import os
+import time
+
+import numpy
+
+from page import Browser, shows
+
+PORTAL_X, PORTAL_Y = 21 * 32 + 16, 9 * 32 + 16
+# Map 02 has wall where map 01 has floor in row 1 from column 2 to 5.
+WALL = (slice(32, 64), slice(64, 192))
+SAVED = b"688 304 02 10 75 440 5 200 200 5 "
+
+
+def tap(browser, x, y):
+    """A finger put down at game pixel (x, y) and lifted at once."""
+    before = browser.frames_run()
+    point = {"x": browser.left + x, "y": browser.top + y}
+    browser.cdp("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": [point]})
+    browser.cdp("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+    browser.after_frames(before)
+
+
+def menu_shown(shot, load="button_load_off.png"):
+    return shows(shot, "button_ng_n.png", 290, 280) and shows(shot, load, 290, 330)
+
+
+def playing(shot):
+    return shows(shot, "interface.png", 0, 544, minimum=0.8)
+
+
+def controls_shown(shot):
+    return shows(shot, "ui/touch_pause.png", 0, 0) and shows(shot, "ui/touch_inventory.png", 0, 480)
+
+
+def paused(shot):
+    return shows(shot, "button_save_n.png", 290, 250, minimum=0.8)
+
+
+def hero_at(shot, x, y):
+    return shows(shot, "player_anim/down/player_down_1.png", x - 16, y - 24)
+
+
+def play(address, shots, stored, step):
+    browser = Browser()
+    browser.failure_folder = shots
+    try:
+        browser.cdp("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 1})
+        browser.open(address)
+        browser.wait_shot("the menu", menu_shown)
+        tap(browser, 400, 300)
+        # The line under the game now names the controls, not the keys, and may take another
+        # height: the canvas is sized to 800 x 600 again.
+        browser.wait("the touch line under the game", lambda: "Top left" in browser.js("return document.getElementById('keys').textContent"))
+        browser.fit()
+        browser.wait_shot("play with the touch controls", lambda s: playing(s) and controls_shown(s), f"{shots}/touch-play.png")
+        step("touch: New game tapped; the controls are in the corners")
+
+        tap(browser, PORTAL_X, PORTAL_Y)
+        on_portal = browser.wait_shot("the hero on the portal", lambda s: hero_at(s, PORTAL_X, PORTAL_Y)
+                                      and shows(s, "ui/touch_portal.png", 736, 480), f"{shots}/touch-portal.png")
+        tap(browser, 768, 512)
+        browser.wait_shot("map 02", lambda s: numpy.abs(s[WALL] - on_portal[WALL]).max() > 8 and hero_at(s, PORTAL_X, PORTAL_Y))
+        step("touch: a tap walked the hero to the portal, its control took it")
+
+        tap(browser, 32, 32)
+        browser.wait_shot("the pause menu", paused, f"{shots}/touch-paused.png")
+        tap(browser, 400, 270)
+        tap(browser, 400, 190)  # slot 1, the first row of Save's list
+        browser.wait("slot 1 in the store", lambda: stored(browser) == SAVED, timeout=20)
+        step(f"touch: the pause control, Save and slot 1 kept {SAVED!r}")
+
+        browser.driver.refresh()
+        browser.open(address)
+        browser.wait_shot("the menu after the reload", lambda s: menu_shown(s, "button_load_n.png"))
+        tap(browser, 400, 352)
+        tap(browser, 400, 255)  # slot 1, under the autosave in Load's list
+        browser.wait_shot("the loaded game on map 02", lambda s: playing(s) and hero_at(s, PORTAL_X, PORTAL_Y)
+                          and numpy.abs(s[WALL] - on_portal[WALL]).max() > 8, f"{shots}/touch-loaded.png")
+        step("touch: reloaded, Load and slot 1 brought the hero back beyond the portal")
+
+        # The browser takes only an absolute folder to download into.
+        folder = os.path.abspath(shots)
+        browser.cdp("Browser.setDownloadBehavior", {"behavior": "allow", "downloadPath": folder})
+        exported = os.path.join(folder, "quendrath-saves.txt")
+        if os.path.exists(exported):
+            os.remove(exported)
+        browser.driver.find_element("id", "export").click()
+        browser.wait("the exported file", lambda: os.path.exists(exported) and os.path.getsize(exported) > 0, timeout=20)
+        time.sleep(0.5)  # the download's last bytes
+        with open(exported, "rb") as file:
+            text = file.read()
+        assert SAVED in text and text.startswith(b"quendrath saves 1\n"), f"Export wrote {text!r}"
+        step(f"touch: Export downloaded the saves ({len(text)} bytes)")
+        return exported
+    finally:
+        browser.close()
