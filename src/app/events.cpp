@@ -88,13 +88,27 @@ void applyPress(Action action, GameState& state, InputState& input)
 
 }  // namespace
 
-void applyAction(Action action, bool down, bool repeat, GameState& state, InputState& input)
+namespace {
+
+// Only the arrows go on while held: a slider moves, a walk steps on. Everything else switches
+// or answers something, and a held key's repeats would flip it at the system's repeat rate.
+bool repeatsWhileHeld(Action action)
+{
+    return action == Action::up || action == Action::down || action == Action::left || action == Action::right;
+}
+
+}  // namespace
+
+void applyAction(Action action, bool down, bool repeat, GameState& state, InputState& input, int clicks)
 {
     if (!down) {
         noteRelease(input, action);
         return;
     }
-    notePress(input, action, repeat);
+    if (repeat && input.of(action).held && !repeatsWhileHeld(action)) {
+        return;
+    }
+    notePress(input, action, repeat, clicks);
     applyPress(action, state, input);
 }
 
@@ -136,7 +150,7 @@ std::optional<Action> applyEvent(const SDL_Event& event, GameState& state, Input
     }
     case SDL_MOUSEBUTTONDOWN:
         if (event.button.button == SDL_BUTTON_LEFT && toPicture(pointer, event.button.x, event.button.y).inside) {
-            applyAction(Action::click, true, false, state, input);
+            applyAction(Action::click, true, false, state, input, event.button.clicks);
         }
         break;
     case SDL_MOUSEBUTTONUP:

@@ -16,6 +16,7 @@
 #include "play/pause_step.h"
 #include "play/pointer_step.h"
 #include "play/save_step.h"
+#include "play/screen_shown.h"
 #include "play/settings_step.h"
 #include "play/warp_step.h"
 
@@ -66,6 +67,7 @@ void runFrame(Game& game)
 {
     pollEvents(game);
     stepGamepad(game);
+    noteScreenShown(game);
     beginPicture(game.screen);
     // In whatever colour the previous frame left: the menu's cycle, play's grey, or the white
     // of the route overlay.
@@ -83,6 +85,7 @@ void runFrame(Game& game)
     ambienceStep(game);
     overlaysStep(game);
     presentFrame(game);
+    noteScreenShown(game);
     keepSettings(game);
     autosaveOnLeaving(game);
 }
