@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -45,6 +46,14 @@ void parseSave(std::string_view text, SaveData& data)
     for (int* field : {&data.heroHitPoints, &data.elfAX, &data.elfAY, &data.elfAHitPoints, &data.elfBX,
                        &data.elfBY, &data.elfBHitPoints}) {
         reader.readInt(*field);
+    }
+}
+
+void holdWithinReach(SaveData& data)
+{
+    for (int* field : {&data.heroX, &data.heroY, &data.heroHitPoints, &data.elfAX, &data.elfAY, &data.elfAHitPoints,
+                       &data.elfBX, &data.elfBY, &data.elfBHitPoints}) {
+        *field = std::clamp(*field, -saveNumberReach, saveNumberReach);
     }
 }
 
@@ -150,6 +159,7 @@ SlotSummary readSlotSummary(const std::string& path, bool (*mapReadable)(const s
         return summary;
     }
     parseSave(text, summary.data);
+    holdWithinReach(summary.data);
     if (!mapReadable(summary.data.mapCode)) {
         std::string shown = summary.data.mapCode;
         for (char& c : shown) {
