@@ -165,7 +165,7 @@ SlotSummary readSlotSummary(const std::string& path, bool (*mapReadable)(const s
         for (char& c : shown) {
             c = c < ' ' || c > '~' ? '?' : c;  // bytes a terminal would act on are not echoed
         }
-        summary.why = path + " names map \"" + shown + "\", which cannot be read";
+        summary.why = path + " names map \"" + shown + "\", which cannot be read as a map";
         return summary;
     }
     summary.why.clear();

@@ -64,6 +64,32 @@ void TileMap::parse(std::string_view text)
     }
 }
 
+bool isWholeMapText(std::string_view text, std::string& why)
+{
+    TextReader reader{text};
+    int columns = 0;
+    int rows = 0;
+    if (!reader.readInt(columns) || !reader.readInt(rows)) {
+        why = "it does not begin with its number of columns and rows";
+        return false;
+    }
+    if (columns < 1 || rows < 1) {
+        why = "it has " + std::to_string(columns) + " columns and " + std::to_string(rows) + " rows";
+        return false;
+    }
+    // Every number is read, however many the counts claim: the text runs out long before a
+    // count near the end of int is reached.
+    const long long numbers = 3LL * columns * rows;
+    for (long long n = 0; n < numbers; ++n) {
+        int value = 0;
+        if (!reader.readInt(value)) {
+            why = "its cells stop after " + std::to_string(n) + " of its " + std::to_string(numbers) + " numbers";
+            return false;
+        }
+    }
+    return true;
+}
+
 int TileMap::tileWidth() const
 {
     return tileSizeOf(tileset.size() > 1 ? tileset[1].w : 0);
