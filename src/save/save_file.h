@@ -50,12 +50,11 @@ void parseSave(std::string_view text, SaveData& data);
 inline constexpr int saveNumberReach = 1 << 20;
 void holdWithinReach(SaveData& data);
 
-// Writes one slot's file; every slot and the autosave go through here. The new text goes to a
-// file of this save's own beside the slot (made with the permissions of any new file) that is
-// then replaces it in one step (replaceFileAtomically), so a full disk, a crash, a kill mid-save or another copy of the game
-// saving at the same time leaves the slot holding one whole save. When the folder cannot be
-// written nothing is touched. Returns whether the slot now holds the new text; if not,
-// `failure` says why in a few words.
+// Writes one slot's file; every slot and the autosave go through here, and through the game's
+// one writer of the player's files (writeFileAtomically): a whole save or the old one, never a
+// mix or none, and a slot that is a link to a file kept elsewhere stays a link, the file it
+// leads to taking the new save. A new slot gets the permissions of any new file. Returns
+// whether the slot now holds the new text; if not, `failure` says why in a few words.
 bool writeSaveFile(const std::string& path, const std::string& text, std::string& failure);
 
 // A slot's whole text through readTextFile; false, with `text` untouched, when the slot
