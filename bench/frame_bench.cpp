@@ -127,7 +127,7 @@ void playingFrame(benchmark::State& state)
     for (auto _ : state) {
         runFrame(*game);
     }
-    if (!game->state.playing || game->state.gameOver || game->hero.hitPoints != 10) {
+    if (!game->state.playing() || game->state.gameOver() || game->hero.hitPoints != 10) {
         state.SkipWithError("the world did not stand still: the frames measured differ");
     }
 }

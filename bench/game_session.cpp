@@ -49,7 +49,7 @@ Game* playingGame()
     for (int i = 0; i < 300; ++i) {
         runFrame(*game);
     }
-    if (!game->state.playing || game->state.gameOver) {
+    if (!game->state.playing() || game->state.gameOver()) {
         std::fprintf(stderr, "bench: the game is not playing after New game\n");
         game.reset();
         return nullptr;

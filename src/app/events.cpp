@@ -13,13 +13,13 @@ namespace {
 // too: under it the world is frozen.
 bool applyOverlayPress(Action action, GameState& state, InputState& input)
 {
-    const bool panelPlace = state.inMenu || (state.playing && state.paused);
+    const bool panelPlace = state.inTitle() || (state.playing() && state.paused);
     switch (action) {
     case Action::mute:
         state.muted = !state.muted;
         return true;
     case Action::help:
-        if (state.inMenu || state.playing) {
+        if (state.inTitle() || state.playing()) {
             state.helpOpen = !state.helpOpen;
         }
         return true;
@@ -67,17 +67,17 @@ void applyPress(Action action, GameState& state, InputState& input)
     }
     switch (action) {
     case Action::inventory:
-        if (state.playing) {
+        if (state.playing()) {
             state.inventoryOpen = !state.inventoryOpen;
         }
         break;
     case Action::pause:
-        if (state.playing) {
+        if (state.playing()) {
             state.paused = !state.paused;
         }
         break;
     case Action::routeOverlay:
-        if (state.playing) {
+        if (state.playing()) {
             state.routeOverlay = !state.routeOverlay;
         }
         break;
@@ -136,7 +136,7 @@ std::optional<Action> applyEvent(const SDL_Event& event, GameState& state, Input
     case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
             state.inBackground = true;
-            if (state.playing) {
+            if (state.playing()) {
                 state.paused = true;
             }
         } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
@@ -145,7 +145,7 @@ std::optional<Action> applyEvent(const SDL_Event& event, GameState& state, Input
         break;
     case SDL_MOUSEMOTION: {
         const PicturePoint point = toPicture(pointer, event.motion.x, event.motion.y);
-        notePointer(input, point.x, point.y, state.inMenu);
+        notePointer(input, point.x, point.y, state.inTitle());
         break;
     }
     case SDL_MOUSEBUTTONDOWN:

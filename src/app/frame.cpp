@@ -72,14 +72,14 @@ void runFrame(Game& game)
     // In whatever colour the previous frame left: the menu's cycle, play's grey, or the white
     // of the route overlay.
     SDL_RenderClear(gRenderer);
-    if (game.state.inMenu) {
+    if (game.state.inTitle()) {
         menuFrame(game);
     }
     // Tested after the menu, so the frame that leaves the menu plays too.
-    if (game.state.playing) {
+    if (game.state.playing()) {
         playingFrame(game);
     }
-    if (game.state.gameOver) {
+    if (game.state.gameOver()) {
         gameOverStep(game);
     }
     ambienceStep(game);

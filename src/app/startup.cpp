@@ -15,6 +15,7 @@
 #include "core/warning.h"
 #include "play/gamepad_step.h"
 #include "play/language_step.h"
+#include "play/modes.h"
 #include "play/display_step.h"
 #include "play/settings_step.h"
 #include "platform/file_edge.h"
@@ -217,14 +218,8 @@ bool startGame(Game& game, std::string& failure)
     }
     makeCursorsAndIcon(game);
     game.input = InputState{};
-    game.state.inventoryOpen = false;
-    game.state.paused = false;
-    game.state.musicStarted = false;
+    startAtTitle(game);
     openAudio(game);
-    game.state.playing = false;
-    game.state.gameOver = false;
-    game.state.routeOverlay = false;
-    game.state.inMenu = true;
     game.menu.colorLevel = 255;
     loadEverything(game);
     // Russian is what loadEverything loads; another language replaces its worded pictures and

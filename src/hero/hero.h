@@ -57,5 +57,6 @@ Hero buildHero(const std::vector<Sprite>& left, const std::vector<Sprite>& right
 
 inline constexpr int heroStartX = 300;  // the hero's centre at start-up and after a restart
 inline constexpr int heroStartY = 300;
+inline constexpr int heroStartHitPoints = 10;  // a new game's, and the life bar's whole
 inline constexpr int heroWalkDelay = 8;
 inline constexpr int hudTop = 544;      // direct walks never start toward the HUD panel

@@ -125,3 +125,12 @@ void stepAmbience(Audio& audio, Ambience wanted, int level)
     }
     setAmbienceLevel(audio, level * audio.ambienceFade / ambienceFadeFrames);
 }
+
+void stopAmbience(Audio& audio)
+{
+    audio.framesInPlay = 0;
+    audio.ambience = Ambience::none;
+    audio.ambienceFade = 0;
+    setAmbienceLevel(audio, 0);
+    Mix_HaltChannel(ambienceChannel);
+}

@@ -53,6 +53,9 @@ Ambience ambienceOf(const char* mapCode);
 // ambienceFadeFrames at `level` (the music volume, or 0 when all is silent); another map
 // changes the loop, which fades in again.
 void stepAmbience(Audio& audio, Ambience wanted, int level);
+// Play left for the title: the loop stops at once, and the next game waits for the menu
+// music's fade again before its map's loop comes in.
+void stopAmbience(Audio& audio);
 
 inline constexpr int musicFadeMilliseconds = 1500;
 // The ambience waits at least as many frames as the music's fade lasts at 60 frames a second,

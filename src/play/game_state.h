@@ -1,18 +1,23 @@
 #pragma once
-// The mode flags of the frame loop. Main menu, playing and game over are the three modes;
-// paused, inventoryOpen and routeOverlay are switches inside play.
+#include "play/modes.h"
+
+// What the frame loop runs. The mode is written only by the changes of play/modes.h; the
+// switches below lie over it (paused, inventoryOpen and routeOverlay inside play, the help,
+// the settings panel and the slot list over whichever mode shows them).
 struct GameState {
     bool running = true;
-    bool inMenu = true;          // set at start-up only: nothing ever returns to the menu
-    bool playing = false;
+    Mode mode = Mode::title;
     bool paused = false;
     bool inventoryOpen = false;
     bool routeOverlay = false;
-    bool gameOver = false;
     bool musicStarted = false;
     bool helpOpen = false;       // the controls overlay (F1), in the menu or in play
     bool settingsOpen = false;   // the settings panel, over the main menu or the pause menu
     bool muted = false;          // M: every sound off, for this run
     bool inBackground = false;   // the window has lost the input focus
     bool slotListOpen = false;   // Save's or Load's list of slots, over a menu or game over
+
+    bool inTitle() const { return mode == Mode::title; }
+    bool playing() const { return mode == Mode::playing; }
+    bool gameOver() const { return mode == Mode::gameOver; }
 };

@@ -81,8 +81,8 @@ bool menuWalked(const Game& game)
     if (state.settingsOpen || state.helpOpen) {
         return false;
     }
-    return (state.inMenu && game.mainMenuFocus.focused >= 0) ||
-           (state.playing && state.paused && game.pauseMenuFocus.focused >= 0);
+    return (state.inTitle() && game.mainMenuFocus.focused >= 0) ||
+           (state.playing() && state.paused && game.pauseMenuFocus.focused >= 0);
 }
 
 // The D-pad is the arrow keys: the menus' walk and the settings panel's rows.
@@ -249,7 +249,7 @@ void stepGamepad(Game& game)
         return;
     }
     // As a mouse motion: in the menu a press counts only while the pointer rests.
-    notePointer(input, pixelX, pixelY, game.state.inMenu);
+    notePointer(input, pixelX, pixelY, game.state.inTitle());
     if (game.window != nullptr) {
         const SDL_Point point = windowPointOf(game, pixelX, pixelY);
         SDL_WarpMouseInWindow(game.window, point.x, point.y);

@@ -3,23 +3,10 @@
 #include <SDL_mixer.h>
 
 #include "play/game.h"
+#include "play/modes.h"
 #include "play/save_step.h"
 #include "play/settings_step.h"
 #include "play/slots_step.h"
-
-namespace {
-
-// New game and a successful Load leave the menu the same way. The press is the button's: the
-// playing frame that follows in this same frame neither searches a route toward the button nor
-// walks the hero there.
-void enterPlay(Game& game)
-{
-    game.state.playing = true;
-    game.state.inMenu = false;
-    playClick(game.audio);
-}
-
-}  // namespace
 
 void menuFrame(Game& game)
 {
@@ -40,8 +27,11 @@ void menuFrame(Game& game)
         usePress(game.input, Action::confirm);
     }
     if (menu.newGameButton.show(menuPointer(game), focus.focused == 0) || keyed == 0) {
+        // The press is the button's: the playing frame that follows in this same frame neither
+        // searches a route toward the button nor walks the hero there.
         usePress(game.input, Action::click);
-        enterPlay(game);
+        startNewGame(game);
+        playClick(game.audio);
     }
     if (showLoadButton(game, menu.loadButton, menuPointer(game), focus.focused == 1, keyed == 1)) {
         usePress(game.input, Action::click);
@@ -53,7 +43,7 @@ void menuFrame(Game& game)
         game.state.running = false;
         playClick(game.audio);
     }
-    if (game.state.inMenu) {
+    if (game.state.inTitle()) {
         menuSettingsStep(game, true);
     }
     slotListStep(game);

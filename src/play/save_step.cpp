@@ -116,7 +116,7 @@ void autosaveOnLeaving(Game& game)
 {
     // Only a game in play has something to keep: the menu has none yet, and after a defeat
     // the autosave of the last portal is worth more than a hero with no hit points.
-    if (!game.state.running && game.state.playing && !game.autosavedOnLeaving) {
+    if (!game.state.running && game.state.playing() && !game.autosavedOnLeaving) {
         game.autosavedOnLeaving = true;
         autosave(game);
     }

@@ -10,7 +10,7 @@ unsigned screenOf(const Game& game)
     const GameState& state = game.state;
     unsigned screen = 0;
     unsigned bit = 1;
-    for (const bool shown : {state.inMenu, state.playing, state.paused, state.gameOver, state.helpOpen,
+    for (const bool shown : {state.inTitle(), state.playing(), state.paused, state.gameOver(), state.helpOpen,
                              state.settingsOpen, game.bindingsPage.open, state.slotListOpen,
                              state.slotListOpen && game.slotList.mode == SlotListMode::save,
                              state.slotListOpen && game.slotList.confirming >= 0}) {

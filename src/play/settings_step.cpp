@@ -78,7 +78,7 @@ bool allSilent(const Game& game)
 
 void ambienceStep(Game& game)
 {
-    if (!game.state.playing && !game.state.gameOver) {
+    if (!game.state.playing() && !game.state.gameOver()) {
         return;
     }
     const int level = allSilent(game) ? 0 : game.settings.musicVolume;
@@ -327,7 +327,7 @@ void overlaysStep(Game& game)
     loadPanels(game);
     nameBoundKeys(game);
     // The panel lives in the menus only: leaving them (New game, Save) closes it.
-    if (game.state.settingsOpen && !game.state.inMenu && !(game.state.playing && game.state.paused)) {
+    if (game.state.settingsOpen && !game.state.inTitle() && !(game.state.playing() && game.state.paused)) {
         game.state.settingsOpen = false;
     }
     if (!game.state.settingsOpen) {
@@ -342,7 +342,7 @@ void overlaysStep(Game& game)
     noticeWhatWasStored(game);
     game.notice.drawFrame();
     if (game.state.helpOpen) {
-        if (game.state.gameOver) {
+        if (game.state.gameOver()) {
             game.state.helpOpen = false;
         } else {
             // Keys bound on the bindings page (or read from the file) show the next time the

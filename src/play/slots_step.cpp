@@ -7,6 +7,7 @@
 
 #include "play/game.h"
 #include "play/language_step.h"
+#include "play/modes.h"
 #include "play/save_step.h"
 
 namespace {
@@ -15,31 +16,6 @@ void closeSlotList(Game& game)
 {
     game.state.slotListOpen = false;
     game.input.panelKeys.clear();
-}
-
-// A loaded game starts as a game after start-up does: the hero idle with no route, the elves
-// not chasing, nothing open. From the main menu these are the values already there; after a
-// defeat they are what the lost game left.
-void enterLoadedGame(Game& game)
-{
-    game.state.playing = true;
-    game.state.inMenu = false;
-    game.state.gameOver = false;
-    game.state.paused = false;
-    game.state.inventoryOpen = false;
-    game.hero.facing = facingIdle;
-    game.hero.pathX.clear();
-    game.hero.pathY.clear();
-    game.hero.routeIndex = 0;
-    game.hero.lineStep = 0;
-    game.route.clear();
-    game.markerPlaced = false;
-    game.lastClick = LastClick{};
-    for (Monster* elf : {&game.elfA, &game.elfB}) {
-        elf->chasing = false;
-        elf->hitTimer = 0;
-    }
-    usePress(game.input, Action::space);
 }
 
 void chooseSlot(Game& game, int slot)

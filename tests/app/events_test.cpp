@@ -7,7 +7,7 @@
 
 namespace {
 
-enum class Mode { menu, playing, gameOver };
+enum class Shown { menu, playing, gameOver };
 
 // What a case leaves of the input: whether the left button and Space hold a live press, and
 // where the pointer is.
@@ -20,7 +20,7 @@ struct Presses {
 
 struct EventCase {
     const char* name;
-    Mode mode;
+    Shown mode;
     std::vector<SDL_Event> events;
     GameState expectState;
     Presses expectInput;
@@ -67,12 +67,10 @@ SDL_Event quit()
     return e;
 }
 
-GameState stateFor(Mode mode)
+GameState stateFor(Shown mode)
 {
     GameState s;
-    s.inMenu = mode == Mode::menu;
-    s.playing = mode == Mode::playing;
-    s.gameOver = mode == Mode::gameOver;
+    s.mode = mode == Shown::menu ? Mode::title : mode == Shown::gameOver ? Mode::gameOver : Mode::playing;
     return s;
 }
 
@@ -91,60 +89,60 @@ std::vector<EventCase> cases()
     const Presses click{true, false};
     const Presses moved{false, false, 120, 340};
     const Presses movedAndPressed{true, false, 120, 340};
-    const GameState play = stateFor(Mode::playing);
+    const GameState play = stateFor(Shown::playing);
     return {
-        {"press and release in one frame: a press this frame", Mode::playing, {leftDown, leftUp}, play, click},
-        {"a tap in the menu is a press there too", Mode::menu, {leftDown, leftUp}, stateFor(Mode::menu), click},
-        {"a left press", Mode::playing, {leftDown}, play, click},
-        {"the right button is ignored", Mode::playing, {button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT)}, play, {}},
-        {"motion after a press in the menu cancels it", Mode::menu, {leftDown, motion(120, 340)},
-         stateFor(Mode::menu), moved},
-        {"motion after a tap in the menu cancels it", Mode::menu, {leftDown, leftUp, motion(120, 340)},
-         stateFor(Mode::menu), moved},
-        {"motion then a press in the menu keeps the press", Mode::menu, {motion(120, 340), leftDown},
-         stateFor(Mode::menu), movedAndPressed},
-        {"motion during play keeps the press", Mode::playing, {leftDown, motion(120, 340)}, play, movedAndPressed},
-        {"Tab toggles the inventory in play", Mode::playing, {keyDownEvent(SDLK_TAB)},
+        {"press and release in one frame: a press this frame", Shown::playing, {leftDown, leftUp}, play, click},
+        {"a tap in the menu is a press there too", Shown::menu, {leftDown, leftUp}, stateFor(Shown::menu), click},
+        {"a left press", Shown::playing, {leftDown}, play, click},
+        {"the right button is ignored", Shown::playing, {button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT)}, play, {}},
+        {"motion after a press in the menu cancels it", Shown::menu, {leftDown, motion(120, 340)},
+         stateFor(Shown::menu), moved},
+        {"motion after a tap in the menu cancels it", Shown::menu, {leftDown, leftUp, motion(120, 340)},
+         stateFor(Shown::menu), moved},
+        {"motion then a press in the menu keeps the press", Shown::menu, {motion(120, 340), leftDown},
+         stateFor(Shown::menu), movedAndPressed},
+        {"motion during play keeps the press", Shown::playing, {leftDown, motion(120, 340)}, play, movedAndPressed},
+        {"Tab toggles the inventory in play", Shown::playing, {keyDownEvent(SDLK_TAB)},
          with(play, &GameState::inventoryOpen, true), {}},
-        {"i toggles the inventory in play", Mode::playing, {keyDownEvent(SDLK_i)},
+        {"i toggles the inventory in play", Shown::playing, {keyDownEvent(SDLK_i)},
          with(play, &GameState::inventoryOpen, true), {}},
-        {"held Tab's repeats do not toggle it back", Mode::playing,
+        {"held Tab's repeats do not toggle it back", Shown::playing,
          {keyDownEvent(SDLK_TAB), keyDownEvent(SDLK_TAB, true), keyDownEvent(SDLK_TAB, true)},
          with(play, &GameState::inventoryOpen, true), {}},
-        {"held Esc's repeat does not close the pause menu", Mode::playing,
+        {"held Esc's repeat does not close the pause menu", Shown::playing,
          {keyDownEvent(SDLK_ESCAPE), keyDownEvent(SDLK_ESCAPE, true)}, with(play, &GameState::paused, true), {}},
-        {"Esc twice closes the pause menu again", Mode::playing, {keyDownEvent(SDLK_ESCAPE), keyDownEvent(SDLK_ESCAPE)},
+        {"Esc twice closes the pause menu again", Shown::playing, {keyDownEvent(SDLK_ESCAPE), keyDownEvent(SDLK_ESCAPE)},
          play, {}},
-        {"t toggles the route overlay", Mode::playing, {keyDownEvent(SDLK_t)},
+        {"t toggles the route overlay", Shown::playing, {keyDownEvent(SDLK_t)},
          with(play, &GameState::routeOverlay, true), {}},
-        {"Tab, i, Esc and t do nothing in the menu", Mode::menu,
+        {"Tab, i, Esc and t do nothing in the menu", Shown::menu,
          {keyDownEvent(SDLK_TAB), keyDownEvent(SDLK_i), keyDownEvent(SDLK_ESCAPE), keyDownEvent(SDLK_t)},
-         stateFor(Mode::menu), {}},
-        {"Tab, i, Esc and t do nothing on the game-over screen", Mode::gameOver,
+         stateFor(Shown::menu), {}},
+        {"Tab, i, Esc and t do nothing on the game-over screen", Shown::gameOver,
          {keyDownEvent(SDLK_TAB), keyDownEvent(SDLK_i), keyDownEvent(SDLK_ESCAPE), keyDownEvent(SDLK_t)},
-         stateFor(Mode::gameOver), {}},
-        {"Space counts in the menu", Mode::menu, {keyDownEvent(SDLK_SPACE)}, stateFor(Mode::menu), space},
-        {"Space counts on the game-over screen", Mode::gameOver, {keyDownEvent(SDLK_SPACE)},
-         stateFor(Mode::gameOver), space},
-        {"Space tapped is a press this frame", Mode::playing, {keyDownEvent(SDLK_SPACE), keyUpEvent(SDLK_SPACE)}, play,
+         stateFor(Shown::gameOver), {}},
+        {"Space counts in the menu", Shown::menu, {keyDownEvent(SDLK_SPACE)}, stateFor(Shown::menu), space},
+        {"Space counts on the game-over screen", Shown::gameOver, {keyDownEvent(SDLK_SPACE)},
+         stateFor(Shown::gameOver), space},
+        {"Space tapped is a press this frame", Shown::playing, {keyDownEvent(SDLK_SPACE), keyUpEvent(SDLK_SPACE)}, play,
          space},
-        {"other keys are ignored", Mode::playing, {keyDownEvent(SDLK_a), keyDownEvent(SDLK_RETURN), keyUpEvent(SDLK_TAB)},
+        {"other keys are ignored", Shown::playing, {keyDownEvent(SDLK_a), keyDownEvent(SDLK_RETURN), keyUpEvent(SDLK_TAB)},
          play, {}},
-        {"window close stops the loop", Mode::playing, {quit()}, with(play, &GameState::running, false), {}},
-        {"losing the focus in play opens the pause menu", Mode::playing, {windowEvent(SDL_WINDOWEVENT_FOCUS_LOST)},
+        {"window close stops the loop", Shown::playing, {quit()}, with(play, &GameState::running, false), {}},
+        {"losing the focus in play opens the pause menu", Shown::playing, {windowEvent(SDL_WINDOWEVENT_FOCUS_LOST)},
          with(play, &GameState::paused, true), {}},
-        {"losing it twice leaves the pause menu open", Mode::playing,
+        {"losing it twice leaves the pause menu open", Shown::playing,
          {windowEvent(SDL_WINDOWEVENT_FOCUS_LOST), windowEvent(SDL_WINDOWEVENT_FOCUS_LOST)},
          with(play, &GameState::paused, true), {}},
-        {"the focus coming back leaves it open", Mode::playing,
+        {"the focus coming back leaves it open", Shown::playing,
          {windowEvent(SDL_WINDOWEVENT_FOCUS_LOST), windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED)},
          with(play, &GameState::paused, true), {}},
-        {"Esc then losing the focus leaves the pause menu open", Mode::playing,
+        {"Esc then losing the focus leaves the pause menu open", Shown::playing,
          {keyDownEvent(SDLK_ESCAPE), windowEvent(SDL_WINDOWEVENT_FOCUS_LOST)}, with(play, &GameState::paused, true), {}},
-        {"losing the focus in the menu changes nothing", Mode::menu, {windowEvent(SDL_WINDOWEVENT_FOCUS_LOST)},
-         stateFor(Mode::menu), {}},
-        {"losing the focus on the game-over screen changes nothing", Mode::gameOver,
-         {windowEvent(SDL_WINDOWEVENT_FOCUS_LOST)}, stateFor(Mode::gameOver), {}},
+        {"losing the focus in the menu changes nothing", Shown::menu, {windowEvent(SDL_WINDOWEVENT_FOCUS_LOST)},
+         stateFor(Shown::menu), {}},
+        {"losing the focus on the game-over screen changes nothing", Shown::gameOver,
+         {windowEvent(SDL_WINDOWEVENT_FOCUS_LOST)}, stateFor(Shown::gameOver), {}},
     };
 }
 
@@ -273,7 +271,7 @@ TEST_F(EventFrames, WindowCloseInThePauseMenuOrOnTheGameOverScreenEndsAfterThatF
         if (c.gameOver) {
             game->hero.hitPoints = 0;
             frame();
-            ASSERT_TRUE(game->state.gameOver);
+            ASSERT_TRUE(game->state.gameOver());
         } else {
             keyDown(SDLK_ESCAPE);
             frame();

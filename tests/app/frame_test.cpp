@@ -23,8 +23,8 @@ TEST_F(Frames, StartUpLeavesTheMenuWithTheDefaultCursorAndFlagsAsTheyStart)
 {
     startGame();
     EXPECT_TRUE(game->state.running);
-    EXPECT_TRUE(game->state.inMenu);
-    EXPECT_FALSE(game->state.playing);
+    EXPECT_TRUE(game->state.inTitle());
+    EXPECT_FALSE(game->state.playing());
     EXPECT_FALSE(game->state.musicStarted);
     EXPECT_EQ(game->cursors.shown, CursorKind::standard);
     EXPECT_TRUE(game->route.empty());

@@ -104,13 +104,13 @@ TEST_F(GameOver, DefeatingBothElvesFromTheStartEndsTheGameInTheFrameOfTheLastBlo
     }
     EXPECT_EQ(frames, 125);
     EXPECT_EQ(game->hero.hitPoints, 5);
-    EXPECT_TRUE(game->state.playing);
+    EXPECT_TRUE(game->state.playing());
 
     changeMap(game->world, "02");
     heroOnto(game->elfB);
     frames = 0;
     while (game->hero.hitPoints > 0 && frames < 200) {
-        const bool wasPlaying = game->state.playing;
+        const bool wasPlaying = game->state.playing();
         ASSERT_TRUE(wasPlaying) << "the game ended before the last blow";
         EXPECT_EQ(game->hud.lifeBar.w, 10 * game->hero.hitPoints);
         frame();
@@ -118,8 +118,8 @@ TEST_F(GameOver, DefeatingBothElvesFromTheStartEndsTheGameInTheFrameOfTheLastBlo
     }
     EXPECT_EQ(frames, 125);
     EXPECT_EQ(game->elfB.hitPoints, 0);
-    EXPECT_TRUE(game->state.gameOver);
-    EXPECT_FALSE(game->state.playing);
+    EXPECT_TRUE(game->state.gameOver());
+    EXPECT_FALSE(game->state.playing());
 
     // The HUD of that frame was drawn with 0 hit points, then the game-over step over it.
     EXPECT_EQ(game->hud.lifeBar.w, 0);
@@ -135,10 +135,10 @@ TEST_F(GameOver, TheScreenStaysUntilSpaceWhichRestartsInTheFrameThatHandlesIt)
 {
     lastHitPointAtElfA();
     frame();
-    ASSERT_TRUE(game->state.gameOver);
+    ASSERT_TRUE(game->state.gameOver());
     frame(30);
-    EXPECT_TRUE(game->state.gameOver);
-    EXPECT_FALSE(game->state.playing);
+    EXPECT_TRUE(game->state.gameOver());
+    EXPECT_FALSE(game->state.playing());
     EXPECT_EQ(game->hero.hitPoints, 0);
     const auto shown = screen();
     std::string where;
@@ -146,8 +146,8 @@ TEST_F(GameOver, TheScreenStaysUntilSpaceWhichRestartsInTheFrameThatHandlesIt)
 
     keyDown(SDLK_SPACE);
     frame();
-    EXPECT_FALSE(game->state.gameOver);
-    EXPECT_TRUE(game->state.playing);
+    EXPECT_FALSE(game->state.gameOver());
+    EXPECT_TRUE(game->state.playing());
     EXPECT_EQ(game->hero.hitPoints, 10);
     EXPECT_FALSE(game->input.live(Action::space));
 }
@@ -165,7 +165,7 @@ TEST_F(GameOver, RestartWritesEveryValueOfANewGameAndLeavesTheRestAlone)
     game->elfB.chasing = true;
     game->state.routeOverlay = true;
     frame();
-    ASSERT_TRUE(game->state.gameOver);
+    ASSERT_TRUE(game->state.gameOver());
 
     // Values a restart must not touch, given on the game-over screen.
     game->route = "1234";
@@ -215,8 +215,8 @@ TEST_F(GameOver, RestartWritesEveryValueOfANewGameAndLeavesTheRestAlone)
     }
     expectElfAt(game->elfA, 75, 440);
     expectElfAt(game->elfB, 200, 200);
-    EXPECT_TRUE(game->state.playing);
-    EXPECT_FALSE(game->state.gameOver);
+    EXPECT_TRUE(game->state.playing());
+    EXPECT_FALSE(game->state.gameOver());
     EXPECT_FALSE(game->input.live(Action::space));
 
     // Everything else as it was.
@@ -224,7 +224,7 @@ TEST_F(GameOver, RestartWritesEveryValueOfANewGameAndLeavesTheRestAlone)
     EXPECT_FALSE(game->state.inventoryOpen);
     EXPECT_TRUE(game->state.routeOverlay);
     EXPECT_TRUE(game->state.running);
-    EXPECT_FALSE(game->state.inMenu);
+    EXPECT_FALSE(game->state.inTitle());
     EXPECT_TRUE(game->input.live(Action::click));
     EXPECT_EQ(game->route, "1234");
     EXPECT_EQ(game->markerX, 123);
@@ -254,7 +254,7 @@ TEST_F(GameOver, AGameOverOnMapTwoRestartsOnMapOneWithElfBWaitingAtItsPlace)
     game->elfB.hitPoints = 1;  // beaten in the same blow: it must come back too
     oneFrameFromABlow(game->elfB);
     frame();
-    ASSERT_TRUE(game->state.gameOver);
+    ASSERT_TRUE(game->state.gameOver());
     ASSERT_EQ(game->elfB.hitPoints, 0);
     ASSERT_EQ(game->world.code.text(), "02");
 
@@ -266,7 +266,7 @@ TEST_F(GameOver, AGameOverOnMapTwoRestartsOnMapOneWithElfBWaitingAtItsPlace)
 
     // The hero at (300, 300) is within elf B's reach, yet elf B is on another map and waits.
     frame(20);
-    EXPECT_TRUE(game->state.playing);
+    EXPECT_TRUE(game->state.playing());
     EXPECT_EQ(game->elfB.x, 200);
     EXPECT_EQ(game->elfB.y, 200);
     EXPECT_EQ(game->elfB.hitPoints, 5);
@@ -283,8 +283,8 @@ TEST_F(GameOver, SpaceHeldWhenTheLastHitPointGoesRestartsInTheSameFrame)
     keyDown(SDLK_SPACE);  // held from before the blow
     frame();
     EXPECT_EQ(game->hero.hitPoints, 10);
-    EXPECT_TRUE(game->state.playing);
-    EXPECT_FALSE(game->state.gameOver);
+    EXPECT_TRUE(game->state.playing());
+    EXPECT_FALSE(game->state.gameOver());
     EXPECT_FALSE(game->input.live(Action::space));
     // The picture was on screen for that one frame.
     const auto shown = screen();
@@ -303,8 +303,8 @@ TEST_F(GameOver, HitPointsBelowZeroDoNotEndTheGame)
         SCOPED_TRACE(hitPoints);
         game->hero.hitPoints = hitPoints;
         frame(3);
-        EXPECT_TRUE(game->state.playing);
-        EXPECT_FALSE(game->state.gameOver);
+        EXPECT_TRUE(game->state.playing());
+        EXPECT_FALSE(game->state.gameOver());
         EXPECT_EQ(game->hero.hitPoints, hitPoints);
     }
 }
@@ -313,7 +313,7 @@ TEST_F(GameOver, TabIEscapeAndTDoNothingOnTheGameOverScreen)
 {
     lastHitPointAtElfA();
     frame();
-    ASSERT_TRUE(game->state.gameOver);
+    ASSERT_TRUE(game->state.gameOver());
     for (const SDL_Keycode key : {SDLK_TAB, SDLK_i, SDLK_ESCAPE, SDLK_t}) {
         SCOPED_TRACE(SDL_GetKeyName(key));
         keyDown(key);
@@ -323,12 +323,12 @@ TEST_F(GameOver, TabIEscapeAndTDoNothingOnTheGameOverScreen)
         EXPECT_FALSE(game->state.inventoryOpen);
         EXPECT_FALSE(game->state.paused);
         EXPECT_FALSE(game->state.routeOverlay);
-        EXPECT_TRUE(game->state.gameOver);
-        EXPECT_FALSE(game->state.playing);
+        EXPECT_TRUE(game->state.gameOver());
+        EXPECT_FALSE(game->state.playing());
     }
     keyDown(SDLK_SPACE);
     frame();
-    EXPECT_TRUE(game->state.playing);
+    EXPECT_TRUE(game->state.playing());
     // The world step runs again at once: nothing was left open.
     game->elfA.placeAt(game->hero.rect().x - 100, game->hero.rect().y);
     frame();

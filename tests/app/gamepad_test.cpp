@@ -176,11 +176,11 @@ TEST_F(GamepadFrames, AOnNewGameStartsTheGame)
     frame();
     const Button& newGame = game->menu.newGameButton;
     ASSERT_TRUE(steerTo(newGame.normal.x + newGame.normal.w / 2, newGame.normal.y + newGame.normal.h / 2));
-    EXPECT_TRUE(game->state.inMenu);
+    EXPECT_TRUE(game->state.inTitle());
     button(SDL_CONTROLLER_BUTTON_A, true);
     frame();
-    EXPECT_TRUE(game->state.playing);
-    EXPECT_FALSE(game->state.inMenu);
+    EXPECT_TRUE(game->state.playing());
+    EXPECT_FALSE(game->state.inTitle());
     button(SDL_CONTROLLER_BUTTON_A, false);
     frame();
     EXPECT_FALSE(game->input.live(Action::click));
@@ -196,7 +196,7 @@ TEST_F(GamepadFrames, AStickMovingAfterThePressInTheMenuLetsGoOfItAsTheMouseDoes
     button(SDL_CONTROLLER_BUTTON_A, true);
     push(1, 0);
     frame(3);
-    EXPECT_TRUE(game->state.inMenu) << "a press followed by motion is no click in the menu";
+    EXPECT_TRUE(game->state.inTitle()) << "a press followed by motion is no click in the menu";
 }
 
 TEST_F(GamepadFrames, AOnAFreeCellWalksTheHeroThere)
@@ -273,7 +273,7 @@ TEST_F(GamepadFrames, UnpluggingInTheMiddleOfAWalkLeavesASoundGame)
     frame(200);
     EXPECT_EQ(game->input.mouseX, pointerX) << "nothing moves the pointer any more";
     EXPECT_EQ(game->hero.facing, facingIdle) << "the walk ended";
-    EXPECT_TRUE(game->state.playing);
+    EXPECT_TRUE(game->state.playing());
     // The mouse works as ever, and a controller plugged in again works too.
     moveMouse(100, 100);
     frame();
@@ -347,7 +347,7 @@ TEST_F(GamepadFrames, TheDPadWalksTheMenusAndAPressesTheButtonWalkedTo)
     moveMouse(100, 560);  // clear of every button
     frame();
     tap(SDL_CONTROLLER_BUTTON_A);
-    EXPECT_TRUE(game->state.inMenu) << "A with no walk presses where the pointer is: nothing there";
+    EXPECT_TRUE(game->state.inTitle()) << "A with no walk presses where the pointer is: nothing there";
     tap(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
     EXPECT_EQ(game->mainMenuFocus.focused, 0);
     tap(SDL_CONTROLLER_BUTTON_DPAD_UP);
@@ -355,7 +355,7 @@ TEST_F(GamepadFrames, TheDPadWalksTheMenusAndAPressesTheButtonWalkedTo)
     tap(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
     ASSERT_EQ(game->mainMenuFocus.focused, 0);
     tap(SDL_CONTROLLER_BUTTON_A);
-    EXPECT_TRUE(game->state.playing) << "New game";
+    EXPECT_TRUE(game->state.playing()) << "New game";
 
     frame();
     tap(SDL_CONTROLLER_BUTTON_START);

@@ -13,16 +13,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-enum class Mode { menu, playing, paused, inventory, gameOver };
+enum class Shown { menu, playing, paused, inventory, gameOver };
 
-GameState stateFor(Mode mode)
+GameState stateFor(Shown mode)
 {
     GameState s;
-    s.inMenu = mode == Mode::menu;
-    s.playing = mode == Mode::playing || mode == Mode::paused || mode == Mode::inventory;
-    s.paused = mode == Mode::paused;
-    s.inventoryOpen = mode == Mode::inventory;
-    s.gameOver = mode == Mode::gameOver;
+    s.mode = mode == Shown::menu ? Mode::title : mode == Shown::gameOver ? Mode::gameOver : Mode::playing;
+    s.paused = mode == Shown::paused;
+    s.inventoryOpen = mode == Shown::inventory;
     return s;
 }
 
@@ -85,14 +83,14 @@ const std::vector<Script> scripts = {
     {"everything at once", {{SDL_KEYDOWN, SDLK_TAB}, {SDL_KEYDOWN, SDLK_ESCAPE}, {SDL_KEYDOWN, SDLK_t}, {SDL_KEYDOWN, SDLK_SPACE}}},
 };
 
-constexpr Mode everyMode[] = {Mode::menu, Mode::playing, Mode::paused, Mode::inventory, Mode::gameOver};
+constexpr Shown everyMode[] = {Shown::menu, Shown::playing, Shown::paused, Shown::inventory, Shown::gameOver};
 
 }  // namespace
 
 TEST(BoundKeys, ABoundKeyChangesWhatTheDefaultKeyChanges)
 {
     const KeyBindings moved = movedEverywhere();
-    for (const Mode mode : everyMode) {
+    for (const Shown mode : everyMode) {
         for (const Script& script : scripts) {
             const std::string name = std::string(script.name) + " in mode " + std::to_string(static_cast<int>(mode));
             GameState defaultState = stateFor(mode);
@@ -119,7 +117,7 @@ TEST(BoundKeys, ABoundKeyChangesWhatTheDefaultKeyChanges)
 TEST(BoundKeys, DefaultKeysBoundAwayChangeNothing)
 {
     const KeyBindings moved = movedEverywhere();
-    for (const Mode mode : everyMode) {
+    for (const Shown mode : everyMode) {
         for (const Script& script : scripts) {
             const std::string name = std::string(script.name) + " in mode " + std::to_string(static_cast<int>(mode));
             GameState state = stateFor(mode);

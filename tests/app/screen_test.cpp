@@ -272,7 +272,7 @@ TEST_F(ScreenFrames, TheScaledNewGameButtonStartsTheGameAndTheBarsTakeNoPress)
     frame();
     pressAt(x, y);
     frame();
-    EXPECT_TRUE(game->state.playing);
+    EXPECT_TRUE(game->state.playing());
 }
 
 TEST_F(ScreenFrames, FullScreenKeysFlipTheSettingOncePerPress)

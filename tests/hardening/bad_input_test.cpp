@@ -213,7 +213,7 @@ Case saveCase(const char* name, std::string save, std::function<void(BadInput&, 
                 },
                 [](BadInput& t, DataTree&) {
                     t.load();
-                    if (t.game->state.playing) {
+                    if (t.game->state.playing()) {
                         t.playAround();
                     }
                 },
@@ -312,34 +312,34 @@ TEST_F(BadInput, EveryBadInputIsSurvivedWithItsExpectedResult)
         // the game is as start-up left it.
         saveCase("empty save file", "",
                  [](BadInput& t, DataTree&) {
-                     EXPECT_TRUE(t.game->state.inMenu);
+                     EXPECT_TRUE(t.game->state.inTitle());
                      EXPECT_EQ(t.game->world.code.text(), "01");
                      EXPECT_EQ(t.game->world.map.columnCount, 25);
                  }),
         saveCase("save file of words", "here lies no number at all",
                  [](BadInput& t, DataTree&) {
-                     EXPECT_TRUE(t.game->state.inMenu);
+                     EXPECT_TRUE(t.game->state.inTitle());
                      EXPECT_EQ(t.game->world.code.text(), "01");
                      EXPECT_EQ(t.game->hero.centreX(), heroStartX);
                      EXPECT_EQ(t.game->hero.hitPoints, 10);
                  }),
         saveCase("1000-character map code", "316 304 " + longCode + " 7 75 440 5 200 200 5 ",
                  [](BadInput& t, DataTree&) {
-                     EXPECT_TRUE(t.game->state.inMenu);
+                     EXPECT_TRUE(t.game->state.inTitle());
                      EXPECT_EQ(t.game->world.code.text(), "01");
                      EXPECT_EQ(t.game->world.map.columnCount, 25);
                  }),
         saveCase("map code ../x", "316 304 ../x 7 75 440 5 200 200 5 ",
                  [](BadInput& t, DataTree&) {
                      // The bait map one folder up was not read.
-                     EXPECT_TRUE(t.game->state.inMenu);
+                     EXPECT_TRUE(t.game->state.inTitle());
                      EXPECT_EQ(t.game->world.map.columnCount, 25);
                      EXPECT_NE(t.game->world.map.base[0][0], 9);
                  },
                  [](DataTree& tree) { writeFile(tree.data() / "map" / "map.." / "x.txt", "1 1 9 9 1"); }),
         saveCase("map code with a slash", "316 304 /../../x 7 75 440 5 200 200 5 ",
                  [](BadInput& t, DataTree&) {
-                     EXPECT_TRUE(t.game->state.inMenu);
+                     EXPECT_TRUE(t.game->state.inTitle());
                      EXPECT_EQ(t.game->world.map.columnCount, 25);
                      EXPECT_NE(t.game->world.map.base[0][0], 9);
                  },
@@ -349,7 +349,7 @@ TEST_F(BadInput, EveryBadInputIsSurvivedWithItsExpectedResult)
                  }),
         saveCase("hero far outside the window", "99999 -99999 01 10 75 440 5 200 200 5 ",
                  [](BadInput& t, DataTree&) {
-                     EXPECT_TRUE(t.game->state.playing);
+                     EXPECT_TRUE(t.game->state.playing());
                      // No cell to start a route from and no warp under it: the hero stays.
                      EXPECT_EQ(t.game->hero.centreX(), 99999);
                      EXPECT_EQ(t.game->hero.centreY(), -99999);
@@ -358,12 +358,12 @@ TEST_F(BadInput, EveryBadInputIsSurvivedWithItsExpectedResult)
         saveCase("negative hit points", "316 304 01 -5 75 440 0 200 200 5 ",  // no elf left to fight
                  [](BadInput& t, DataTree&) {
                      // Only exactly 0 ends the game.
-                     EXPECT_TRUE(t.game->state.playing);
+                     EXPECT_TRUE(t.game->state.playing());
                      EXPECT_EQ(t.game->hero.hitPoints, -5);
                  }),
         saveCase("huge hit points", "316 304 01 99999999999 75 440 0 200 200 5 ",
                  [](BadInput& t, DataTree&) {
-                     EXPECT_TRUE(t.game->state.playing);
+                     EXPECT_TRUE(t.game->state.playing());
                      EXPECT_GE(t.game->hero.hitPoints, 1000000);
                  }),
         saveCase("elf of another map", "316 304 02 10 610 120 3 200 200 5 ",
@@ -381,7 +381,7 @@ TEST_F(BadInput, EveryBadInputIsSurvivedWithItsExpectedResult)
              [](BadInput&, DataTree& tree) { fs::remove_all(tree.data() / "save"); },
              [](BadInput& t, DataTree&) {
                  t.load();
-                 EXPECT_TRUE(t.game->state.inMenu);  // nothing to load: the menu stays
+                 EXPECT_TRUE(t.game->state.inTitle());  // nothing to load: the menu stays
                  t.newGame();
                  t.saveThroughPauseMenu();
                  t.playAround();
@@ -418,7 +418,7 @@ TEST_F(BadInput, EveryBadInputIsSurvivedWithItsExpectedResult)
              },
              [](BadInput& t, DataTree&) {
                  t.load();
-                 EXPECT_TRUE(t.game->state.inMenu);
+                 EXPECT_TRUE(t.game->state.inTitle());
                  t.newGame();
                  t.saveThroughPauseMenu();
              },
@@ -438,9 +438,8 @@ TEST_F(BadInput, EveryBadInputIsSurvivedWithItsExpectedResult)
                  t.frame(30);
                  // The buttons have no pictures: their stand-ins are pressed instead.
                  t.newGame();
-                 EXPECT_TRUE(t.game->state.playing);
-                 t.game->state.playing = true;
-                 t.game->state.inMenu = false;
+                 EXPECT_TRUE(t.game->state.playing());
+                 t.game->state.mode = Mode::playing;
                  t.playAround();
                  t.game->hero.hitPoints = 1;
                  t.game->elfA.placeAt(t.game->hero.rect().x, t.game->hero.rect().y);
@@ -453,7 +452,7 @@ TEST_F(BadInput, EveryBadInputIsSurvivedWithItsExpectedResult)
                                           "data/img/cursor.png", "data/img/icon.png"}) {
                      EXPECT_EQ(t.warningsNaming({file}), 1) << file << "\n" << t.warnings;
                  }
-                 EXPECT_TRUE(t.game->state.playing || t.game->state.gameOver);
+                 EXPECT_TRUE(t.game->state.playing() || t.game->state.gameOver());
                  // The route overlay off again, so that grey is the clear colour too.
                  t.keyDown(SDLK_t);
                  t.frame(2);
@@ -491,7 +490,7 @@ TEST_F(BadInput, EveryBadInputIsSurvivedWithItsExpectedResult)
                  const SDL_Color face = t.pixel(296, newGameButtonY + 22);
                  EXPECT_TRUE(face.r == 217 && face.g == 160 && face.b == 102) << describe(face);
                  t.newGame();
-                 ASSERT_TRUE(t.game->state.playing);
+                 ASSERT_TRUE(t.game->state.playing());
                  t.saveThroughPauseMenu();
              },
              [](BadInput& t, DataTree& tree) {
@@ -562,7 +561,7 @@ TEST_F(BadInput, EveryBadInputIsSurvivedWithItsExpectedResult)
                  alarm(60);  // a hang here would hang the whole table
                  t.load();
                  alarm(0);
-                 EXPECT_TRUE(t.game->state.inMenu);  // nothing to load
+                 EXPECT_TRUE(t.game->state.inTitle());  // nothing to load
              },
              [](BadInput& t, DataTree&) {
                  EXPECT_GE(t.warningsNaming({"data/save/save01.txt", "FIFO"}), 1) << t.warnings;
@@ -578,7 +577,7 @@ TEST_F(BadInput, EveryBadInputIsSurvivedWithItsExpectedResult)
                  t.frame(2);
                  alarm(0);
                  t.newGame();
-                 EXPECT_TRUE(t.game->state.playing);
+                 EXPECT_TRUE(t.game->state.playing());
                  t.frame(2);
              },
              [](BadInput& t, DataTree&) {

@@ -77,11 +77,11 @@ protected:
             mouseHeld = false;
         }
         const GameState& state = game->state;
-        if (state.gameOver && state.slotListOpen) {
+        if (state.gameOver() && state.slotListOpen) {
             keyTap(SDLK_ESCAPE);  // a press held over Load when the game ended opened the slots
             return;
         }
-        if (state.gameOver) {
+        if (state.gameOver()) {
             // Space restarts; sometimes the player waits a little first.
             if (!spaceHeld && chance(10)) {
                 keyDown(SDLK_SPACE);
@@ -278,7 +278,7 @@ protected:
 
     Before snapshot() const
     {
-        return Before{game->state.inMenu, game->state.gameOver, game->hero.hitPoints, game->elfA.hitPoints,
+        return Before{game->state.inTitle(), game->state.gameOver(), game->hero.hitPoints, game->elfA.hitPoints,
                       game->elfB.hitPoints, game->world.code.text()};
     }
 
@@ -286,9 +286,9 @@ protected:
     void checkFrame(const Before& before, long frameNumber)
     {
         const GameState& state = game->state;
-        const int modes = int(state.inMenu) + int(state.playing) + int(state.gameOver);
-        ASSERT_EQ(modes, 1) << "frame " << frameNumber << ": menu " << state.inMenu << ", play " << state.playing
-                            << ", game over " << state.gameOver;
+        const int modes = int(state.inTitle()) + int(state.playing()) + int(state.gameOver());
+        ASSERT_EQ(modes, 1) << "frame " << frameNumber << ": menu " << state.inTitle() << ", play " << state.playing()
+                            << ", game over " << state.gameOver();
 
         const int x = game->hero.centreX();
         const int y = game->hero.centreY();
@@ -297,11 +297,11 @@ protected:
 
         const int now = game->hero.hitPoints;
         if (now != before.heroHitPoints) {
-            const bool loaded = before.inMenu && !state.inMenu;
+            const bool loaded = before.inMenu && !state.inTitle();
             // Space held when the last hit point goes restarts in that same frame: the blow,
             // the game over and the restart all fall into one frame.
             const bool sameFrameGameOver = before.heroHitPoints == 1 && !before.gameOver;
-            const bool restarted = (before.gameOver || sameFrameGameOver) && !state.gameOver && now == 10 &&
+            const bool restarted = (before.gameOver || sameFrameGameOver) && !state.gameOver() && now == 10 &&
                                    game->world.code.is("01") && game->elfA.hitPoints == elfStartHitPoints &&
                                    game->elfB.hitPoints == elfStartHitPoints;
             if (restarted && sameFrameGameOver) {
@@ -316,13 +316,13 @@ protected:
                                                      << " -> " << now;
             counts.exchanges += blow ? 1 : 0;
             counts.restarts += restarted ? 1 : 0;
-        } else if (before.gameOver && !state.gameOver) {
+        } else if (before.gameOver && !state.gameOver()) {
             counts.restarts += 1;  // a restart from 10 to 10 cannot happen, but count it anyway
         }
-        if (!before.gameOver && state.gameOver) {
+        if (!before.gameOver && state.gameOver()) {
             counts.gameOvers += 1;
         }
-        if (state.playing && !before.inMenu && game->world.code.text() != before.code && !before.gameOver) {
+        if (state.playing() && !before.inMenu && game->world.code.text() != before.code && !before.gameOver) {
             counts.warps += 1;
         }
 
@@ -396,7 +396,7 @@ TEST_P(Soak, RandomPlayKeepsEveryRuleFrameAfterFrame)
             leaveMenu(game->menu.loadButton);
             ASSERT_TRUE(game->state.slotListOpen) << "Load with a save did not open the slots";
             leaveMenuAt(slotRowArea(game->slotList, 1));  // slot 1, under the autosave
-            ASSERT_TRUE(game->state.playing) << "Load of the previous game's save did not start play";
+            ASSERT_TRUE(game->state.playing()) << "Load of the previous game's save did not start play";
             EXPECT_EQ(game->hero.centreX(), expected.heroX);
             EXPECT_EQ(game->hero.centreY(), expected.heroY);
             EXPECT_EQ(game->hero.hitPoints, expected.heroHitPoints);
@@ -404,12 +404,12 @@ TEST_P(Soak, RandomPlayKeepsEveryRuleFrameAfterFrame)
             counts.loads += 1;
         } else {
             leaveMenu(game->menu.newGameButton);
-            ASSERT_TRUE(game->state.playing);
+            ASSERT_TRUE(game->state.playing());
         }
         ASSERT_NO_FATAL_FAILURE(play(perGame));
     }
     // The last game ends as a player ends it: Esc, then Exit.
-    if (game->state.gameOver) {
+    if (game->state.gameOver()) {
         keyDown(SDLK_SPACE);
         frame();
     }

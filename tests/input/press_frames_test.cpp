@@ -141,8 +141,8 @@ TEST_F(PressFrames, ATapDoesWhatAHeldPressDoes)
         frame();
         switch (c.goal) {
         case Goal::newGame:
-            EXPECT_TRUE(game->state.playing);
-            EXPECT_FALSE(game->state.inMenu);
+            EXPECT_TRUE(game->state.playing());
+            EXPECT_FALSE(game->state.inTitle());
             break;
         case Goal::walk:
             EXPECT_NE(game->hero.facing, facingIdle) << "the walk starts in the frame of the tap";
@@ -190,7 +190,7 @@ TEST_F(PressFrames, APressAControlUsesNeverWalksTheHero)
     const auto middle = [](const Sprite& s) { return SDL_Point{s.x + s.w / 2, s.y + s.h / 2}; };
     const std::vector<Control> controls = {
         {"New game", true, [&](Game& g) { return middle(g.menu.newGameButton.normal); },
-         [](const Game& g) { return g.state.playing; }},
+         [](const Game& g) { return g.state.playing(); }},
         {"Resume", false, [&](Game& g) { return middle(g.menu.resumeButton.normal); },
          [](const Game& g) { return !g.state.paused; }},
         {"Save", false, [&](Game& g) { return middle(g.menu.saveButton.normal); },
@@ -257,7 +257,7 @@ TEST_F(PressFrames, APressAControlUsesNeverWalksTheHero)
             keyDown(SDLK_ESCAPE);
             frame();
         }
-        ASSERT_TRUE(game->state.playing);
+        ASSERT_TRUE(game->state.playing());
         ASSERT_FALSE(game->state.paused);
         frame(40);
         EXPECT_EQ(game->hero.facing, facingIdle);

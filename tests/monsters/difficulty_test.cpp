@@ -22,7 +22,7 @@ protected:
         const Sprite hero = game->hero.rect();
         elf.placeAt(hero.x + hero.w, hero.y);
         std::vector<int> after;
-        for (int k = 0; k < 10 * elf.hitInterval && elf.alive() && !game->state.gameOver; ++k) {
+        for (int k = 0; k < 10 * elf.hitInterval && elf.alive() && !game->state.gameOver(); ++k) {
             const int before = elf.hitPoints;
             frame();
             if (elf.hitPoints != before) {
@@ -57,10 +57,10 @@ TEST_F(DifficultyFrames, GentleSparesEverySecondBlowAndNormalIsUnchanged)
         changeMap(game->world, "02");
         EXPECT_EQ(fightToTheEnd(game->elfB), c.againstB);
         EXPECT_FALSE(game->elfB.alive());
-        EXPECT_EQ(game->state.gameOver, c.gameOver);
+        EXPECT_EQ(game->state.gameOver(), c.gameOver);
         if (!c.gameOver) {
             frame(30);
-            EXPECT_TRUE(game->state.playing) << "both elves beaten with hit points left";
+            EXPECT_TRUE(game->state.playing()) << "both elves beaten with hit points left";
         }
         TearDown();
         SetUp();

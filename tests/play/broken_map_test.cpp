@@ -61,7 +61,7 @@ TEST_F(BrokenMaps, AreDamagedInTheListAndRefusedByLoad)
         EXPECT_EQ(row.detail.renderedText, russian.damagedSlot);
         EXPECT_EQ(lines(errors), 1) << errors;
         clickSlotRow(1);
-        EXPECT_TRUE(game->state.inMenu);
+        EXPECT_TRUE(game->state.inTitle());
         EXPECT_EQ(game->notice.label.renderedText, russian.notLoadedNotice);
         // Straight through Load, as when the map is spoilt between the list and the click.
         testing::internal::CaptureStderr();

@@ -51,7 +51,7 @@ protected:
     {
         game->hero.hitPoints = 0;
         frame(2);
-        ASSERT_TRUE(game->state.gameOver);
+        ASSERT_TRUE(game->state.gameOver());
     }
 };
 
@@ -100,7 +100,7 @@ TEST_F(DoubleClicks, OnAMenuButtonOpenTheListAndPickNoSlotUnderThePointer)
             EXPECT_FALSE(slotExists(2)) << "the second press saved into the row under it";
             EXPECT_TRUE(game->state.paused);
         } else {
-            EXPECT_FALSE(game->state.playing) << "the second press loaded the row under it";
+            EXPECT_FALSE(game->state.playing()) << "the second press loaded the row under it";
             EXPECT_EQ(game->world.code.text(), "01");
         }
         // The next press is the list's: a row is picked.
@@ -111,7 +111,7 @@ TEST_F(DoubleClicks, OnAMenuButtonOpenTheListAndPickNoSlotUnderThePointer)
         if (c.saving) {
             EXPECT_EQ(readSlot(2), "300 300 01 10 75 440 5 200 200 5 ");
         } else {
-            EXPECT_TRUE(game->state.playing);
+            EXPECT_TRUE(game->state.playing());
             EXPECT_EQ(game->world.code.text(), "02");
         }
         TearDown();

@@ -194,7 +194,7 @@ TEST_F(FeedbackFrames, EachBlowFallPortalAndDefeatPlaysItsOwnSound)
     game->elfA.hitPoints = 3;
     game->hero.hitPoints = 1;
     exchange();
-    ASSERT_TRUE(game->state.gameOver);
+    ASSERT_TRUE(game->state.gameOver());
     EXPECT_EQ(played(PlaySound::heroHit), 3);
     EXPECT_EQ(played(PlaySound::defeat), 1);
     frame(5);
@@ -204,7 +204,7 @@ TEST_F(FeedbackFrames, EachBlowFallPortalAndDefeatPlaysItsOwnSound)
     frame();
     keyUp(SDLK_SPACE);
     frame();
-    ASSERT_TRUE(game->state.playing);
+    ASSERT_TRUE(game->state.playing());
     game->hero.placeAt(20 * 32 + 16, 5 * 32 + 16);
     frame();
     keyDown(SDLK_SPACE);

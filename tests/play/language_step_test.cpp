@@ -175,7 +175,7 @@ TEST_F(LanguageFrames, GameOverVeilChangesItsWordsAndChangesBackByteForByte)
     startNewGame();
     game->hero.hitPoints = 0;
     frame(2);
-    ASSERT_TRUE(game->state.gameOver);
+    ASSERT_TRUE(game->state.gameOver());
     const SDL_Rect screen{0, 0, 800, 600};
     const std::vector<Uint8> russian = windowPixels(screen);
 

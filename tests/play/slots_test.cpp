@@ -120,15 +120,15 @@ TEST_F(Slots, LoadListsTheAutosaveFirstThenEachSlotAsEmptyUsedOrDamaged)
 
     // Neither the empty nor the damaged slot loads; the damaged one says why.
     clickSlotRow(1);
-    EXPECT_TRUE(game->state.inMenu);
+    EXPECT_TRUE(game->state.inTitle());
     EXPECT_FALSE(game->notice.shown());
     clickSlotRow(3);
-    EXPECT_TRUE(game->state.inMenu);
+    EXPECT_TRUE(game->state.inTitle());
     EXPECT_TRUE(game->state.slotListOpen);
     EXPECT_EQ(game->notice.label.renderedText, russian.notLoadedNotice);
     // The autosave does.
     clickSlotRow(autosaveSlot);
-    EXPECT_TRUE(game->state.playing);
+    EXPECT_TRUE(game->state.playing());
     EXPECT_FALSE(game->state.slotListOpen);
     EXPECT_EQ(game->world.code.text(), "03");
     EXPECT_EQ(game->hero.hitPoints, 4);
@@ -228,13 +228,13 @@ TEST_F(Slots, TheGameOverScreenOffersLoadBesideSpace)
     game->hero.placeAt(game->elfA.x, game->elfA.y);
     game->elfA.hitTimer = game->elfA.hitInterval - 1;
     frame();
-    ASSERT_TRUE(game->state.gameOver);
+    ASSERT_TRUE(game->state.gameOver());
     frame();
     const Button& load = game->menu.loadButton;
     EXPECT_EQ(load.normal.y, gameOverLoadY);
     loadFromSlot(1);
-    EXPECT_TRUE(game->state.playing);
-    EXPECT_FALSE(game->state.gameOver);
+    EXPECT_TRUE(game->state.playing());
+    EXPECT_FALSE(game->state.gameOver());
     EXPECT_EQ(game->world.code.text(), "02");
     EXPECT_EQ(game->hero.hitPoints, 6);
     EXPECT_EQ(game->hero.centreX(), 176);
@@ -243,7 +243,7 @@ TEST_F(Slots, TheGameOverScreenOffersLoadBesideSpace)
     EXPECT_FALSE(game->elfA.chasing);
     EXPECT_EQ(game->hero.facing, facingIdle);
     frame(3);
-    EXPECT_TRUE(game->state.playing);
+    EXPECT_TRUE(game->state.playing());
 }
 
 TEST_F(Slots, OnTheGameOverScreenLoadIsGreyedWithoutASaveAndSpaceStillRestarts)
@@ -253,14 +253,14 @@ TEST_F(Slots, OnTheGameOverScreenLoadIsGreyedWithoutASaveAndSpaceStillRestarts)
     game->hero.placeAt(game->elfA.x, game->elfA.y);
     game->elfA.hitTimer = game->elfA.hitInterval - 1;
     frame(2);
-    ASSERT_TRUE(game->state.gameOver);
+    ASSERT_TRUE(game->state.gameOver());
     const Button& load = game->menu.loadButton;
     clickFrameByFrame(load.normal.x + 10, load.normal.y + 10);
     EXPECT_FALSE(game->state.slotListOpen);
     EXPECT_EQ(game->notice.label.renderedText, russian.noSavesNotice);
     keyDown(SDLK_SPACE);
     frame();
-    EXPECT_TRUE(game->state.playing);
+    EXPECT_TRUE(game->state.playing());
     EXPECT_EQ(game->hero.hitPoints, 10);
 }
 
@@ -437,7 +437,7 @@ TEST_F(Slots, ASaveWhoseMapCannotBeReadIsRefusedWholeAndShownDamaged)
         EXPECT_EQ(rowOf(1)->summary.state, SlotSummary::State::damaged);
         EXPECT_EQ(rowOf(1)->detail.renderedText, russian.damagedSlot);
         clickSlotRow(1);
-        EXPECT_TRUE(game->state.inMenu);
+        EXPECT_TRUE(game->state.inTitle());
         EXPECT_EQ(game->notice.label.renderedText, russian.notLoadedNotice);
         // Straight through Load too, as when the map goes between the list and the click.
         testing::internal::CaptureStderr();
@@ -468,7 +468,7 @@ TEST_F(Slots, AMapGoneBetweenTheListAndTheClickIsRefusedAndTheRowTurnsDamaged)
     ASSERT_EQ(rowOf(1)->summary.state, SlotSummary::State::used);
     fs::remove(tree->data() / "map" / "map02.txt");
     clickSlotRow(1);
-    EXPECT_TRUE(game->state.inMenu);
+    EXPECT_TRUE(game->state.inTitle());
     EXPECT_EQ(game->world.code.text(), "01");
     EXPECT_EQ(game->notice.label.renderedText, russian.notLoadedNotice);
     EXPECT_EQ(rowOf(1)->summary.state, SlotSummary::State::damaged);

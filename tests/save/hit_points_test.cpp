@@ -35,7 +35,7 @@ TEST_F(OutOfRangeHitPoints, AreListedAsLoadedSaidOnceAndKeepTheBarInItsFrame)
         clickSlotRow(1);
         frame(60);
         const std::string errors = testing::internal::GetCapturedStderr();
-        ASSERT_TRUE(game->state.playing);
+        ASSERT_TRUE(game->state.playing());
         EXPECT_EQ(game->hero.hitPoints, c.taken);
         EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), c.said ? 1 : 0) << errors;
         if (c.said) {
@@ -56,10 +56,10 @@ TEST_F(OutOfRangeHitPoints, BelowZeroTheHeroFightsOnAndDoesNotFall)
     writeSlot(1, "75 440 01 -5 75 440 5 200 200 5 ");
     frame();
     loadFromSlot(1);
-    ASSERT_TRUE(game->state.playing);
+    ASSERT_TRUE(game->state.playing());
     frame(200);
     EXPECT_LT(game->hero.hitPoints, -5) << "the elf of map 01 stands on the hero";
-    EXPECT_TRUE(game->state.playing);
-    EXPECT_FALSE(game->state.gameOver);
+    EXPECT_TRUE(game->state.playing());
+    EXPECT_FALSE(game->state.gameOver());
     EXPECT_EQ(game->hud.lifeBar.w, 0);
 }

@@ -160,8 +160,8 @@ TEST_F(SaveSlot, SaveThenLoadInALaterGameRestoresHeroMapAndBothElves)
     ASSERT_NE(game->world.navGrid.cells, grid.cells) << "map 01 and map 02 must differ for this test";
     clickLoad();
 
-    EXPECT_TRUE(game->state.playing);
-    EXPECT_FALSE(game->state.inMenu);
+    EXPECT_TRUE(game->state.playing());
+    EXPECT_FALSE(game->state.inTitle());
     EXPECT_FALSE(game->input.live(Action::click));
     EXPECT_EQ(game->audio.clicksPlayed, 2);  // Load, then the slot
     EXPECT_EQ(game->world.code.text(), "02");
@@ -209,8 +209,8 @@ TEST_F(SaveSlot, LoadIsGreyedAndSaysWhyUntilASlotHoldsASave)
         EXPECT_TRUE(game->notice.shown());
         EXPECT_FALSE(game->input.live(Action::click)) << "the press was Load's, whatever came of it";
         frame();  // still held: not tried again
-        EXPECT_TRUE(game->state.inMenu);
-        EXPECT_FALSE(game->state.playing);
+        EXPECT_TRUE(game->state.inTitle());
+        EXPECT_FALSE(game->state.playing());
         releaseMouse();
         frame();
     }
@@ -226,7 +226,7 @@ TEST_F(SaveSlot, LoadIsGreyedAndSaysWhyUntilASlotHoldsASave)
     releaseMouse();
     frame();
     clickSlotRow(autosaveSlot);
-    EXPECT_TRUE(game->state.playing);
+    EXPECT_TRUE(game->state.playing());
     EXPECT_EQ(game->world.code.text(), "02");
     EXPECT_FALSE(tree.saveExists());
 }
@@ -336,7 +336,7 @@ TEST_F(EditedSave, ALongerCodeLoadsTheMapOfTheWholeCodeAndALaterSaveWritesItWhol
     tree.writeSave("300 300 0123 9 75 440 5 200 200 5 ");
     startGame();
     clickLoad();
-    ASSERT_TRUE(game->state.playing);
+    ASSERT_TRUE(game->state.playing());
     EXPECT_EQ(game->world.code.text(), "0123");
     EXPECT_EQ(game->world.map.logic, logicOfFile("data/map/map0123.txt"));
     EXPECT_NE(game->world.map.logic, logicOfFile("data/map/map01.txt"));
@@ -389,7 +389,7 @@ TEST_F(EditedSave, TheElfOfAnotherMapIsRestoredAndStaysFrozen)
     tree.writeSave("300 300 01 10 700 100 5 350 200 2 ");
     startGame();
     clickLoad();
-    ASSERT_TRUE(game->state.playing);
+    ASSERT_TRUE(game->state.playing());
     releaseMouse();
     frame(120);
     expectElfAt(game->elfB, 350, 200);
@@ -404,8 +404,8 @@ TEST_F(EditedSave, NoHitPointsLeftMeansGameOverInTheFirstFrameOfPlay)
     tree.writeSave("300 300 01 0 75 440 5 200 200 5 ");
     startGame();
     clickLoad();  // the frame of the click is the first frame of play
-    EXPECT_TRUE(game->state.gameOver);
-    EXPECT_FALSE(game->state.playing);
+    EXPECT_TRUE(game->state.gameOver());
+    EXPECT_FALSE(game->state.playing());
 }
 
 TEST_F(EditedSave, PositionsAndHitPointsFarOutAreHeldWithinAMillionAndPlayGoesOn)
@@ -415,7 +415,7 @@ TEST_F(EditedSave, PositionsAndHitPointsFarOutAreHeldWithinAMillionAndPlayGoesOn
     tree.writeSave("99999999999 -99999999999 01 2147483647 -2147483648 5 -99 2147483647 3 1 ");
     startGame();
     clickLoad();
-    ASSERT_TRUE(game->state.playing);
+    ASSERT_TRUE(game->state.playing());
     EXPECT_EQ(game->hero.centreX(), reach);
     EXPECT_EQ(game->hero.centreY(), -reach);
     EXPECT_EQ(game->hero.hitPoints, reach);
@@ -429,7 +429,7 @@ TEST_F(EditedSave, PositionsAndHitPointsFarOutAreHeldWithinAMillionAndPlayGoesOn
     frame(5);
     click(100, 100);
     frame(30);
-    EXPECT_TRUE(game->state.playing);
+    EXPECT_TRUE(game->state.playing());
 }
 
 TEST_F(EditedSave, ACodeThatCouldLeaveTheMapFolderOpensNoFileAndLoadsNothing)

@@ -245,7 +245,7 @@ void GameFixture::startNewGame()
     pressMouse();
     frame();
     releaseMouse();
-    ASSERT_TRUE(game->state.playing);
+    ASSERT_TRUE(game->state.playing());
 }
 
 void GameFixture::startPlaying()

@@ -109,8 +109,8 @@ TEST_F(BindingsPageFrames, TheOpenPageCoversTheMenusButtons)
     const Button& newGame = game->menu.newGameButton;
     click(newGame.normal.x + 3, newGame.normal.y + 3);
     frame(2);
-    EXPECT_TRUE(game->state.inMenu);
-    EXPECT_FALSE(game->state.playing);
+    EXPECT_TRUE(game->state.inTitle());
+    EXPECT_FALSE(game->state.playing());
 }
 
 TEST(BindingsPageText, KeyNamesAreShownInTheFontsBytes)

@@ -173,7 +173,7 @@ TEST_F(PointerChoice, GameOverFramesSetTheDefaultCursor)
     ASSERT_EQ(game->cursors.shown, CursorKind::attack);
     game->hero.hitPoints = 0;
     frame();  // the trigger frame: the game-over step sets the default after the elf's cursor
-    ASSERT_TRUE(game->state.gameOver);
+    ASSERT_TRUE(game->state.gameOver());
     EXPECT_EQ(game->cursors.shown, CursorKind::standard);
     frame();
     EXPECT_EQ(game->cursors.shown, CursorKind::standard);

@@ -105,7 +105,7 @@ TEST_F(HelpFrames, UnderTheHelpTheMenuButtonsAndTheGearCannotBePressed)
     const Button& newGame = game->menu.newGameButton;
     clickFrameByFrame(newGame.normal.x + 3, newGame.normal.y + 3);
     clickFrameByFrame(gearX + 3, gearY + 3);
-    EXPECT_TRUE(game->state.inMenu);
+    EXPECT_TRUE(game->state.inTitle());
     EXPECT_FALSE(game->state.settingsOpen);
     keyDown(SDLK_F2);
     frame();
@@ -129,7 +129,7 @@ TEST_F(HelpFrames, F1DoesNothingOnTheGameOverScreen)
     frame();
     game->hero.hitPoints = 0;
     frame();
-    ASSERT_TRUE(game->state.gameOver);
+    ASSERT_TRUE(game->state.gameOver());
     keyDown(SDLK_F1);
     frame();
     EXPECT_FALSE(helpShown());

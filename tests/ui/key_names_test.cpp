@@ -149,7 +149,7 @@ TEST_F(KeyNameFrames, EveryTextThatTellsAKeyNamesItAsBoundInBothLanguages)
         // The game-over hint is drawn as text under the title, centred.
         game->hero.hitPoints = 0;
         frame(2);
-        ASSERT_TRUE(game->state.gameOver);
+        ASSERT_TRUE(game->state.gameOver());
         const Sprite& hint = game->gameOverHint.sprite;
         EXPECT_EQ(hint.x, 400 - hint.w / 2);
         int light = 0;
@@ -183,7 +183,7 @@ TEST_F(KeyNameFrames, TheWarpPromptReadsOnEveryTile)
         SCOPED_TRACE(base);
         writeField(base);
         changeMap(game->world, "01");
-        if (!game->state.playing) {
+        if (!game->state.playing()) {
             startNewGame();
         }
         game->hero.placeAt(9 * 32 + 16, 9 * 32 + 16);

@@ -186,7 +186,7 @@ TEST_F(MainMenuFrames, TheClearColourCyclesThroughEveryPhaseWithoutAJump)
         }
     }
     EXPECT_EQ(next, table.size());
-    EXPECT_TRUE(game->state.inMenu);
+    EXPECT_TRUE(game->state.inTitle());
 }
 
 TEST_F(OwnMenuPictures, TheBackdropIsDrawnAtMinusOneToMinusTwentyAndNeverAtZero)
@@ -280,13 +280,13 @@ TEST_F(OwnMenuPictures, APressOnTheEdgesActsOnlyInsideTheButtonsOwnPicture)
         pressStillAt(outside);
         releaseMouse();
         frame();
-        EXPECT_TRUE(game->state.inMenu);
-        EXPECT_FALSE(game->state.playing);
+        EXPECT_TRUE(game->state.inTitle());
+        EXPECT_FALSE(game->state.playing());
         EXPECT_EQ(game->audio.clicksPlayed, 0);
     }
     pressStillAt({left, top});
-    EXPECT_TRUE(game->state.playing);
-    EXPECT_FALSE(game->state.inMenu);
+    EXPECT_TRUE(game->state.playing());
+    EXPECT_FALSE(game->state.inTitle());
     EXPECT_EQ(game->audio.clicksPlayed, 1);
 }
 
@@ -297,10 +297,10 @@ TEST_F(MainMenuFrames, APressWithTheMouseStillActsOnTheNextMenuFrame)
     moveMouse(point.x, point.y);
     frame();
     pressMouse();
-    EXPECT_TRUE(game->state.inMenu);  // nothing before the frame that reads the press
+    EXPECT_TRUE(game->state.inTitle());  // nothing before the frame that reads the press
     frame();
-    EXPECT_TRUE(game->state.playing);
-    EXPECT_FALSE(game->state.inMenu);
+    EXPECT_TRUE(game->state.playing());
+    EXPECT_FALSE(game->state.inTitle());
     EXPECT_EQ(game->audio.clicksPlayed, 1);
 }
 
@@ -324,8 +324,8 @@ TEST_F(MainMenuFrames, MotionAfterAPressCancelsIt)
         pressMouse();
         moveMouse(c.thenTo.x, c.thenTo.y);
         frame(3);
-        EXPECT_TRUE(game->state.inMenu);
-        EXPECT_FALSE(game->state.playing);
+        EXPECT_TRUE(game->state.inTitle());
+        EXPECT_FALSE(game->state.playing());
         EXPECT_FALSE(game->input.live(Action::click));
         EXPECT_EQ(game->audio.clicksPlayed, 0);
         releaseMouse();
@@ -354,8 +354,8 @@ TEST_F(MainMenuFrames, NewGamePlaysInTheSameFrameAndItsPressNeitherSearchesNorWa
     pressMouse();
     frame();
 
-    EXPECT_TRUE(game->state.playing);
-    EXPECT_FALSE(game->state.inMenu);
+    EXPECT_TRUE(game->state.playing());
+    EXPECT_FALSE(game->state.inTitle());
     EXPECT_EQ(game->audio.clicksPlayed, 1);
     EXPECT_FALSE(game->input.live(Action::click));
     EXPECT_FALSE(game->lastClick.made) << "no route search for the button's press";
@@ -384,8 +384,8 @@ TEST_F(MainMenuFrames, LoadWithoutASaveOnlySaysSoHoweverOftenItIsClicked)
         releaseMouse();
         frame();
     }
-    EXPECT_TRUE(game->state.inMenu);
-    EXPECT_FALSE(game->state.playing);
+    EXPECT_TRUE(game->state.inTitle());
+    EXPECT_FALSE(game->state.playing());
     EXPECT_EQ(game->audio.clicksPlayed, 0);
     EXPECT_FALSE(tree.saveExists());
     EXPECT_EQ(game->notice.label.renderedText, textsFor(Language::russian).noSavesNotice);
@@ -394,7 +394,7 @@ TEST_F(MainMenuFrames, LoadWithoutASaveOnlySaysSoHoweverOftenItIsClicked)
     pressStillAt(point);
     frame(5);
     EXPECT_FALSE(game->input.live(Action::click));
-    EXPECT_TRUE(game->state.inMenu);
+    EXPECT_TRUE(game->state.inTitle());
     EXPECT_EQ(game->audio.clicksPlayed, 0);
 }
 
@@ -409,10 +409,10 @@ TEST_F(MainMenuFrames, ExitEndsTheLoopAfterItsFrameWithoutEverPlaying)
     do {
         frame();
         ++frames;
-        everPlayed = everPlayed || game->state.playing;
+        everPlayed = everPlayed || game->state.playing();
     } while (game->state.running && frames < 100);
     EXPECT_EQ(frames, 1);
     EXPECT_FALSE(everPlayed);
-    EXPECT_TRUE(game->state.inMenu);
+    EXPECT_TRUE(game->state.inTitle());
     EXPECT_EQ(game->audio.clicksPlayed, 1);
 }

@@ -55,13 +55,13 @@ TEST_F(MenuKeyboard, TheMainMenuWalksRoundAndEnterPressesTheButtonWalkedTo)
     // Load without a save only says so, as a click on it does.
     key(SDLK_RETURN);
     frame();
-    EXPECT_TRUE(game->state.inMenu);
+    EXPECT_TRUE(game->state.inTitle());
     EXPECT_FALSE(game->state.slotListOpen);
     key(SDLK_UP);
     key(SDLK_KP_ENTER);
     frame();
-    EXPECT_TRUE(game->state.playing) << "New game";
-    EXPECT_FALSE(game->state.inMenu);
+    EXPECT_TRUE(game->state.playing()) << "New game";
+    EXPECT_FALSE(game->state.inTitle());
     EXPECT_EQ(game->audio.clicksPlayed, 1);
 }
 
@@ -72,7 +72,7 @@ TEST_F(MenuKeyboard, EnterWithoutAWalkDoesNothingAndTheMouseTakesTheMenuBack)
     frame();
     key(SDLK_RETURN);
     frame();
-    EXPECT_TRUE(game->state.inMenu);
+    EXPECT_TRUE(game->state.inTitle());
     EXPECT_TRUE(game->state.running);
     key(SDLK_DOWN);
     frame();
@@ -82,7 +82,7 @@ TEST_F(MenuKeyboard, EnterWithoutAWalkDoesNothingAndTheMouseTakesTheMenuBack)
     EXPECT_FALSE(lit(game->menu.newGameButton));
     key(SDLK_RETURN);
     frame();
-    EXPECT_TRUE(game->state.inMenu) << "the walk ended with the mouse's move";
+    EXPECT_TRUE(game->state.inTitle()) << "the walk ended with the mouse's move";
 }
 
 TEST_F(MenuKeyboard, ThePauseMenuWalksResumeSaveAndExit)

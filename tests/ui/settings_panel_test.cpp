@@ -102,7 +102,7 @@ TEST_F(SettingsPanelFrames, TheGearOpensThePanelWithTheMenuButtonsPressRules)
         frame();
         EXPECT_EQ(game->state.settingsOpen, c.opens);
         EXPECT_EQ(game->audio.clicksPlayed, clicks + (c.opens ? 1 : 0));
-        EXPECT_TRUE(game->state.inMenu);
+        EXPECT_TRUE(game->state.inTitle());
         TearDown();
         SetUp();
     }
@@ -150,7 +150,7 @@ TEST_F(SettingsPanelFrames, ThePanelCoversNoneOfTheMenusButtonsWhichStillWork)
     // New game with the panel open: play starts and the panel goes with the menu.
     const Button& newGame = game->menu.newGameButton;
     clickAndRelease(newGame.normal.x + 2, newGame.normal.y + 2);
-    EXPECT_TRUE(game->state.playing);
+    EXPECT_TRUE(game->state.playing());
     EXPECT_FALSE(game->state.settingsOpen);
 
     // Save in the pause menu with the panel open: the slot list takes the panel's place.

@@ -1,0 +1,106 @@
+#include "play/modes.h"
+
+#include "play/feedback_step.h"
+#include "play/game.h"
+#include "play/save_step.h"
+
+namespace {
+
+// Nothing of play lies open over the mode entered. The help and the settings panel belong to
+// whatever shows them and close themselves where they have no place (the overlays' step).
+void closePlaySwitches(GameState& state)
+{
+    state.paused = false;
+    state.inventoryOpen = false;
+    state.slotListOpen = false;
+}
+
+// The hero standing still with no walk to carry on, no route and no marker; the elves not
+// chasing, their blows counted from nought; no flash, fade or veil of the game before.
+void stillWorld(Game& game)
+{
+    Hero& hero = game.hero;
+    hero.facing = facingIdle;
+    hero.pathX.clear();
+    hero.pathY.clear();
+    hero.routeIndex = 0;
+    hero.lineStep = 0;
+    game.route.clear();
+    game.markerPlaced = false;
+    game.lastClick = LastClick{};
+    for (Monster* elf : {&game.elfA, &game.elfB}) {
+        elf->chasing = false;
+        elf->hitTimer = 0;
+    }
+}
+
+// The first map and every character's start, as start-up leaves them.
+void startingPlaces(Game& game)
+{
+    changeMap(game.world, "01");
+    game.hero.hitPoints = heroStartHitPoints;
+    game.hero.placeAt(heroStartX, heroStartY);
+    game.hero.facing = facingIdle;
+    game.elfA.hitPoints = elfStartHitPoints;
+    game.elfB.hitPoints = elfStartHitPoints;
+    game.elfA.placeAt(elfAStartX, elfAStartY);
+    game.elfB.placeAt(elfBStartX, elfBStartY);
+}
+
+}  // namespace
+
+void startAtTitle(Game& game)
+{
+    game.state.mode = Mode::title;
+    closePlaySwitches(game.state);
+    game.state.routeOverlay = false;
+    game.state.musicStarted = false;
+}
+
+void startNewGame(Game& game)
+{
+    startingPlaces(game);
+    stillWorld(game);
+    for (Monster* elf : {&game.elfA, &game.elfB}) {
+        elf->animation.rewind();
+    }
+    game.feedback = Feedback{};
+    closePlaySwitches(game.state);
+    game.state.mode = Mode::playing;
+}
+
+void enterLoadedGame(Game& game)
+{
+    game.state.mode = Mode::playing;
+    closePlaySwitches(game.state);
+    stillWorld(game);
+    game.feedback = Feedback{};
+    // A Space held over the list would take a portal the loaded hero stands on at once.
+    usePress(game.input, Action::space);
+}
+
+void enterGameOver(Game& game)
+{
+    game.state.mode = Mode::gameOver;
+    noteDefeat(game);
+}
+
+void restartGame(Game& game)
+{
+    startingPlaces(game);
+    game.state.mode = Mode::playing;
+    game.elfA.hitTimer = 0;
+    game.elfB.hitTimer = 0;
+    usePress(game.input, Action::space);
+}
+
+void returnToTitle(Game& game)
+{
+    // What leaving play keeps, as Exit and a window close keep it; a failure says so over the
+    // title, and the game is left all the same: the slots are still there to save into.
+    autosave(game);
+    game.state.mode = Mode::title;
+    closePlaySwitches(game.state);
+    game.state.musicStarted = false;
+    stopAmbience(game.audio);
+}
