@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "core/text_encoding.h"
 #include "play/game.h"
 #include "play/language_step.h"
 #include "play/modes.h"
@@ -171,17 +172,23 @@ void drawSaveFolder(Game& game)
 {
     std::error_code ignored;
     std::string folder = shownSaveFolder(game.saveFolder, textFromPath(std::filesystem::current_path(ignored)), std::getenv("HOME"));
-    // The font has ASCII and the Cyrillic letters of cp1251 only; other bytes of a file name
-    // show as '?', and a path longer than the window keeps its end, where the game's folders are.
-    for (char& c : folder) {
-        c = c < ' ' || c > '~' ? '?' : c;
-    }
+    // A path is UTF-8 (a Cyrillic folder, a Windows user's name): the line is drawn as UTF-8,
+    // the game's words before it turned from cp1251. A path longer than the window keeps its
+    // end, where the game's folders are, cut between two characters.
     constexpr size_t longest = 80;
-    if (folder.size() > longest) {
-        folder = "..." + folder.substr(folder.size() - longest);
+    size_t characters = 0;
+    size_t cut = folder.size();
+    while (cut > 0 && characters < longest) {
+        cut -= 1;
+        if ((static_cast<unsigned char>(folder[cut]) & 0xC0) != 0x80) {
+            characters += 1;
+        }
+    }
+    if (cut > 0) {
+        folder = "..." + folder.substr(cut);
     }
     TextLabel& label = game.saveFolderLabel;
-    label.setText(textsFor(game.hud.language).savesFolder + folder);
+    label.setText(utf8FromCp1251(textsFor(game.hud.language).savesFolder) + folder, TextCoding::utf8);
     // Under the panel and the Keys entry below it, its right edge on the panel's.
     constexpr int right = panelX + panelWidth;
     const Sprite entry = entryArea(game.bindingsPage);
