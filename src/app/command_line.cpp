@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "core/text_encoding.h"
+
 CommandLine parseCommandLine(const std::vector<std::string>& arguments)
 {
     CommandLine line;
@@ -36,12 +38,13 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments)
             }
             line.language = languageFromCode(code);
             if (!line.language) {
-                return fail("unknown language for --lang: " + code + " (ru or en)");
+                return fail("unknown language for --lang: " + escapedForTerminal(code) + " (ru or en)");
             }
         } else {
             line.action = CommandLine::Action::error;
+            // Echoed escaped: an argument's bytes could otherwise steer the player's terminal.
             line.error = (argument.size() > 1 && argument[0] == '-' ? "unknown option: " : "unexpected argument: ") +
-                         argument;
+                         escapedForTerminal(argument);
             return line;
         }
     }
