@@ -33,6 +33,19 @@ std::string textFromPath(const std::filesystem::path& path)
     return std::string(text.begin(), text.end());
 }
 
+std::string pathInFolder(const std::string& folder, const std::string& name)
+{
+    const bool windowsFolder = folder.find('\\') != std::string::npos && folder.find('/') == std::string::npos;
+    if (folder.empty()) {
+        return name;
+    }
+    const char last = folder.back();
+    if (last == '/' || last == '\\') {
+        return folder + name;
+    }
+    return folder + (windowsFolder ? '\\' : '/') + name;
+}
+
 #ifdef _WIN32
 
 namespace {

@@ -20,6 +20,11 @@ std::string playerFilePath(const std::string& name, const std::string& usual);
 // elsewhere.
 std::string playerFolder(const std::string& usual);
 
+// `name` inside `folder`, joined with the separator the folder is written with: a backslash
+// for a folder Windows named (%APPDATA%\Quendrath), a slash for every other, so that a path
+// in a warning reads one way throughout.
+std::string pathInFolder(const std::string& folder, const std::string& name);
+
 // stat(2) for a UTF-8 path (on Windows through the wide call); 0, or -1.
 int statPath(const std::string& path, struct stat& status);
 

@@ -108,7 +108,7 @@ void readSettingsAtStart(Game& game)
         for (const std::filesystem::path& written : files) {
             const std::string folder = textFromPath(written.parent_path());
             for (const std::string& name : removeStaleTemporaries(folder, {textFromPath(written.filename())})) {
-                warn("removed " + folder + "/" + name + ", left behind by an interrupted write");
+                warn("removed " + pathInFolder(folder, name) + ", left behind by an interrupted write");
             }
         }
     }
@@ -336,6 +336,7 @@ void overlaysStep(Game& game)
     }
     endMenuFrame(game.mainMenuFocus);
     endMenuFrame(game.pauseMenuFocus);
+    endMenuFrame(game.gameOverFocus);
     applySound(game);
     // Over play and the menus alike: a settings change the file did not take is said in the
     // menu it was made in.

@@ -78,7 +78,7 @@ std::string slotFileName(int slot)
 
 std::string slotFilePath(const std::string& folder, int slot)
 {
-    return folder + "/" + slotFileName(slot);
+    return pathInFolder(folder, slotFileName(slot));
 }
 
 SlotSummary readSlotSummary(const std::string& path, bool (*mapReadable)(const std::string& code))
