@@ -1,7 +1,7 @@
 # Cross-builds for 64-bit Windows with Debian's MinGW-w64 compilers (g++-mingw-w64-x86-64-posix).
 # The -posix compilers are the ones whose C++ library has std::thread and std::mutex.
 # Libraries are looked for only in the cross root and in the folders the caller adds to
-# CMAKE_FIND_ROOT_PATH (tools/windows.sh adds its cache of Windows libraries), never in the
+# CMAKE_FIND_ROOT_PATH (tools/windows.sh adds the Windows libraries of tools/debian_libs.sh), never in the
 # Linux system's own folders.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)

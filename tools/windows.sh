@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Cross-builds Quendrath for 64-bit Windows and packs it as a zip a player unpacks and runs:
+#   tools/windows.sh libraries  set-up and the libraries only
 #   tools/windows.sh        set-up, libraries, game, build-windows/quendrath-<version>-windows-x86_64.zip
 #                           and, with the same files, ...-installer.exe (NSIS)
 #   tools/windows.sh test   that, plus the unit and frame tests run by Wine on SDL's dummy
@@ -7,11 +8,7 @@
 #                           the installer and its uninstaller run under Wine
 #
 # Debian has no SDL2 for MinGW, so SDL2, SDL2_image, SDL2_ttf, SDL2_mixer and FreeType are
-# built from Debian's own source packages, once, into a cache outside the clone:
-#   ${XDG_CACHE_HOME:-$HOME/.cache}/quendrath/windows-libs/<key>/
-# where the key names each source package's version and a digest of how they are built (the
-# compiler's version and every flag below), so a second run, or another clone on the same
-# machine, reuses them, and a new Debian version or a changed flag builds them again.
+# built from Debian's own source packages by tools/debian_libs.sh, once, into its cache.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source=$PWD
@@ -25,14 +22,20 @@ note() { echo "windows: $*"; }
 die() { echo "windows: $*" >&2; exit 1; }
 seconds_since() { echo $(( $(date +%s) - $1 )); }
 
-# ---- set-up: Debian packages and a deb-src entry ---------------------------------------------
+case $mode in
+  libraries | build | test) ;;
+  *) echo "usage: tools/windows.sh [libraries | build | test]" >&2; exit 2 ;;
+esac
+
+# ---- set-up: the Debian packages the asked-for stage needs ------------------------------------
 sudo=()
 [ "$(id -u)" -ne 0 ] && sudo=(sudo)
-packages=(cmake make pkg-config dpkg-dev g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
-  mingw-w64-x86-64-dev wine wine64 zip unzip ccache nsis)
-if [ "$mode" = test ]; then
-  packages+=(googletest xvfb xauth xdotool imagemagick x11-utils openbox python3 python3-xlib)
-fi
+packages=(cmake make dpkg-dev g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev)
+case $mode in
+  build) packages+=(ccache zip nsis python3) ;;
+  test) packages+=(ccache zip nsis python3 unzip wine wine64 googletest xvfb xauth xdotool imagemagick x11-utils openbox
+    python3-xlib sox icoutils) ;;
+esac
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
@@ -44,117 +47,17 @@ if [ ${#missing[@]} -gt 0 ]; then
   apt_get install -y --no-install-recommends "${missing[@]}"
 fi
 
-source_packages=(libsdl2 freetype libsdl2-image libsdl2-ttf libsdl2-mixer)
-# The newest version of a source package apt knows, empty when it knows none (no deb-src).
-source_version() { apt-cache showsrc "$1" 2>/dev/null | sed -n 's/^Version: //p' | sort -V | tail -n 1; }
-if [ -z "$(source_version libsdl2)" ]; then
-  # Debian 12 ships with binary entries only; the source entry mirrors the main one.
-  note "adding a deb-src entry for Debian's source packages"
-  "${sudo[@]}" tee /etc/apt/sources.list.d/quendrath-deb-src.sources >/dev/null <<'EOF'
-Types: deb-src
-URIs: http://deb.debian.org/debian
-Suites: bookworm bookworm-updates
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-EOF
-  apt_get update
-fi
-declare -A version
-for package in "${source_packages[@]}"; do
-  version[$package]=$(source_version "$package")
-  [ -n "${version[$package]}" ] || die "apt knows no source package $package"
-done
-
 # ---- the libraries ------------------------------------------------------------------------
-# As small as the game allows (PNG writing and SDL's disk audio driver stay for the tests, which
-# write pictures of their own and record what the game plays; neither needs a library): shared
-# SDL libraries (their licences ask nothing of a program
-# that links them as DLLs), no tests, no samples, only the formats the game reads (PNG, TTF,
-# MP3 and WAV; Ogg Vorbis through the bundled stb_vorbis, which needs no library, so a sound
-# made as .ogg plays too), FreeType without zlib, bzip2, PNG, HarfBuzz or Brotli and linked
-# into SDL2_ttf.dll. The C runtime pieces of GCC are linked in statically, so the zip holds
-# no libgcc or libwinpthread DLL.
-common_flags=(-DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release
-  -DCMAKE_C_FLAGS_RELEASE="-O2 -DNDEBUG" -DCMAKE_SHARED_LINKER_FLAGS="-static-libgcc -s"
-  -DCMAKE_INSTALL_MESSAGE=NEVER)
-sdl_flags=(-DSDL_SHARED=ON -DSDL_STATIC=OFF -DSDL_TEST=OFF -DSDL_TESTS=OFF -DSDL_CCACHE=OFF
-  -DSDL_VULKAN=OFF -DSDL_OPENGLES=OFF -DSDL_OFFSCREEN=OFF -DSDL2_DISABLE_UNINSTALL=ON)
-freetype_flags=(-DBUILD_SHARED_LIBS=OFF -DCMAKE_POSITION_INDEPENDENT_CODE=ON -DFT_DISABLE_ZLIB=ON
-  -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON)
-image_flags=(-DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_TESTS=OFF -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_DEPS_SHARED=OFF
-  -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_BACKEND_WIC=OFF -DSDL2IMAGE_PNG=ON -DSDL2IMAGE_PNG_SAVE=ON
-  -DSDL2IMAGE_JPG=OFF -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_BMP=OFF -DSDL2IMAGE_GIF=OFF -DSDL2IMAGE_JXL=OFF
-  -DSDL2IMAGE_LBM=OFF -DSDL2IMAGE_PCX=OFF -DSDL2IMAGE_PNM=OFF -DSDL2IMAGE_QOI=OFF -DSDL2IMAGE_SVG=OFF
-  -DSDL2IMAGE_TGA=OFF -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF -DSDL2IMAGE_XCF=OFF -DSDL2IMAGE_XPM=OFF
-  -DSDL2IMAGE_XV=OFF)
-ttf_flags=(-DSDL2TTF_SAMPLES=OFF -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF)
-mixer_flags=(-DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_CMD=OFF
-  -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF
-  -DSDL2MIXER_MP3=ON -DSDL2MIXER_MP3_DRMP3=ON -DSDL2MIXER_MP3_MPG123=OFF -DSDL2MIXER_VORBIS=STB
-  -DSDL2MIXER_WAVE=ON)
-
+# Windows' side of tools/debian_libs.sh: SDL and its companions as DLLs (their licences ask
+# nothing of a program that links them so), SDL's disk audio driver kept for the tests that
+# record what the game plays. The C runtime pieces of GCC are linked in statically, so the zip
+# holds no libgcc or libwinpthread DLL.
 compiler_version=$("$triple-gcc-posix" --version | head -n 1)
-key_text="$compiler_version
-$(for package in "${source_packages[@]}"; do echo "$package ${version[$package]}"; done)
-${common_flags[*]} ${sdl_flags[*]} ${freetype_flags[*]} ${image_flags[*]} ${ttf_flags[*]} ${mixer_flags[*]}"
-key_text=${key_text//$source/SOURCE}
-key="sdl2-${version[libsdl2]}-$(printf '%s' "$key_text" | sha256sum | cut -c 1-12)"
+prefix=$(tools/debian_libs.sh --platform windows-x86_64 --toolchain "$toolchain" --compiler "$triple-gcc-posix" \
+  --link shared --linker-flags "-static-libgcc -s" \
+  --libsdl2 "-DSDL_VULKAN=OFF -DSDL_OPENGLES=OFF -DSDL_OFFSCREEN=OFF") || die "the libraries failed to build"
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/quendrath/windows-libs
-prefix=$cache/$key
-
-build_libraries() {
-  local started=$(date +%s)
-  mkdir -p "$cache"
-  # Any failure leaves no half-built prefix behind: the prefix appears only once it is whole.
-  work=$(mktemp -d "$cache/building.XXXXXX")
-  trap 'rm -rf "$work"' EXIT
-  (
-    cd "$work"
-    for package in "${source_packages[@]}"; do
-      apt-get source -q --download-only "$package=${version[$package]}" >apt-source.log 2>&1 \
-        || { cat apt-source.log >&2; exit 1; }
-    done
-    for dsc in *.dsc; do dpkg-source --no-check -x "$dsc" >/dev/null; done
-  ) || die "could not fetch the source packages"
-  local install=$work/prefix
-  build_one() {
-    local package=$1; shift
-    local folder=("$work/$package"-[0-9]*/)
-    note "building $package ${version[$package]}"
-    cmake -S "${folder[0]}" -B "$work/build-$package" "${common_flags[@]}" -DCMAKE_INSTALL_PREFIX="$install" \
-      -DCMAKE_FIND_ROOT_PATH="$install" "$@" >"$work/$package.log" 2>&1 \
-      && cmake --build "$work/build-$package" -j "$jobs" >>"$work/$package.log" 2>&1 \
-      && cmake --install "$work/build-$package" >>"$work/$package.log" 2>&1 \
-      || { tail -n 40 "$work/$package.log" >&2; die "building $package failed"; }
-  }
-  build_one libsdl2 "${sdl_flags[@]}"
-  build_one freetype "${freetype_flags[@]}"
-  build_one libsdl2-image "${image_flags[@]}"
-  build_one libsdl2-ttf "${ttf_flags[@]}"
-  build_one libsdl2-mixer "${mixer_flags[@]}"
-  # SDL2_image's config file asks for libpng whenever PNG is on, although stb_image reads
-  # PNG here and the DLL needs no libpng.
-  sed -i 's/^if(SDL2IMAGE_PNG AND NOT SDL2IMAGE_VENDORED /if(SDL2IMAGE_PNG AND NOT SDL2IMAGE_BACKEND_STB AND NOT SDL2IMAGE_VENDORED /' \
-    "$install/lib/cmake/SDL2_image/SDL2_imageConfig.cmake"
-  # The licences the zip carries, as the source packages state them.
-  mkdir -p "$install/licenses"
-  for package in "${source_packages[@]}"; do
-    local folder=("$work/$package"-[0-9]*/)
-    cp "${folder[0]}/debian/copyright" "$install/licenses/$package.copyright"
-  done
-  printf '%s\n' "$key_text" >"$install/key.txt"
-  rm -rf "$prefix"
-  mv "$install" "$prefix"
-  rm -rf "$work"
-  trap - EXIT
-  note "libraries built in $(seconds_since "$started") s into $prefix"
-}
-
-if [ -f "$prefix/key.txt" ]; then
-  note "libraries from the cache: $prefix"
-else
-  build_libraries
-fi
+mkdir -p "$cache"
 
 # GoogleTest for the cross-built tests, from the sources Debian's googletest package installs.
 if [ "$mode" = test ]; then
@@ -214,9 +117,9 @@ mkdir -p "$stage/data"
 for folder in img ttf audio map; do cp -r "data/$folder" "$stage/data/"; done
 cp data/LICENSE "$stage/licenses/quendrath-data.txt"
 [ -f LICENSE ] && cp LICENSE "$stage/licenses/quendrath.txt"
-cp "$prefix"/licenses/*.copyright "$stage/licenses/"
-cp /usr/share/doc/mingw-w64-x86-64-dev/copyright "$stage/licenses/mingw-w64.copyright"
-cp /usr/share/doc/gcc-mingw-w64-base/copyright "$stage/licenses/gcc-runtime.copyright"
+cp "$prefix"/licenses/*.txt "$stage/licenses/"
+cp /usr/share/doc/mingw-w64-x86-64-dev/copyright "$stage/licenses/mingw-w64.txt"
+cp /usr/share/doc/gcc-mingw-w64-base/copyright "$stage/licenses/gcc-runtime.txt"
 sed "s/@VERSION@/$game_version/" packaging/windows/README.txt | sed 's/$/\r/' >"$stage/README.txt"
 
 # Every DLL the program and its DLLs import is in the zip or is part of Windows.
@@ -235,6 +138,9 @@ makensis -V2 -DVERSION="$game_version" -DSTAGE="$stage" -DOUTFILE="$out/$name-in
   packaging/windows/quendrath.nsi >"$out/nsis.log" 2>&1 || { cat "$out/nsis.log" >&2; die "makensis failed"; }
 note "made $out/$name-installer.exe ($(du -k "$out/$name-installer.exe" | cut -f 1) KiB)"
 [ "$mode" = test ] || exit 0
+
+# ---- the tests ----------------------------------------------------------------------------
+bash tests/windows/test_resources.sh "$stage/quendrath.exe" | sed 's/^/windows: /' || die "quendrath.exe's resources are wrong"
 
 # ---- the tests under Wine -----------------------------------------------------------------
 # One Wine prefix, made once by wineboot and kept in the cache beside the libraries (a fresh

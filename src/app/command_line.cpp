@@ -60,8 +60,17 @@ std::string usageText(bool launched)
            "  --lang ru|en  play in Russian or English, for this run only\n"
            "  --help        print this help and exit\n"
            "  --version     print the version and exit\n"
-           + where + "Settings are kept in\n"
-           "$XDG_CONFIG_HOME/quendrath/settings.ini (~/.config/quendrath/settings.ini).\n";
+           + where +
+#ifdef _WIN32
+           "Settings and saves are kept in %APPDATA%\\Quendrath\\; each run's log, the file to send\n"
+           "with a report, is %APPDATA%\\Quendrath\\quendrath.log (the run before: quendrath-previous.log).\n";
+#else
+           "Settings are kept in\n"
+           "$XDG_CONFIG_HOME/quendrath/settings.ini (~/.config/quendrath/settings.ini).\n"
+           "Each run's log, the file to send with a report, is\n"
+           "$XDG_STATE_HOME/quendrath/quendrath.log (~/.local/state/quendrath/quendrath.log;\n"
+           "the run before: quendrath-previous.log).\n";
+#endif
 }
 
 bool writeAnswer(std::FILE* stream, const std::string& text, std::string& failure)

@@ -11,6 +11,9 @@
 #include "app/command_line.h"
 #include "app/lifecycle.h"
 #include "app/loop.h"
+#include "app/run_report.h"
+#include "core/run_log.h"
+#include "platform/program_folder.h"
 
 #ifndef QUENDRATH_VERSION
 #define QUENDRATH_VERSION "unknown"
@@ -57,14 +60,18 @@ int main(int argc, char* argv[])
         break;
     }
     prepareProcess();
+    enterProgramFolder();
+    startRunLog(QUENDRATH_VERSION);
     auto game = std::make_unique<Game>();
     game->settingsFile.fullscreenForThisRun = line.fullscreen;
     game->settingsFile.languageForThisRun = line.language;
     std::string failure;
     if (!startGame(*game, failure)) {
-        std::fprintf(stderr, "quendrath: %s\n", failure.c_str());
+        reportStartFailure(failure);
         return 1;
     }
+    logStartFacts(*game);
     runUntilQuit(std::move(game));
+    closeRunLog();
     return 0;
 }

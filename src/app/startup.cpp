@@ -11,6 +11,7 @@
 #include "gfx/renderer.h"
 #include "gfx/sdl_handles.h"
 #include "gfx/text_label.h"
+#include "gfx/window_size.h"
 #include "core/atomic_file.h"
 #include "core/stale_temporaries.h"
 #include "core/warning.h"
@@ -20,14 +21,13 @@
 #include "play/display_step.h"
 #include "play/settings_step.h"
 #include "platform/file_edge.h"
+#include "platform/program_folder.h"
 #include "save/save_file.h"
 #include "ui/texts.h"
 #include "world/warps.h"
 
 namespace {
 
-constexpr int windowWidth = 800;
-constexpr int windowHeight = 600;
 
 // Undoes what start-up made before it had to stop; the caller only reports.
 bool giveUp(Game& game, std::string& failure, const std::string& reason)
@@ -186,8 +186,13 @@ bool startGame(Game& game, std::string& failure)
     // Everything the game shows lives under data/, read relative to where it is started.
     std::error_code ignored;
     if (!std::filesystem::is_directory("data", ignored)) {
-        failure = "no data/ folder in " + std::filesystem::current_path(ignored).string() +
+#ifdef _WIN32
+        failure = "no data\\ folder beside quendrath.exe in " + programFolder() +
+                  ": unpack the whole zip and start quendrath.exe where it was unpacked";
+#else
+        failure = "no data/ folder in " + textFromPath(std::filesystem::current_path(ignored)) +
                   ": start Quendrath from the folder that holds data/";
+#endif
         return false;
     }
     // On Windows the slots live in the player's folder, %APPDATA%\Quendrath.
@@ -211,11 +216,13 @@ bool startGame(Game& game, std::string& failure)
         return giveUp(game, failure,
                       "no display to open the window on (" + why + "; SDL fell back to its " + driver + " driver)");
     }
-    game.window = SDL_CreateWindow("Quendrath", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowWidth,
-                                   windowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    const WindowSize size = firstWindowSize();
+    game.window = SDL_CreateWindow("Quendrath", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                                   size.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (game.window == nullptr) {
         return giveUp(game, failure, "cannot open the 800 x 600 window");
     }
+    keepWindowInWorkArea(game.window);
     gRenderer = SDL_CreateRenderer(game.window, -1, SDL_RENDERER_PRESENTVSYNC);
     if (gRenderer == nullptr) {
         return giveUp(game, failure, "cannot create a renderer for the window");

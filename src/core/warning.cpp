@@ -5,8 +5,25 @@
 namespace {
 
 std::FILE* output = stderr;
+std::FILE* logOutput = nullptr;
+long logRoom = 0;
 
 }  // namespace
+
+void logLine(const std::string& line)
+{
+    if (logOutput == nullptr || logRoom <= 0) {
+        return;
+    }
+    const long length = static_cast<long>(line.size()) + 1;
+    logRoom -= length;
+    if (logRoom < 0) {
+        std::fputs("quendrath: the log is full; later lines are left out\n", logOutput);
+    } else {
+        std::fprintf(logOutput, "%s\n", line.c_str());
+    }
+    std::fflush(logOutput);
+}
 
 void warn(const std::string& line)
 {
@@ -14,6 +31,7 @@ void warn(const std::string& line)
         std::fprintf(output, "quendrath: warning: %s\n", line.c_str());
         std::fflush(output);
     }
+    logLine("quendrath: warning: " + line);
 }
 
 namespace {
@@ -36,6 +54,12 @@ void warnOnce(const std::string& line)
 void forgetWarningsSaid()
 {
     warningsSaid().clear();
+}
+
+void setWarningLog(std::FILE* chosen, long limit)
+{
+    logOutput = chosen;
+    logRoom = limit;
 }
 
 void setWarningOutput(std::FILE* chosen)

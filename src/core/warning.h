@@ -13,6 +13,12 @@ void warnOnce(const std::string& line);
 // next data folder), which says it again. Called at shutdown.
 void forgetWarningsSaid();
 
+// Every warning also goes into the run's log once one is set (core/run_log.h opens it), up to
+// `limit` bytes, where one line says the rest was left out; nullptr stops it.
+void setWarningLog(std::FILE* log, long limit);
+// A line into the log alone (a start-up fact), under the same limit.
+void logLine(const std::string& line);
+
 // Where warnings go; standard error unless a harness that feeds thousands of bad files a
 // second (the fuzz targets) sends them elsewhere, or nowhere with nullptr.
 void setWarningOutput(std::FILE* output);

@@ -79,8 +79,10 @@ protected:
     void SetUp() override
     {
 #ifdef _WIN32
-        // Not understood yet: under Wine the recording of SDL's disk driver reads back silent.
-        GTEST_SKIP() << "under Wine the disk audio driver's recording reads back as silence";
+        // SDL opens the disk driver's recording on Windows without sharing: no one else can
+        // open it while the device plays, and these tests read it as it grows (the Vorbis
+        // test reads its recording once the device is closed).
+        GTEST_SKIP() << "on Windows the disk audio driver's recording cannot be read while it plays";
 #endif
         GameOnOwnMaps::SetUp();
         tree->writeMap("01", bareField(20, 5, 4));  // 4 leads to map 03

@@ -26,15 +26,17 @@ listing >"$E2E_WORK/before.txt"
 export E2E_SCREEN=1024x768x24
 
 # The game is the Windows program under Wine; its window is the only one on this server.
+# start_game [FOLDER]: started in its own folder, as a double-click does, or in FOLDER, as a
+# shortcut without a working folder or a prompt elsewhere does.
 start_game() {
   if [ -z "$E2E_XVFB_PID" ]; then
     start_xvfb
     start_window_manager
   fi
   (
-    cd "$PROGRAM"
+    cd "${1:-$PROGRAM}"
     export SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy
-    exec wine quendrath.exe
+    exec wine "$PROGRAM/quendrath.exe"
   ) >"$E2E_WORK/game.log" 2>&1 &
   E2E_GAME_PID=$!
   E2E_STATUS=
@@ -77,7 +79,16 @@ wait_for saved not_paused
 # The bytes the Linux game writes for a new game saved at once (tests/save/save_game_test.cpp).
 printf '%s' "300 300 01 10 75 440 5 200 200 5 " | cmp -s - "$PLAYER_FOLDER/save01.txt" ||
   fail "the slot holds '$(od -c "$PLAYER_FOLDER/save01.txt")'"
-[ "$(ls -A "$PLAYER_FOLDER")" = save01.txt ] || fail "the player's folder holds: $(ls -A "$PLAYER_FOLDER")"
+[ "$(ls -A "$PLAYER_FOLDER" | tr '\n' ' ')" = "quendrath.log save01.txt " ] ||
+  fail "the player's folder holds: $(ls -A "$PLAYER_FOLDER")"
+# The log a player sends with a report: the start-up facts, with the folders in full.
+LOG=$PLAYER_FOLDER/quendrath.log
+for fact in "Quendrath $(basename "$PROGRAM" | sed 's/^quendrath-\([0-9.]*\)-.*/\1/'), started" "platform: Windows" \
+  "renderer: software" "audio driver: dummy" "save folder: C:\\users\\$USER\\AppData\\Roaming\\Quendrath" \
+  "log: C:\\users\\$USER\\AppData\\Roaming\\Quendrath\\quendrath.log"; do
+  grep -qiF "$fact" "$LOG" || fail "the log lacks '$fact': $(cat "$LOG")"
+done
+note "the log holds the start-up facts"
 note "saved in the player's folder: '$(cat "$PLAYER_FOLDER/save01.txt")'"
 
 move_to 700 590
@@ -93,14 +104,15 @@ note "Exit ended the game with status 0 and wrote the autosave beside the slot"
 # still held in the next run; that run begins, as a player's would, with Wine started anew.
 wineserver -w
 
+# Started from another folder, it finds data\ beside itself.
 LOAD=$IMG/button_load_n.png
-start_game
+start_game "$E2E_WORK"
 move_to 700 590
 wait_for menu_again menu_shown
 click_at 400 352
 click_at 400 255  # slot 1, under the autosave in Load's list
 wait_for loaded playing
-note "the second run loaded the save"
+note "the second run, started from another folder, loaded the save"
 close_window
 wait_for_exit
 [ "$E2E_STATUS" = 0 ] || fail "exit status $E2E_STATUS after closing the window"
@@ -109,6 +121,23 @@ listing >"$E2E_WORK/after.txt"
 cmp -s "$E2E_WORK/before.txt" "$E2E_WORK/after.txt" ||
   fail "the program's folder changed: $(diff "$E2E_WORK/before.txt" "$E2E_WORK/after.txt" | head -n 10)"
 note "nothing written beside the program"
+grep -qF "Quendrath" "$PLAYER_FOLDER/quendrath-previous.log" || fail "the first run's log is not kept"
+
+# With no data\ beside it, it says why in a message box (read here from the log: the box's
+# text is drawn, not written anywhere) and ends when it is closed.
+mv "$PROGRAM/data" "$PROGRAM/data.away"
+start_game "$E2E_WORK"
+shot no-data >/dev/null
+note "a window titled Quendrath: the message box"
+press_key Return
+wait_for_exit
+mv "$PROGRAM/data.away" "$PROGRAM/data"
+[ "$E2E_STATUS" = 1 ] || fail "exit status $E2E_STATUS without data: $(cat "$E2E_WORK/game.log")"
+grep -qF 'cannot start: no data\ folder beside quendrath.exe in ' "$LOG" ||
+  fail "the log does not say why it cannot start: $(cat "$LOG")"
+grep -qF 'quendrath: no data\ folder beside quendrath.exe in ' "$E2E_WORK/game.log" ||
+  fail "standard error does not say why it cannot start: $(cat "$E2E_WORK/game.log")"
+note "without data\\ it said why, in a box and in the log, and ended with status 1"
 if grep -v '^$' "$E2E_WORK/game.log" >/dev/null; then
   note "the game said: $(head -c 2000 "$E2E_WORK/game.log")"
 fi
