@@ -9,7 +9,7 @@
 #   tools/fuzz.sh --build-only   builds the targets and stops
 #   FUZZ_SECONDS  seconds per target (default 45)
 #   FUZZ_RUNS     executions per target in --long (default 10000000)
-#   FUZZ_TARGETS  targets to run (default: all three)
+#   FUZZ_TARGETS  targets to run (default: all four)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 long=0
@@ -20,7 +20,7 @@ case ${1:-} in
 esac
 seconds=${FUZZ_SECONDS:-45}
 runs=${FUZZ_RUNS:-10000000}
-targets=(${FUZZ_TARGETS:-map_reader save_reader route_search})
+targets=(${FUZZ_TARGETS:-map_reader save_reader route_search replay_reader})
 jobs=$(nproc)
 
 CXX=clang++-14 cmake -S fuzz -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \

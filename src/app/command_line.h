@@ -13,10 +13,17 @@ struct CommandLine {
     std::optional<bool> fullscreen;  // --fullscreen / --windowed, for this run only
     std::optional<Language> language;  // --lang ru|en, for this run only
     std::string error;               // the one-line reason for Action::error
+    std::string record;              // --record FILE: this run's replay goes there
+    std::string replay;              // --replay FILE: play it instead of the player
+    int replaySpeed = 1;             // --replay-speed 1|2|4|max (0)
+    bool headless = false;           // --headless: no window, SDL's dummy drivers
+    bool check = false;              // --check: print the replay's final state at its end
 };
 
 // The arguments after the program's name. A later --fullscreen or --windowed wins, and a
-// later --lang. The language comes as the next argument or after "=" (--lang=en).
+// later --lang. A value comes as the next argument or after "=" (--lang=en, --record=FILE).
+// --record does not go with --replay; --replay-speed, --headless and --check only with it;
+// --headless only with --check, as a run nobody sees is only there for what it prints.
 CommandLine parseCommandLine(const std::vector<std::string>& arguments);
 
 // The usage text --help prints and an error follows with; ends with a line break. Started by

@@ -5,6 +5,7 @@
 #include "play/game.h"
 #include "play/gamepad_step.h"
 #include "play/settings_step.h"
+#include "app/replay.h"
 
 namespace {
 
@@ -112,50 +113,86 @@ void applyAction(Action action, bool down, bool repeat, GameState& state, InputS
     applyPress(action, state, input);
 }
 
-std::optional<Action> applyEvent(const SDL_Event& event, GameState& state, InputState& input,
-                                 const PointerMap& pointer, const KeyBindings& bindings)
+void applyInputEvent(const InputEvent& event, GameState& state, InputState& input)
 {
+    switch (event.kind) {
+    case InputEvent::Kind::press:
+    case InputEvent::Kind::repeat:
+    case InputEvent::Kind::release:
+        // A left press carries the system's count of quick clicks in `b` (0 or 1: a click of
+        // its own; 2: the second of a double click).
+        applyAction(static_cast<Action>(event.a), event.kind != InputEvent::Kind::release,
+                    event.kind == InputEvent::Kind::repeat, state, input, event.b);
+        break;
+    case InputEvent::Kind::pointer:
+        notePointer(input, event.a, event.b, state.inTitle());
+        break;
+    case InputEvent::Kind::focusLost:
+        state.inBackground = true;
+        if (state.playing()) {
+            state.paused = true;
+        }
+        break;
+    case InputEvent::Kind::focusGained:
+        state.inBackground = false;
+        break;
+    case InputEvent::Kind::quit:
+        state.running = false;
+        break;
+    case InputEvent::Kind::bindingKey:
+        break;  // the key bindings page's, which takes the whole game (applyBindingKey)
+    }
+}
+
+std::optional<Action> applyEvent(const SDL_Event& event, GameState& state, InputState& input,
+                                 const PointerMap& pointer, const KeyBindings& bindings,
+                                 std::vector<InputEvent>* noted)
+{
+    const auto take = [&](InputEvent::Kind kind, int a = 0, int b = 0) {
+        const InputEvent change{kind, a, b};
+        applyInputEvent(change, state, input);
+        if (noted != nullptr) {
+            noted->push_back(change);
+        }
+    };
     switch (event.type) {
     case SDL_QUIT:
     case SDL_APP_TERMINATING:  // the system ends the program (the desktop logging out, say)
-        state.running = false;
+        take(InputEvent::Kind::quit);
         break;
     case SDL_KEYDOWN: {
         const std::optional<Action> action =
             actionOfKey(bindings, event.key.keysym.sym, (event.key.keysym.mod & KMOD_ALT) != 0);
         if (action) {
-            applyAction(*action, true, event.key.repeat != 0, state, input);
+            take(event.key.repeat != 0 ? InputEvent::Kind::repeat : InputEvent::Kind::press, static_cast<int>(*action));
         }
         return action;
     }
     case SDL_KEYUP:
         for (const Action action : actionsOfRelease(bindings, event.key.keysym.sym)) {
-            applyAction(action, false, false, state, input);
+            take(InputEvent::Kind::release, static_cast<int>(action));
         }
         break;
     case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-            state.inBackground = true;
-            if (state.playing()) {
-                state.paused = true;
-            }
+            take(InputEvent::Kind::focusLost);
         } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
-            state.inBackground = false;
+            take(InputEvent::Kind::focusGained);
         }
         break;
     case SDL_MOUSEMOTION: {
         const PicturePoint point = toPicture(pointer, event.motion.x, event.motion.y);
-        notePointer(input, point.x, point.y, state.inTitle());
+        take(InputEvent::Kind::pointer, point.x, point.y);
         break;
     }
     case SDL_MOUSEBUTTONDOWN:
         if (event.button.button == SDL_BUTTON_LEFT && toPicture(pointer, event.button.x, event.button.y).inside) {
-            applyAction(Action::click, true, false, state, input, event.button.clicks);
+            take(InputEvent::Kind::press, static_cast<int>(Action::click), event.button.clicks);
         }
         break;
     case SDL_MOUSEBUTTONUP:
         if (event.button.button == SDL_BUTTON_LEFT) {
-            applyAction(Action::click, false, false, state, input);
+            take(InputEvent::Kind::release, static_cast<int>(Action::click));
         }
         break;
     default:
@@ -164,9 +201,24 @@ std::optional<Action> applyEvent(const SDL_Event& event, GameState& state, Input
     return std::nullopt;
 }
 
+bool applyBindingKey(Game& game, SDL_Keycode key, bool alt)
+{
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.keysym.sym = key;
+    event.key.keysym.mod = alt ? KMOD_LALT : KMOD_NONE;
+    return takeBindingKey(game, event);
+}
+
 void pollEvents(Game& game)
 {
     beginInputFrame(game.input);
+    if (game.replay.mode == ReplaySession::Mode::playing) {
+        playReplayFrame(game);
+        return;
+    }
+    std::vector<InputEvent>* noted =
+        game.replay.mode == ReplaySession::Mode::recording ? &game.replay.frameEvents : nullptr;
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
@@ -177,18 +229,30 @@ void pollEvents(Game& game)
         }
         // A controller's buttons are actions of their own: the keyboard's bindings are not theirs.
         for (const PadChange& change : gamepadChanges(game, event)) {
-            applyAction(change.action, change.down, false, game.state, game.input);
+            const InputEvent pad{change.down ? InputEvent::Kind::press : InputEvent::Kind::release,
+                                 static_cast<int>(change.action)};
+            applyInputEvent(pad, game.state, game.input);
+            if (noted != nullptr) {
+                noted->push_back(pad);
+            }
         }
         noteSettingsKey(game, event);
         if (takeBindingKey(game, event)) {
+            if (noted != nullptr) {
+                noted->push_back(InputEvent{InputEvent::Kind::bindingKey, static_cast<int>(event.key.keysym.sym),
+                                            (event.key.keysym.mod & KMOD_ALT) != 0 ? 1 : 0});
+            }
             continue;
         }
         const std::optional<Action> pressed =
-            applyEvent(event, game.state, game.input, game.screen.pointer, game.settings.keys);
+            applyEvent(event, game.state, game.input, game.screen.pointer, game.settings.keys, noted);
         // Full screen is bound like every other action (F11 and Alt+Enter by default); a held
         // key's repeats do not switch it again and again.
         if (pressed == Action::fullscreen && event.key.repeat == 0) {
             toggleFullscreen(game);
+        }
+        if (pressed == Action::screenshot && event.key.repeat == 0) {
+            game.screenshotAsked = true;
         }
     }
 }

@@ -2,9 +2,11 @@
 #include <SDL_events.h>
 
 #include <optional>
+#include <vector>
 
 #include "gfx/screen.h"
 #include "input/input_record.h"
+#include "input/replay_file.h"
 #include "play/game_state.h"
 
 struct Game;
@@ -20,8 +22,18 @@ struct Game;
 // nearest edge; a press over them is ignored (a release never is, so no press is left hanging).
 // Losing the input focus during play opens the pause menu, as the pause key does; getting it
 // back changes nothing. Returns the action a key pressed, if any.
+// Every change it makes to the input record is also added to `noted`, when given, as the
+// recorder keeps it.
 std::optional<Action> applyEvent(const SDL_Event& event, GameState& state, InputState& input,
-                                 const PointerMap& pointer = {}, const KeyBindings& bindings = {});
+                                 const PointerMap& pointer = {}, const KeyBindings& bindings = {},
+                                 std::vector<InputEvent>* noted = nullptr);
+
+// One change of the input record, as applyEvent makes it from an event or a replay gives it
+// back: the same flags change either way. A key of the bindings page is applyBindingKey's.
+void applyInputEvent(const InputEvent& event, GameState& state, InputState& input);
+
+// A key the key bindings page took, given again by a replay; true when the page took it.
+bool applyBindingKey(Game& game, SDL_Keycode key, bool alt);
 
 // A press or release of an action, from a key, a button or a controller: noted in the record and,
 // for a press, acted on (the inventory, the pause menu, the help, the panel's rows...). `clicks`
@@ -30,7 +42,8 @@ void applyAction(Action action, bool down, bool repeat, GameState& state, InputS
 
 // Drains the whole queue, in arrival order, at the top of a frame, into the frame's input
 // record: the mouse, the keys through the player's bindings, the controllers' buttons as the
-// actions they stand for. The key bindings page takes the keys it waits for first. Full-screen
+// actions they stand for. The key bindings page takes the keys it waits for first. While a
+// replay plays, its frame's input comes in their place (app/replay.h). Full-screen
 // switches and window size changes act on the window and the presentation at once, so the
 // events after them in the queue are mapped to the picture where it now is.
 void pollEvents(Game& game);

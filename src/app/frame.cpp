@@ -3,6 +3,8 @@
 #include <SDL_mixer.h>
 
 #include "app/events.h"
+#include "app/replay.h"
+#include "app/screenshot.h"
 #include "gfx/renderer.h"
 #include "play/display_step.h"
 #include "play/elf_step.h"
@@ -67,6 +69,7 @@ void runFrame(Game& game)
 {
     pollEvents(game);
     stepGamepad(game);
+    recordFrame(game);
     noteScreenShown(game);
     beginPicture(game.screen);
     // In whatever colour the previous frame left: the menu's cycle, play's grey, or the white
@@ -84,7 +87,11 @@ void runFrame(Game& game)
     }
     ambienceStep(game);
     overlaysStep(game);
-    presentFrame(game);
+    screenshotStep(game);
+    drawReplayOverlay(game);
+    if (replayShowsFrame(game)) {
+        presentFrame(game);
+    }
     noteScreenShown(game);
     keepSettings(game);
     autosaveOnLeaving(game);

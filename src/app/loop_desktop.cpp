@@ -8,6 +8,7 @@
 #include "app/lifecycle.h"
 #include "app/loop.h"
 #include "app/pacing.h"
+#include "app/replay.h"
 #include "gfx/renderer.h"
 
 namespace {
@@ -63,8 +64,16 @@ void runUntilQuit(std::unique_ptr<Game> game)
     Pacer pacer;
     followDisplay(pacer, game->window, true);
     do {
-        runFrame(*game);
-        pacer.afterFrame();
+        // A replay offering to take over stands still; at 2x and faster the frames whose
+        // picture is not shown are not waited for.
+        if (replayOfferOpen(*game)) {
+            holdReplayOffer(*game);
+        } else {
+            runFrame(*game);
+        }
+        if (replayShowsFrame(*game)) {
+            pacer.afterFrame();
+        }
         followDisplay(pacer, game->window, false);
         // Into the next frame as a close of the window, which ends play the same way: the
         // autosave is written and shutdown follows.

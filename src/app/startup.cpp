@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "app/lifecycle.h"
+#include "app/replay.h"
 #include "gfx/renderer.h"
 #include "gfx/sdl_handles.h"
 #include "gfx/text_label.h"
@@ -201,6 +202,7 @@ bool startGame(Game& game, std::string& failure)
     }
     removeStaleSaveTemporaries(game.saveFolder);
     readSettingsAtStart(game);
+    takeReplaySettings(game);
     Mix_Init(MIX_INIT_MP3);
     TTF_Init();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
@@ -255,6 +257,7 @@ bool startGame(Game& game, std::string& failure)
 
 void shutdownGame(Game& game)
 {
+    finishRecording(game);
     keepSettingsAtExit(game);
     closeGamepads(game);
     // Nothing more is heard: the mixer goes on mixing silence until the process ends.

@@ -8,21 +8,21 @@
 #include "gfx/sprite.h"
 #include "input/key_bindings.h"
 
-// Everything the player can do with a key, a button or the pointer. The first seven are the
+// Everything the player can do with a key, a button or the pointer. The first eight are the
 // bindable keyboard actions, in KeyAction's order; the rest have fixed keys: the left button
 // (and a controller's A) for `click`, F2 for the settings panel, the arrows and Enter for the
 // panel's rows.
 enum class Action {
-    inventory, routeOverlay, pause, space, help, fullscreen, mute,
+    inventory, routeOverlay, pause, space, help, fullscreen, mute, screenshot,
     click, settings, up, down, left, right, confirm,
 };
-inline constexpr int actionCount = 14;
+inline constexpr int actionCount = 15;
 
 constexpr Action actionOf(KeyAction action)
 {
     return static_cast<Action>(static_cast<int>(action));
 }
-static_assert(actionOf(KeyAction::mute) == Action::mute && keyActionCount == 7);
+static_assert(actionOf(KeyAction::screenshot) == Action::screenshot && keyActionCount == 8);
 
 // One action in one frame. A press and its release in the same frame's events (a tap: a touchpad,
 // an on-screen keyboard, a remote desktop, a script) count as a press held for that frame; the

@@ -9,7 +9,7 @@ namespace {
 
 constexpr KeyAction allActions[keyActionCount] = {KeyAction::inventory, KeyAction::routeOverlay, KeyAction::pause,
                                                   KeyAction::space,     KeyAction::help,         KeyAction::fullscreen,
-                                                  KeyAction::mute};
+                                                  KeyAction::mute,      KeyAction::screenshot};
 
 const char* settingWord(KeyAction action)
 {
@@ -21,6 +21,7 @@ const char* settingWord(KeyAction action)
     case KeyAction::help: return "help";
     case KeyAction::fullscreen: return "fullscreen";
     case KeyAction::mute: return "mute";
+    case KeyAction::screenshot: return "screenshot";
     }
     return "";
 }

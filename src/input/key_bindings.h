@@ -7,8 +7,8 @@
 #include <vector>
 
 // Every keyboard action of the game, in the order the bindings page lists them.
-enum class KeyAction { inventory, routeOverlay, pause, space, help, fullscreen, mute };
-inline constexpr int keyActionCount = 7;
+enum class KeyAction { inventory, routeOverlay, pause, space, help, fullscreen, mute, screenshot };
+inline constexpr int keyActionCount = 8;
 inline constexpr int keysPerAction = 2;  // a first key, always set, and an optional second one
 
 // One key, pressed with Alt or without. A key bound without Alt works with any modifiers held
@@ -23,7 +23,9 @@ struct KeyChord {
 
 using ActionKeys = std::array<KeyChord, keysPerAction>;
 
-// The default keys: Tab and i, t, Esc, Space, F1, F11 and Alt+Enter, M.
+// The default keys: Tab and i, t, Esc, Space, F1, F11 and Alt+Enter, M, and for a screenshot
+// F12 and Print Screen (the desktop often keeps Print Screen for itself; where it leaves it, it
+// is the game's). A browser keeps F12 and Print Screen: the page's screenshot is P.
 constexpr ActionKeys defaultKeysOf(KeyAction action)
 {
     switch (action) {
@@ -34,6 +36,11 @@ constexpr ActionKeys defaultKeysOf(KeyAction action)
     case KeyAction::help: return {KeyChord{SDLK_F1}, KeyChord{}};
     case KeyAction::fullscreen: return {KeyChord{SDLK_F11}, KeyChord{SDLK_RETURN, true}};
     case KeyAction::mute: return {KeyChord{SDLK_m}, KeyChord{}};
+#ifdef __EMSCRIPTEN__
+    case KeyAction::screenshot: return {KeyChord{SDLK_p}, KeyChord{}};
+#else
+    case KeyAction::screenshot: return {KeyChord{SDLK_F12}, KeyChord{SDLK_PRINTSCREEN}};
+#endif
     }
     return {};
 }
@@ -44,7 +51,7 @@ struct KeyBindings {
         defaultKeysOf(KeyAction::inventory), defaultKeysOf(KeyAction::routeOverlay),
         defaultKeysOf(KeyAction::pause),     defaultKeysOf(KeyAction::space),
         defaultKeysOf(KeyAction::help),      defaultKeysOf(KeyAction::fullscreen),
-        defaultKeysOf(KeyAction::mute),
+        defaultKeysOf(KeyAction::mute),      defaultKeysOf(KeyAction::screenshot),
     };
 
     ActionKeys& of(KeyAction action) { return keys[static_cast<size_t>(action)]; }

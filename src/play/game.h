@@ -8,6 +8,7 @@
 #include "hero/hero.h"
 #include "hero/route_search.h"
 #include "input/input_record.h"
+#include "input/replay_file.h"
 #include "monsters/monster.h"
 #include "play/audio.h"
 #include "play/feedback_step.h"
@@ -95,4 +96,6 @@ struct Game {
     SlotList slotList;
     TextLabel saveFolderLabel;  // under the settings panel
     bool autosavedOnLeaving = false;  // the run's last autosave is written once
+    bool screenshotAsked = false;  // the screenshot key, this frame: taken before the present
+    ReplaySession replay;  // recording this run, or playing a replay in the player's place
 };

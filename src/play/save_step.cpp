@@ -36,6 +36,16 @@ std::string printable(std::string text)
 
 }  // namespace
 
+namespace {
+
+// A failed save is worth a report: the line names the replay of the game it happened in.
+std::string replayNamed(const Game& game)
+{
+    return game.replay.mode == ReplaySession::Mode::recording ? " (this game's replay: " + game.replay.path + ")" : "";
+}
+
+}  // namespace
+
 bool saveGame(const Game& game, int slot)
 {
     const SaveData data = captureSave(game);
@@ -46,12 +56,12 @@ bool saveGame(const Game& game, int slot)
     parseSave(text, readBack);
     if (std::string(readBack.mapCode.c_str()) != data.mapCode || !mapReadable(data.mapCode)) {
         warn("the game was not saved: its map \"" + printable(data.mapCode) + "\" (" + mapFilePath(printable(data.mapCode)) +
-             ") cannot be read, and a save naming it could not be loaded");
+             ") cannot be read, and a save naming it could not be loaded" + replayNamed(game));
         return false;
     }
     std::string failure;
     if (!writeSaveFile(slotFilePath(game.saveFolder, slot), text, failure)) {
-        warn("the game was not saved: " + failure);
+        warn("the game was not saved: " + failure + replayNamed(game));
         return false;
     }
     keepWrites();

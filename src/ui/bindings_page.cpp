@@ -27,6 +27,7 @@ constexpr PageTexts russianTexts = {
         "\xD1\xEF\xF0\xE0\xE2\xEA\xE0",                            // Справка
         "\xCF\xEE\xEB\xED\xFB\xE9 \xFD\xEA\xF0\xE0\xED",          // Полный экран
         "\xC1\xE5\xE7 \xE7\xE2\xF3\xEA\xE0",                      // Без звука
+        "\xD1\xED\xE8\xEC\xEE\xEA \xFD\xEA\xF0\xE0\xED\xE0",  // Снимок экрана
     },
     "\xCF\xEE \xF3\xEC\xEE\xEB\xF7\xE0\xED\xE8\xFE",  // По умолчанию
     "\xC2\xFB\xE1\xE5\xF0\xE8\xF2\xE5 \xEC\xE5\xF1\xF2\xEE \xE8 \xED\xE0\xE6\xEC\xE8\xF2\xE5 "
@@ -40,7 +41,7 @@ constexpr PageTexts russianTexts = {
 constexpr PageTexts englishTexts = {
     "Keys",
     "Keys",
-    {"Inventory", "Route overlay", "Pause", "Warp, restart", "Help", "Full screen", "Mute"},
+    {"Inventory", "Route overlay", "Pause", "Warp, restart", "Help", "Full screen", "Mute", "Screenshot"},
     "Defaults",
     "Choose a place and press a key",
     "Cancelled: the key is unchanged",

@@ -7,7 +7,7 @@
 namespace {
 
 constexpr int lineTop = 66;
-constexpr int linePitch = 28;
+constexpr int linePitch = 26;
 constexpr int keysColumn = 36;
 constexpr int actionsColumn = 236;
 

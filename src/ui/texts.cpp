@@ -15,6 +15,7 @@ constexpr HelpLine russianHelp[] = {
     {"F1", "\xFD\xF2\xE0 \xF1\xEF\xF0\xE0\xE2\xEA\xE0", KeyAction::help},  // F1: эта справка
     {"F2 \xE8\xEB\xE8 \xF8\xE5\xF1\xF2\xE5\xF0\xB8\xED\xEA\xE0", "\xED\xE0\xF1\xF2\xF0\xEE\xE9\xEA\xE8 (\xE2 \xEC\xE5\xED\xFE \xE8 \xE2 \xEF\xE0\xF3\xE7\xE5)", std::nullopt},  // F2 или шестерёнка: настройки (в меню и в паузе)
     {"F11 \xE8\xEB\xE8 Alt+Enter", "\xEF\xEE\xEB\xED\xFB\xE9 \xFD\xEA\xF0\xE0\xED \xE8\xEB\xE8 \xEE\xEA\xED\xEE", KeyAction::fullscreen},  // F11 или Alt+Enter: полный экран или окно
+    {"F12 \xE8\xEB\xE8 PrintScreen", "\xF1\xED\xE8\xEC\xEE\xEA \xFD\xEA\xF0\xE0\xED\xE0 \xE2 \xEF\xE0\xEF\xEA\xF3 \xF1 \xEA\xE0\xF0\xF2\xE8\xED\xEA\xE0\xEC\xE8", KeyAction::screenshot},  // F12 или PrintScreen: снимок экрана в папку с картинками
     {"\xD1\xF2\xF0\xE5\xEB\xEA\xE8, Enter", "\xE2 \xED\xE0\xF1\xF2\xF0\xEE\xE9\xEA\xE0\xF5: \xE2\xFB\xE1\xF0\xE0\xF2\xFC \xE8 \xE8\xE7\xEC\xE5\xED\xE8\xF2\xFC", std::nullopt},  // Стрелки, Enter: в настройках: выбрать и изменить
     {"\xD1\xEB\xEE\xE6\xED\xEE\xF1\xF2\xFC", "\xEE\xE1\xFB\xF7\xED\xE0\xFF: \xF0\xE0\xED\xE8\xF2 \xEA\xE0\xE6\xE4\xFB\xE9 \xF3\xE4\xE0\xF0 \xFD\xEB\xFC\xF4\xE0; \xEC\xFF\xE3\xEA\xE0\xFF: \xF7\xE5\xF0\xE5\xE7 \xF0\xE0\xE7", std::nullopt},  // Сложность: обычная: ранит каждый удар эльфа; мягкая: через раз
 };
@@ -86,6 +87,7 @@ constexpr HelpLine englishHelp[] = {
     {"F1", "this help", KeyAction::help},
     {"F2 or the gear", "settings (in the menu and in the pause)", std::nullopt},
     {"F11 or Alt+Enter", "full screen or a window", KeyAction::fullscreen},
+    {"F12 or PrintScreen", "a screenshot into the pictures folder", KeyAction::screenshot},
     {"Arrows, Enter", "in the settings: choose and change", std::nullopt},
     {"Difficulty", "Normal: every elf's blow hurts; Gentle: every other", std::nullopt},
 };

@@ -77,9 +77,15 @@ bool isWholeMapText(std::string_view text, std::string& why)
         why = "it has " + std::to_string(columns) + " columns and " + std::to_string(rows) + " rows";
         return false;
     }
-    // Every number is read, however many the counts claim: the text runs out long before a
-    // count near the end of int is reached.
-    const long long numbers = 3LL * columns * rows;
+    // Every number is read, however many the counts claim; a text has fewer numbers than
+    // bytes, so counts that name more cells than that are cut short without reading on (and
+    // their product, up to 2^62, is no overflow).
+    const long long cells = static_cast<long long>(columns) * rows;
+    if (cells > static_cast<long long>(text.size())) {
+        why = "it names " + std::to_string(cells) + " cells in " + std::to_string(text.size()) + " bytes";
+        return false;
+    }
+    const long long numbers = 3 * cells;
     for (long long n = 0; n < numbers; ++n) {
         int value = 0;
         if (!reader.readInt(value)) {

@@ -14,7 +14,7 @@ export XDG_CONFIG_HOME=$E2E_WORK/config
 # Caches too (Mesa's compiled shaders among them) start empty in every run, as on a fresh
 # machine: the first run of the test command is then no different from any other.
 export XDG_CACHE_HOME=$E2E_WORK/cache
-# And the log of each run.
+# And the log of each run, and the replays every run records.
 export XDG_STATE_HOME=$E2E_WORK/state
 E2E_XVFB_PID=
 E2E_GAME_PID=

@@ -89,3 +89,23 @@ note "restarted on map 01 with full hit points"
 close_window
 wait_for_exit
 [ "$E2E_STATUS" = 0 ] || fail "exit status $E2E_STATUS"
+
+# The game recorded itself into the player's folder of replays. Played back with no window, and
+# in one at full speed, it ends where the player left it: restarted on map 01 at full health,
+# the same final state to the digest both ways.
+shopt -s nullglob
+replays=("$XDG_STATE_HOME"/quendrath/replays/replay-*.qreplay)
+[ ${#replays[@]} = 1 ] || fail "not one replay in $XDG_STATE_HOME/quendrath/replays: ${replays[*]}"
+[ "$(tail -n 1 "${replays[0]}" | cut -d ' ' -f 1)" = end ] || fail "the replay has no end line"
+note "replay of $(du -b "${replays[0]}" | cut -f 1) bytes"
+grep -qF "replay of this run, to send with this log: ${replays[0]}" "$XDG_STATE_HOME/quendrath/quendrath.log" ||
+  fail "the run's log does not name its replay: $(cat "$XDG_STATE_HOME/quendrath/quendrath.log")"
+headless=$(cd "$E2E_WORK/run" && "$E2E_BINARY" --replay "${replays[0]}" --headless --check) ||
+  fail "the headless check failed"
+grep -qx 'map 01' <<<"$headless" && grep -q '^hero 300 300 hp 10 ' <<<"$headless" && grep -qx 'mode playing' <<<"$headless" ||
+  fail "the replay did not end restarted on map 01: $headless"
+note "headless: $(grep digest <<<"$headless")"
+windowed=$(cd "$E2E_WORK/run" && SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy \
+  "$E2E_BINARY" --replay "${replays[0]}" --replay-speed max --check) || fail "the check in the window failed"
+[ "$windowed" = "$headless" ] || fail "played in the window the replay ended elsewhere: $windowed"
+note "the same state in the window"

@@ -79,7 +79,8 @@ wait_for saved not_paused
 # The bytes the Linux game writes for a new game saved at once (tests/save/save_game_test.cpp).
 printf '%s' "300 300 01 10 75 440 5 200 200 5 " | cmp -s - "$PLAYER_FOLDER/save01.txt" ||
   fail "the slot holds '$(od -c "$PLAYER_FOLDER/save01.txt")'"
-[ "$(ls -A "$PLAYER_FOLDER" | tr '\n' ' ')" = "quendrath.log save01.txt " ] ||
+# Beside the slot, the run's log and the folder of replays every run records into.
+[ "$(ls -A "$PLAYER_FOLDER" | tr '\n' ' ')" = "quendrath.log replays save01.txt " ] ||
   fail "the player's folder holds: $(ls -A "$PLAYER_FOLDER")"
 # The log a player sends with a report: the start-up facts, with the folders in full.
 LOG=$PLAYER_FOLDER/quendrath.log
@@ -88,7 +89,9 @@ for fact in "Quendrath $(basename "$PROGRAM" | sed 's/^quendrath-\([0-9.]*\)-.*/
   "log: C:\\users\\$USER\\AppData\\Roaming\\Quendrath\\quendrath.log"; do
   grep -qiF "$fact" "$LOG" || fail "the log lacks '$fact': $(cat "$LOG")"
 done
-note "the log holds the start-up facts"
+grep -qiF "replay of this run, to send with this log: C:\\users\\$USER\\AppData\\Roaming\\Quendrath\\replays\\replay-" "$LOG" ||
+  fail "the log does not name the run's replay: $(cat "$LOG")"
+note "the log holds the start-up facts and names the replay"
 note "saved in the player's folder: '$(cat "$PLAYER_FOLDER/save01.txt")'"
 
 move_to 700 590
@@ -138,6 +141,18 @@ grep -qF 'cannot start: no data\ folder beside quendrath.exe in ' "$LOG" ||
 grep -qF 'quendrath: no data\ folder beside quendrath.exe in ' "$E2E_WORK/game.log" ||
   fail "standard error does not say why it cannot start: $(cat "$E2E_WORK/game.log")"
 note "without data\\ it said why, in a box and in the log, and ended with status 1"
+
+# Each run recorded itself into the player's folder. The second, played back by the Windows
+# program with no window, ends where the player left it: the loaded save, on map 01.
+shopt -s nullglob
+replays=("$PLAYER_FOLDER"/replays/replay-*.qreplay)
+[ ${#replays[@]} = 2 ] || fail "not two replays in $PLAYER_FOLDER/replays: $(ls -A "$PLAYER_FOLDER/replays" 2>&1)"
+checked=$(cd "$PROGRAM" && SDL_AUDIODRIVER=dummy wine quendrath.exe --replay "$(winepath -w "${replays[1]}")" \
+  --headless --check 2>"$E2E_WORK/check.log" | tr -d '\r') || fail "the headless check failed: $(cat "$E2E_WORK/check.log")"
+grep -qx 'mode playing' <<<"$checked" && grep -qx 'map 01' <<<"$checked" &&
+  grep -q '^save 300 300 01 10 75 440 5 200 200 5 $' <<<"$checked" ||
+  fail "the second run's replay did not end in the loaded game: $checked"
+note "the second run's replay, checked headless: $(grep digest <<<"$checked")"
 if grep -v '^$' "$E2E_WORK/game.log" >/dev/null; then
   note "the game said: $(head -c 2000 "$E2E_WORK/game.log")"
 fi
