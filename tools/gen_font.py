@@ -7,7 +7,9 @@ We therefore take PT Sans (Debian's fonts-paratype) and point the code
 points U+0080..U+00FF at the glyphs of the characters those bytes mean in
 cp1251: U+00C0..U+00FF draw А..я, U+00A8 draws Ё, U+00B8 draws ё.  ASCII and
 everything above U+00FF keep their original glyphs; the outlines themselves
-are untouched.
+are untouched.  The Latin-1 glyphs the redirect takes away stay reachable at
+U+E080..U+E0FF (the private use area), where the game's UTF-8 labels (paths,
+a user's name such as Zoë) send U+0080..U+00FF.
 
 The ParaType licence forbids shipping a modified font under its original
 name, so the family is renamed and the licence goes beside the file.
@@ -106,11 +108,16 @@ def cp1251_char(byte):
         return None
 
 
+# Where the Latin-1 glyphs of U+0080..U+00FF are kept instead.
+LATIN1_HOME = 0xE000
+
+
 def remapped_cmap(original):
     """Unicode map with U+0080..U+00FF drawing their cp1251 characters.
 
     A byte cp1251 leaves undefined (0x98) gets no glyph at all rather than
-    its Latin-1 one, so a stray byte can never draw a wrong letter.
+    its Latin-1 one, so a stray byte can never draw a wrong letter.  The
+    Latin-1 glyph of each of those code points moves to LATIN1_HOME + it.
     """
     cmap = dict(original)
     for byte in HIGH_BYTES:
@@ -118,6 +125,8 @@ def remapped_cmap(original):
         meaning = cp1251_char(byte)
         if meaning is not None and meaning in original:
             cmap[byte] = original[meaning]
+        if byte in original:
+            cmap[LATIN1_HOME + byte] = original[byte]
     return cmap
 
 
@@ -152,7 +161,8 @@ What was changed, by tools/gen_font.py of the game Quendrath:
 - the character map: the code points U+0080..U+00FF now show the glyphs of
   the characters the same byte values stand for in Windows-1251 (so
   U+00C0..U+00FF show the Cyrillic letters А..я, U+00A8 and U+00B8 show Ё
-  and ё); U+0098, undefined in Windows-1251, shows no glyph; the Macintosh
+  and ё); U+0098, undefined in Windows-1251, shows no glyph; the Latin-1
+  glyphs of U+0080..U+00FF are kept at U+E080..U+E0FF; the Macintosh
   character map was dropped;
 - the font's name: renamed to "{FAMILY}", as the licence below does not
   allow a modified version under the original name;

@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "core/text_encoding.h"
+
 namespace {
 
 // "--name" or "--name=value".
@@ -82,7 +84,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments)
             }
             line.language = languageFromCode(code);
             if (!line.language) {
-                return fail("unknown language for --lang: " + code + " (ru or en)");
+                return fail("unknown language for --lang: " + escapedForTerminal(code) + " (ru or en)");
             }
         } else if (argument == "--renderer" || argument.rfind("--renderer=", 0) == 0) {
             std::string name;
@@ -95,8 +97,9 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments)
             }
         } else {
             line.action = CommandLine::Action::error;
+            // Echoed escaped: an argument's bytes could otherwise steer the player's terminal.
             line.error = (argument.size() > 1 && argument[0] == '-' ? "unknown option: " : "unexpected argument: ") +
-                         argument;
+                         escapedForTerminal(argument);
             return line;
         }
     }

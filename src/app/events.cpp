@@ -90,13 +90,27 @@ void applyPress(Action action, GameState& state, InputState& input)
 
 }  // namespace
 
-void applyAction(Action action, bool down, bool repeat, GameState& state, InputState& input)
+namespace {
+
+// Only the arrows go on while held: a slider moves, a walk steps on. Everything else switches
+// or answers something, and a held key's repeats would flip it at the system's repeat rate.
+bool repeatsWhileHeld(Action action)
+{
+    return action == Action::up || action == Action::down || action == Action::left || action == Action::right;
+}
+
+}  // namespace
+
+void applyAction(Action action, bool down, bool repeat, GameState& state, InputState& input, int clicks)
 {
     if (!down) {
         noteRelease(input, action);
         return;
     }
-    notePress(input, action, repeat);
+    if (repeat && input.of(action).held && !repeatsWhileHeld(action)) {
+        return;
+    }
+    notePress(input, action, repeat, clicks);
     applyPress(action, state, input);
 }
 
@@ -106,8 +120,10 @@ void applyInputEvent(const InputEvent& event, GameState& state, InputState& inpu
     case InputEvent::Kind::press:
     case InputEvent::Kind::repeat:
     case InputEvent::Kind::release:
+        // A left press carries the system's count of quick clicks in `b` (0 or 1: a click of
+        // its own; 2: the second of a double click).
         applyAction(static_cast<Action>(event.a), event.kind != InputEvent::Kind::release,
-                    event.kind == InputEvent::Kind::repeat, state, input);
+                    event.kind == InputEvent::Kind::repeat, state, input, event.b);
         break;
     case InputEvent::Kind::pointer:
         notePointer(input, event.a, event.b, state.inTitle());
@@ -179,7 +195,7 @@ std::optional<Action> applyEvent(const SDL_Event& event, GameState& state, Input
     }
     case SDL_MOUSEBUTTONDOWN:
         if (event.button.button == SDL_BUTTON_LEFT && toPicture(pointer, event.button.x, event.button.y).inside) {
-            take(InputEvent::Kind::press, static_cast<int>(Action::click));
+            take(InputEvent::Kind::press, static_cast<int>(Action::click), event.button.clicks);
         }
         break;
     case SDL_MOUSEBUTTONUP:

@@ -14,7 +14,8 @@ struct Game;
 // The event table: one event of the queue noted in the input record, and what a press does to
 // the mode flags at once, in the order the events came. The `playing` it tests is the flag as
 // the previous frame left it: no event changes it. Keys reach it through the player's
-// bindings, matched by key code, not scan code; a key repeat counts as a new press.
+// bindings, matched by key code, not scan code; a held key's repeats press only the arrows
+// again (a slider, a walk through a menu), never a key that switches or answers something.
 //
 // Pointer positions come in window coordinates and are kept in game pixels, through `pointer`
 // (the picture's place in the window). Motion over the black bars is clamped to the picture's
@@ -35,8 +36,9 @@ void applyInputEvent(const InputEvent& event, GameState& state, InputState& inpu
 bool applyBindingKey(Game& game, SDL_Keycode key, bool alt);
 
 // A press or release of an action, from a key, a button or a controller: noted in the record and,
-// for a press, acted on (the inventory, the pause menu, the help, the panel's rows...).
-void applyAction(Action action, bool down, bool repeat, GameState& state, InputState& input);
+// for a press, acted on (the inventory, the pause menu, the help, the panel's rows...). `clicks`
+// is the system's count of a left press (2 for the second of a double click).
+void applyAction(Action action, bool down, bool repeat, GameState& state, InputState& input, int clicks = 1);
 
 // Drains the whole queue, in arrival order, at the top of a frame, into the frame's input
 // record: the mouse, the keys through the player's bindings, the controllers' buttons as the

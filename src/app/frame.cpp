@@ -20,6 +20,7 @@
 #include "play/pointer_step.h"
 #include "play/quest_step.h"
 #include "play/save_step.h"
+#include "play/screen_shown.h"
 #include "play/settings_step.h"
 #include "play/story_step.h"
 #include "play/touch_step.h"
@@ -84,6 +85,7 @@ void runFrame(Game& game)
     pollEvents(game);
     stepGamepad(game);
     recordFrame(game);
+    noteScreenShown(game);
     beginPicture(game.screen);
     // In whatever colour the previous frame left: the menu's cycle, play's grey, or the white
     // of the route overlay.
@@ -110,6 +112,7 @@ void runFrame(Game& game)
     if (replayShowsFrame(game)) {
         presentFrame(game);
     }
+    noteScreenShown(game);
     keepSettings(game);
     autosaveOnLeaving(game);
 }

@@ -15,6 +15,7 @@
 #include "gfx/sdl_handles.h"
 #include "gfx/text_label.h"
 #include "gfx/window_size.h"
+#include "core/atomic_file.h"
 #include "core/stale_temporaries.h"
 #include "core/warning.h"
 #include "play/gamepad_step.h"
@@ -153,12 +154,26 @@ void loadEverything(Game& game)
 }
 
 // A kill in the middle of a save (the OOM killer, a power cut) leaves the save's temporary file
-// behind; every such kill would add one. Only the game's own names are looked at.
+// behind; every such kill would add one. Only the game's own names are looked at: beside the
+// slots, and beside the file a slot that is a link leads to, where its saves are written.
 void removeStaleSaveTemporaries(const std::string& folder)
 {
     for (const std::string& name :
          removeStaleTemporaries(folder, {"save01.txt", "save02.txt", "save03.txt", "autosave.txt"})) {
-        warn("removed " + folder + "/" + name + ", left behind by an interrupted save");
+        warn("removed " + pathInFolder(folder, name) + ", left behind by an interrupted save");
+    }
+    for (int slot = autosaveSlot; slot <= playerSlotCount; ++slot) {
+        const std::string path = slotFilePath(folder, slot);
+        std::string ignored;
+        const std::string target = writeTargetOf(path, ignored);
+        if (target.empty() || target == path) {
+            continue;
+        }
+        const std::filesystem::path written = pathFromText(target);
+        const std::string targetFolder = textFromPath(written.parent_path());
+        for (const std::string& name : removeStaleTemporaries(targetFolder, {textFromPath(written.filename())})) {
+            warn("removed " + pathInFolder(targetFolder, name) + ", left behind by an interrupted save");
+        }
     }
 }
 

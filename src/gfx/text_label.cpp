@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include "core/regular_file.h"
+#include "core/text_encoding.h"
 #include "gfx/renderer.h"
 #include "core/warning.h"
 #include "gfx/sdl_handles.h"
@@ -43,20 +44,52 @@ TTF_Font* openGameFont()
     return font;
 }
 
+// Where the font keeps the Latin-1 letters of U+0080..U+00FF (tools/gen_font.py).
+constexpr unsigned long latinOneHome = 0xE000;
+
+TTF_Font* glyphFont = nullptr;  // the font a label being rendered asks about its glyphs
+
+bool fontHasGlyph(unsigned code)
+{
+    return glyphFont != nullptr && TTF_GlyphIsProvided32(glyphFont, code) != 0;
+}
+
 }  // namespace
+
+std::string utf8ForGameFont(const std::string& text, bool (*hasGlyph)(unsigned code))
+{
+    std::string out;
+    for (size_t at = 0; at < text.size();) {
+        const long code = decodeUtf8(text, at);
+        if (code < 0x20 || (code >= 0x7F && code < 0xA0)) {
+            out += '?';
+            continue;
+        }
+        unsigned long drawn = static_cast<unsigned long>(code);
+        if (drawn >= 0xA0 && drawn <= 0xFF) {
+            drawn += latinOneHome;
+        }
+        if (drawn >= 0x80 && hasGlyph != nullptr && !hasGlyph(static_cast<unsigned>(drawn))) {
+            out += '?';
+            continue;
+        }
+        appendUtf8(out, drawn);
+    }
+    return out;
+}
 
 void forgetGameFont()
 {
     std::string().swap(gameFontBytes());
 }
 
-void TextLabel::setText(const std::string& text)
+void TextLabel::setText(const std::string& text, TextCoding coding)
 {
     // The same text renders to the same pixels, so the texture is kept; a label whose last
     // rendering failed tries again.
     const unsigned colour = (unsigned{red} << 16) | (unsigned{green} << 8) | unsigned{blue};
     if (sprite.texture != nullptr && renderedWith == gRenderer && renderedText == text &&
-        renderedColour == colour) {
+        renderedCoding == coding && renderedColour == colour) {
         return;
     }
     // A texture of an earlier renderer went with that renderer.
@@ -65,6 +98,7 @@ void TextLabel::setText(const std::string& text)
     }
     sprite.texture = nullptr;
     renderedText = text;
+    renderedCoding = coding;
     renderedColour = colour;
     renderedWith = gRenderer;
 
@@ -77,7 +111,15 @@ void TextLabel::setText(const std::string& text)
     // full black; a library that applied the alpha would need 255 here). The bytes go to the
     // Latin-1 call one character each, which is how the font sees cp1251 letters at U+00C0.
     const SDL_Color letters{red, green, blue, 0};
-    const SurfaceHandle surface(TTF_RenderText_Blended(font.get(), text.c_str(), letters));
+    SurfaceHandle surface;
+    if (coding == TextCoding::utf8) {
+        glyphFont = font.get();
+        const std::string drawable = utf8ForGameFont(text, fontHasGlyph);
+        glyphFont = nullptr;
+        surface.reset(TTF_RenderUTF8_Blended(font.get(), drawable.c_str(), letters));
+    } else {
+        surface.reset(TTF_RenderText_Blended(font.get(), text.c_str(), letters));
+    }
     if (surface != nullptr) {
         sprite.texture = SDL_CreateTextureFromSurface(gRenderer, surface.get());
     }
@@ -88,7 +130,7 @@ void TextLabel::setText(const std::string& text)
 
 void drawOutlined(const TextLabel& letters, TextLabel& edge)
 {
-    edge.setText(letters.renderedText);
+    edge.setText(letters.renderedText, letters.renderedCoding);
     const Sprite& at = letters.sprite;
     for (int dy = -1; dy <= 1; ++dy) {
         for (int dx = -1; dx <= 1; ++dx) {

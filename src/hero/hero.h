@@ -11,6 +11,9 @@ enum Facing : int { facingIdle = 0, facingLeft = 1, facingRight = 2, facingUp = 
 // The character the player steers. Its position is the centre of the hero rectangle, frame 0
 // of walkDown; placeAt keeps every frame of all four animations centred on that point, so the
 // rectangle follows the hero whatever it shows.
+// The hit points a hero starts with and the life bar holds.
+inline constexpr int fullHitPoints = 10;
+
 struct Hero {
     Animation walkLeft;
     Animation walkRight;
@@ -21,7 +24,7 @@ struct Hero {
     std::vector<int> pathY;
     int facing = facingIdle;
     int lineStep = 0;        // index of the point the hero was last placed on
-    int hitPoints = 10;
+    int hitPoints = fullHitPoints;
     int speed = 2;           // points of the line per frame
     int routeIndex = 0;      // index in route of the step being walked
 

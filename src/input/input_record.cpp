@@ -74,7 +74,7 @@ void beginInputFrame(InputState& input)
     input.anyKeyPressed = false;
 }
 
-void notePress(InputState& input, Action action, bool repeat)
+void notePress(InputState& input, Action action, bool repeat, int clicks)
 {
     ActionState& state = input.of(action);
     const bool newPress = !(repeat && state.held);
@@ -84,6 +84,9 @@ void notePress(InputState& input, Action action, bool repeat)
     if (newPress) {
         state.used = false;
         state.pressCount += 1;
+        if (clicks < 2 || state.gestureStart == 0) {
+            state.gestureStart = state.pressCount;
+        }
         if (action == Action::click) {
             input.pressX = input.mouseX;
             input.pressY = input.mouseY;
@@ -127,7 +130,8 @@ PointerView pointerView(const InputState& input)
     PointerView view;
     view.x = input.mouseX;
     view.y = input.mouseY;
-    view.press = input.live(Action::click);
+    const ActionState& click = input.of(Action::click);
+    view.press = click.live() && click.gestureStart > input.pressesBeforeScreen;
     view.pressX = input.pressX;
     view.pressY = input.pressY;
     return view;

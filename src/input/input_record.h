@@ -34,6 +34,10 @@ struct ActionState {
     bool used = false;      // a step has acted on this press: it does nothing more until the next one
     bool releaseAtNextFrame = false;  // a tap's release, held back one frame
     int pressCount = 0;     // presses so far (repeats aside), to tell one press from the next
+    // The pressCount of the first press of the latest gesture: the press itself, or for the
+    // second press of a double click the first one, so that the two count as one gesture that
+    // began with the first.
+    int gestureStart = 0;
 
     // A press nobody has acted on yet: what a control, the hero or a warp may take.
     bool live() const { return held && !used; }
@@ -43,7 +47,9 @@ struct ActionState {
 struct PointerView {
     int x = -1;  // game pixels; -1 when the pointer is kept away (a covered menu)
     int y = -1;
-    bool press = false;  // a live press of the left button
+    // A live press of the left button that began while the screen the controls stand on was
+    // shown: a press (or a double click) begun before it opened is no press of its controls.
+    bool press = false;
     int pressX = -1;     // where that press began
     int pressY = -1;
 
@@ -65,6 +71,10 @@ struct InputState {
     int padWalkX = 0;
     int padWalkY = 0;
     std::array<ActionState, actionCount> actions{};
+    // The left presses begun before the screen now shown (a menu, a list, a question) was first
+    // presented: its controls take only the presses after these (play/screen_shown.h).
+    int pressesBeforeScreen = 0;
+    unsigned shownScreen = 0;  // which screen that is, as the frame steps tell screens apart; 0 before the first
     // The open settings panel's arrows and Enter of this frame, in the order they came.
     std::vector<Action> panelKeys;
     // A key went down in this frame's events, bound to an action or not (the system's repeats
@@ -93,8 +103,10 @@ std::vector<Action> actionsOfRelease(const KeyBindings& bindings, SDL_Keycode ke
 void beginInputFrame(InputState& input);
 
 // A press of an action (`repeat`: the system's key repeat of a held key, which presses again but
-// is no new press to tell apart). A left press remembers where the pointer stood.
-void notePress(InputState& input, Action action, bool repeat = false);
+// is no new press to tell apart). A left press remembers where the pointer stood; `clicks` is
+// the system's count of quick presses in one place (2 for the second of a double click), which
+// makes a press part of the gesture the first one began.
+void notePress(InputState& input, Action action, bool repeat = false, int clicks = 1);
 void noteRelease(InputState& input, Action action);
 
 // The pointer moved, by the mouse or the stick. In the main menu a press counts only while the

@@ -237,3 +237,42 @@ std::string bindingsFault(const KeyBindings& bindings)
     }
     return {};
 }
+
+bool desktopUsuallyTakes(const KeyChord& chord)
+{
+    if (!chord.alt) {
+        return false;
+    }
+    switch (chord.key) {
+    case SDLK_TAB:
+    case SDLK_ESCAPE:
+    case SDLK_F4:
+    case SDLK_SPACE:
+    case SDLK_F1:
+    case SDLK_F2:
+    case SDLK_F7:
+    case SDLK_F8:
+        return true;
+    default:
+        return false;
+    }
+}
+
+std::vector<std::string> actionsOnlyOnDesktopKeys(const KeyBindings& bindings)
+{
+    std::vector<std::string> actions;
+    for (const KeyAction action : allActions) {
+        std::string keys;
+        bool all = true;
+        for (const KeyChord& chord : bindings.of(action)) {
+            if (!chord.empty()) {
+                keys += (keys.empty() ? "" : " and ") + keyChordName(chord);
+                all = all && desktopUsuallyTakes(chord);
+            }
+        }
+        if (!keys.empty() && all) {
+            actions.push_back(std::string(settingWord(action)) + " is bound only to " + keys);
+        }
+    }
+    return actions;
+}

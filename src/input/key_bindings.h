@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 // Every keyboard action of the game, in the order the bindings page lists them.
 enum class KeyAction {
@@ -113,3 +114,12 @@ bool bindingSettingOf(const std::string& name, KeyAction& action, int& place);
 // Why a table read from a file cannot be used as it stands (a key in two places, an action
 // without a key); empty when it can.
 std::string bindingsFault(const KeyBindings& bindings);
+
+// Chords that many desktops keep for themselves (Alt+Tab and Alt+Esc switch windows, Alt+F4
+// closes one, Alt+Space opens its menu, Alt+F1, F2, F7 and F8 open launchers or move and size
+// windows): bound, they may never reach the game.
+bool desktopUsuallyTakes(const KeyChord& chord);
+
+// Each action whose every key is such a chord, said for a warning ("pause is bound only to
+// Alt+Escape"): bound so, the action may not be reachable at all.
+std::vector<std::string> actionsOnlyOnDesktopKeys(const KeyBindings& bindings);

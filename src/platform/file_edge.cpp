@@ -17,6 +17,9 @@
 #else
 #include <sys/file.h>
 #include <unistd.h>
+
+#include <chrono>
+#include <thread>
 #endif
 
 std::filesystem::path pathFromText(const std::string& text)
@@ -28,6 +31,19 @@ std::string textFromPath(const std::filesystem::path& path)
 {
     const std::u8string text = path.u8string();
     return std::string(text.begin(), text.end());
+}
+
+std::string pathInFolder(const std::string& folder, const std::string& name)
+{
+    const bool windowsFolder = folder.find('\\') != std::string::npos && folder.find('/') == std::string::npos;
+    if (folder.empty()) {
+        return name;
+    }
+    const char last = folder.back();
+    if (last == '/' || last == '\\') {
+        return folder + name;
+    }
+    return folder + (windowsFolder ? '\\' : '/') + name;
 }
 
 #ifdef _WIN32
@@ -215,7 +231,7 @@ int syncFile(int descriptor)
     return _commit(descriptor);
 }
 
-long long lockFolder(const std::string& folder)
+long long lockFolder(const std::string& folder, int patience)
 {
     // A mutex's name may hold no backslash: the folder's full path, spelled with slashes and
     // in one case, names it for every copy of the game of this user's session.
@@ -229,17 +245,17 @@ long long lockFolder(const std::string& folder)
     if (mutex == nullptr) {
         return -1;
     }
-    const DWORD waited = WaitForSingleObject(mutex, INFINITE);
+    const DWORD waited = WaitForSingleObject(mutex, static_cast<DWORD>(patience < 0 ? 0 : patience));
     if (waited != WAIT_OBJECT_0 && waited != WAIT_ABANDONED) {
         CloseHandle(mutex);
-        return -1;
+        return waited == WAIT_TIMEOUT ? folderLockBusy : -1;
     }
     return reinterpret_cast<intptr_t>(mutex);
 }
 
 void unlockFolder(long long lock)
 {
-    if (lock != -1) {
+    if (lock != -1 && lock != folderLockBusy) {
         const HANDLE mutex = reinterpret_cast<HANDLE>(static_cast<intptr_t>(lock));
         ReleaseMutex(mutex);
         CloseHandle(mutex);
@@ -322,14 +338,28 @@ int syncFile(int descriptor)
     return fsync(descriptor);
 }
 
-long long lockFolder(const std::string& folder)
+long long lockFolder(const std::string& folder, int patience)
 {
     const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor >= 0) {
-        while (flock(descriptor, LOCK_EX) != 0 && errno == EINTR) {
-        }
+    if (descriptor < 0) {
+        return -1;
     }
-    return descriptor;
+    // Tried again every two milliseconds: flock has no time limit of its own, and a signal
+    // to cut a blocking wait short would reach the whole game.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(patience);
+    for (;;) {
+        if (flock(descriptor, LOCK_EX | LOCK_NB) == 0) {
+            return descriptor;
+        }
+        if (errno != EWOULDBLOCK && errno != EINTR) {
+            return descriptor;  // no locks on this file system: unlocked, as before
+        }
+        if (std::chrono::steady_clock::now() >= deadline) {
+            close(descriptor);
+            return folderLockBusy;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
 }
 
 void unlockFolder(long long lock)

@@ -20,6 +20,11 @@ std::string playerFilePath(const std::string& name, const std::string& usual);
 // elsewhere.
 std::string playerFolder(const std::string& usual);
 
+// `name` inside `folder`, joined with the separator the folder is written with: a backslash
+// for a folder Windows named (%APPDATA%\Quendrath), a slash for every other, so that a path
+// in a warning reads one way throughout.
+std::string pathInFolder(const std::string& folder, const std::string& name);
+
 // stat(2) for a UTF-8 path (on Windows through the wide call); 0, or -1.
 int statPath(const std::string& path, struct stat& status);
 
@@ -48,10 +53,13 @@ int setFileMode(int descriptor, unsigned mode);
 // Pushes what was written to the descriptor's file onto the disk. 0, or -1.
 int syncFile(int descriptor);
 
-// An exclusive lock among all copies of the game on `folder`, waited for and held until
-// unlockFolder (POSIX: flock on the folder; Windows: a named mutex for the folder's path, as a
-// folder there cannot be locked). -1 when it cannot be had; the caller goes on unlocked.
-long long lockFolder(const std::string& folder);
+// An exclusive lock among all copies of the game on `folder`, waited for at most `patience`
+// milliseconds and held until unlockFolder (POSIX: flock on the folder; Windows: a named mutex
+// for the folder's path, as a folder there cannot be locked). -1 when no lock can be had here
+// (the caller goes on unlocked); folderLockBusy when another copy held it all that time (one
+// stopped or stuck in its write: the caller does not write, and tries again later).
+inline constexpr long long folderLockBusy = -2;
+long long lockFolder(const std::string& folder, int patience);
 void unlockFolder(long long lock);
 
 // Puts the whole file `temporary` in the place of `target` in one step: a reader sees the old

@@ -88,6 +88,7 @@ struct Game {
     MainMenu menu;
     MenuFocus mainMenuFocus;   // the keyboard's walk through New game, Load, Exit
     MenuFocus pauseMenuFocus;  // and through Resume, Main menu, Load, Save, Exit
+    MenuFocus gameOverFocus;   // and to Load on the game-over screen
     Hud hud;
     Notice notice;  // what the latest Save came to, for a moment
     bool saveBeingKept = false;      // a Save written; its notice waits for the browser's store

@@ -27,8 +27,16 @@ void gameOverStep(Game& game)
     // button stands here, under the hint.
     Button& load = game.menu.loadButton;
     load.moveTo(buttonLeft(game.menu.highlight), gameOverLoadY);
+    // The keyboard's (or the D-pad's) walk reaches Load here too, as in every other menu; Space
+    // stays the way to start again.
+    const bool shown = game.state.gameOver();
+    const int keyed = shown ? walkMenu(game.gameOverFocus, menuKeys(game), 1, game.input.mouseX, game.input.mouseY) : -1;
+    if (keyed >= 0) {
+        usePress(game.input, Action::confirm);
+    }
     // Out of reach under the list, and in the frame a restart ends the screen.
-    if (showLoadButton(game, load, game.state.gameOver() ? menuPointer(game) : PointerView{})) {
+    if (showLoadButton(game, load, shown ? menuPointer(game) : PointerView{}, shown && game.gameOverFocus.focused == 0,
+                       keyed == 0)) {
         usePress(game.input, Action::click);
         openSlotList(game, SlotListMode::load);
         playClick(game.audio);

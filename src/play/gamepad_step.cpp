@@ -86,7 +86,8 @@ bool menuWalked(const Game& game)
         return false;
     }
     return (state.inTitle() && game.mainMenuFocus.focused >= 0) ||
-           (state.playing() && state.paused && game.pauseMenuFocus.focused >= 0);
+           (state.playing() && state.paused && game.pauseMenuFocus.focused >= 0) ||
+           (state.gameOver() && game.gameOverFocus.focused >= 0);
 }
 
 // The D-pad is the arrow keys: the menus' walk and the settings panel's rows.

@@ -29,15 +29,6 @@ SaveData captureSave(const Game& game)
 
 namespace {
 
-// The reader tests no ranges, but positions feed sums like x + w and x - w / 2 and hit points
-// are counted down: a hand-edited value near the ends of int would overflow them. A million is
-// as far off screen, or as many hit points, as any larger number, so values are kept within it.
-int bounded(int value)
-{
-    constexpr int reach = 1 << 20;
-    return std::clamp(value, -reach, reach);
-}
-
 std::string printable(std::string text)
 {
     std::replace_if(text.begin(), text.end(), [](char c) { return c < ' ' || c > '~'; }, '?');
@@ -167,10 +158,18 @@ bool applySave(Game& game, std::string_view text)
     data.heroX = heroStartX;
     data.heroY = heroStartY;
     parseSave(text, data);
+    holdWithinReach(data);
 
     // The map first, and only if it reads: otherwise nothing at all has changed.
     if (!warpToMap(game.world, data.mapCode)) {
         return false;
+    }
+    // A save may hold other hit points than 0 to 10: below 0 the hero does not fall (only
+    // exactly 0 ends the game, as the rules intend, and an edited save may count on it), above
+    // 10 it takes more blows. Taken as they stand, and said.
+    if (data.heroHitPoints < 0 || data.heroHitPoints > fullHitPoints) {
+        warn("the loaded game's hero has " + std::to_string(data.heroHitPoints) + " hit points, outside 0 to " +
+             std::to_string(fullHitPoints) + "; they are kept as they stand");
     }
     game.hero.placeAt(bounded(data.heroX), bounded(data.heroY));
     game.hero.hitPoints = bounded(data.heroHitPoints);

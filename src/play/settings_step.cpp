@@ -146,9 +146,10 @@ void readSettingsAtStart(Game& game)
     if (file.path.empty()) {
         warn("neither XDG_CONFIG_HOME nor HOME names an absolute folder: settings are not kept");
     } else {
+        // The first write reads the file again to merge it: what is wrong with it is said once.
         const SettingsRead read = readSettingsFile(file.path);
         for (const std::string& warning : read.warnings) {
-            warn(warning);
+            warnOnce(warning);
         }
         game.settings = read.settings;
         // What kills left of earlier writes, beside the file and, for a link, beside the file
@@ -161,7 +162,7 @@ void readSettingsAtStart(Game& game)
         for (const std::filesystem::path& written : files) {
             const std::string folder = textFromPath(written.parent_path());
             for (const std::string& name : removeStaleTemporaries(folder, {textFromPath(written.filename())})) {
-                warn("removed " + folder + "/" + name + ", left behind by an interrupted write");
+                warn("removed " + pathInFolder(folder, name) + ", left behind by an interrupted write");
             }
         }
     }
@@ -186,6 +187,9 @@ void noteSettingsKey(Game& game, const SDL_Event& event)
 }
 
 namespace {
+
+// Two seconds between the tries of a change that another copy's lock kept out.
+constexpr int settingsRetryFrames = 120;
 
 // The settings this copy keeps: the live ones, except a full screen or language choice the
 // command line made for this run, which keeps the file's own.
@@ -229,7 +233,7 @@ void takeUpMerged(Game& game, const Settings& merged)
 
 // One merged write of what the file does not hold yet. A failure is said on standard error
 // and, in a running game, on screen; the change holds and is tried again.
-void writeSettings(Game& game, bool onScreen)
+void writeSettings(Game& game, bool onScreen, int lockPatience = settingsLockPatience)
 {
     SettingsFile& file = game.settingsFile;
     // The player switching full screen or the language makes that choice theirs, to be kept,
@@ -246,19 +250,25 @@ void writeSettings(Game& game, bool onScreen)
         file.unkept = false;
         return;
     }
-    const SettingsMerge merge = writeMergedSettings(file, toKeep);
+    const SettingsMerge merge = writeMergedSettings(file, toKeep, lockPatience);
     for (const std::string& warning : merge.warnings) {
-        warn(warning);
+        warnOnce(warning);
     }
     if (!merge.written) {
         file.unkept = true;
-        warn(merge.failure + "; the change holds for this run only unless a later try succeeds");
+        file.retryIn = merge.lockBusy ? settingsRetryFrames : 0;
+        if (merge.failure != file.lastFailure) {
+            warn(merge.failure + "; the change holds for this run only unless a later try succeeds");
+            file.lastFailure = merge.failure;
+        }
         if (onScreen) {
             game.notice.show(textsFor(game.hud.language).settingsNotKeptNotice, noticeFrames);
         }
         return;
     }
     file.unkept = false;
+    file.retryIn = 0;
+    file.lastFailure.clear();
     file.kept = merge.merged;
     keepWrites();
     takeUpMerged(game, merge.merged);
@@ -268,8 +278,14 @@ void writeSettings(Game& game, bool onScreen)
 
 void keepSettings(Game& game)
 {
+    SettingsFile& file = game.settingsFile;
+    // A change another copy's lock kept out is tried again of itself, without a new notice.
+    if (file.unkept && file.retryIn > 0 && --file.retryIn == 0 && game.settings == file.seen) {
+        writeSettings(game, false, settingsLockRetryPatience);
+        return;
+    }
     // A held key changes a setting at every repeat; the file takes the last of them.
-    if (game.settings == game.settingsFile.seen || game.settingsFile.repeatingKey != 0) {
+    if (game.settings == file.seen || file.repeatingKey != 0) {
         return;
     }
     writeSettings(game, true);
@@ -375,6 +391,7 @@ void overlaysStep(Game& game)
     }
     endMenuFrame(game.mainMenuFocus);
     endMenuFrame(game.pauseMenuFocus);
+    endMenuFrame(game.gameOverFocus);
     applySound(game);
     // Over play and the menus alike: a settings change the file did not take is said in the
     // menu it was made in.

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "core/text_encoding.h"
 #include "play/game.h"
 #include "play/language_step.h"
 #include "play/modes.h"
@@ -181,14 +182,20 @@ std::string shownSaveFolderLine(const Game& game)
 {
     std::error_code ignored;
     std::string folder = shownSaveFolder(game.saveFolder, textFromPath(std::filesystem::current_path(ignored)), std::getenv("HOME"));
-    // The font has ASCII and the Cyrillic letters of cp1251 only; other bytes of a file name
-    // show as '?', and a path longer than the window keeps its end, where the game's folders are.
-    for (char& c : folder) {
-        c = c < ' ' || c > '~' ? '?' : c;
-    }
+    // A path is UTF-8 (a Cyrillic folder, a Windows user's name): the line is drawn as UTF-8,
+    // the game's words before it turned from cp1251. A path longer than the window keeps its
+    // end, where the game's folders are, cut between two characters.
     constexpr size_t longest = 80;
-    if (folder.size() > longest) {
-        folder = "..." + folder.substr(folder.size() - longest);
+    size_t characters = 0;
+    size_t cut = folder.size();
+    while (cut > 0 && characters < longest) {
+        cut -= 1;
+        if ((static_cast<unsigned char>(folder[cut]) & 0xC0) != 0x80) {
+            characters += 1;
+        }
+    }
+    if (cut > 0) {
+        folder = "..." + folder.substr(cut);
     }
     return folder;
 }
@@ -200,7 +207,9 @@ void drawSaveFolder(Game& game)
     // A browser keeps them in its store for the page, which has no folder a player could open.
     const Texts& texts = textsFor(game.hud.language);
     TextLabel& label = game.saveFolderLabel;
-    label.setText(texts.savesFolder + (keptInBrowser() ? std::string(texts.savesInBrowser) : shownSaveFolderLine(game)));
+    label.setText(utf8FromCp1251(texts.savesFolder) +
+                      (keptInBrowser() ? utf8FromCp1251(texts.savesInBrowser) : shownSaveFolderLine(game)),
+                  TextCoding::utf8);
     // Under the panel and the Keys entry below it, its right edge on the panel's.
     constexpr int right = panelX + panelWidth;
     const Sprite entry = entryArea(game.bindingsPage);

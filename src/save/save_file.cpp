@@ -3,10 +3,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 
+#include "core/atomic_file.h"
 #include "core/regular_file.h"
 #include "core/text_reader.h"
 #include "platform/file_edge.h"
@@ -49,66 +51,17 @@ void parseSave(std::string_view text, SaveData& data)
     }
 }
 
-namespace {
-
-std::string describeErrno(const std::string& what)
+void holdWithinReach(SaveData& data)
 {
-    return what + ": " + std::strerror(errno);
-}
-
-bool writeAll(int descriptor, const std::string& text)
-{
-    size_t written = 0;
-    while (written < text.size()) {
-        const ssize_t count = write(descriptor, text.data() + written, text.size() - written);
-        if (count < 0 && errno == EINTR) {
-            continue;
-        }
-        if (count <= 0) {
-            return false;
-        }
-        written += static_cast<size_t>(count);
+    for (int* field : {&data.heroX, &data.heroY, &data.heroHitPoints, &data.elfAX, &data.elfAY, &data.elfAHitPoints,
+                       &data.elfBX, &data.elfBY, &data.elfBHitPoints}) {
+        *field = std::clamp(*field, -saveNumberReach, saveNumberReach);
     }
-    return true;
 }
-
-}  // namespace
 
 bool writeSaveFile(const std::string& path, const std::string& text, std::string& failure)
 {
-    const std::string& slot = path;
-    const size_t slash = slot.find_last_of("/\\");
-    const std::string folder = slash == std::string::npos ? std::string(".") : slot.substr(0, slash);
-    // A name of this save's own: two copies of the game saving at once each write their own
-    // file, and whichever replaces the slot last leaves its whole save in it.
-    std::string temporary;
-    const int descriptor = createTemporaryFile(slot, temporary, false);
-    if (descriptor < 0) {
-        failure = describeErrno("cannot make a new file in " + folder);
-        return false;
-    }
-    bool written = true;
-    if (!writeAll(descriptor, text)) {
-        failure = describeErrno("cannot write " + temporary);
-        written = false;
-    }
-    if (written && syncFile(descriptor) != 0) {
-        failure = describeErrno("cannot write " + temporary + " to the disk");
-        written = false;
-    }
-    if (close(descriptor) != 0 && written) {
-        failure = describeErrno("cannot write " + temporary);
-        written = false;
-    }
-    if (written && !replaceFileAtomically(temporary, slot)) {
-        failure = describeErrno("cannot replace " + slot);
-        written = false;
-    }
-    if (!written) {
-        removeFile(temporary);
-        return false;
-    }
-    return true;
+    return writeFileAtomically(path, text, NewFileMode::usual, failure);
 }
 
 bool readSaveFile(const std::string& path, std::string& text)
@@ -126,7 +79,7 @@ std::string slotFileName(int slot)
 
 std::string slotFilePath(const std::string& folder, int slot)
 {
-    return folder + "/" + slotFileName(slot);
+    return pathInFolder(folder, slotFileName(slot));
 }
 
 SlotSummary readSlotSummary(const std::string& path, bool (*mapReadable)(const std::string& code))
@@ -151,12 +104,13 @@ SlotSummary readSlotSummary(const std::string& path, bool (*mapReadable)(const s
         return summary;
     }
     parseSave(text, summary.data);
+    holdWithinReach(summary.data);
     if (!mapReadable(summary.data.mapCode)) {
         std::string shown = summary.data.mapCode;
         for (char& c : shown) {
             c = c < ' ' || c > '~' ? '?' : c;  // bytes a terminal would act on are not echoed
         }
-        summary.why = path + " names map \"" + shown + "\", which cannot be read";
+        summary.why = path + " names map \"" + shown + "\", which cannot be read as a map";
         return summary;
     }
     summary.why.clear();

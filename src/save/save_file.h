@@ -43,12 +43,18 @@ std::string formatSave(const SaveData& data);
 // empty, and a longer word is cut at 15 characters (its tail is skipped with it).
 void parseSave(std::string_view text, SaveData& data);
 
-// Writes one slot's file; every slot and the autosave go through here. The new text goes to a
-// file of this save's own beside the slot (made with the permissions of any new file) that is
-// then replaces it in one step (replaceFileAtomically), so a full disk, a crash, a kill mid-save or another copy of the game
-// saving at the same time leaves the slot holding one whole save. When the folder cannot be
-// written nothing is touched. Returns whether the slot now holds the new text; if not,
-// `failure` says why in a few words.
+// The reader tests no ranges, but positions feed sums like x + w and x - w / 2 and hit points
+// are counted down: a hand-edited value near the ends of int would overflow them. A million is
+// as far off screen, or as many hit points, as any larger number, so every number of a save is
+// held within it, by Load and by the slot list alike: the list shows what Load would take.
+inline constexpr int saveNumberReach = 1 << 20;
+void holdWithinReach(SaveData& data);
+
+// Writes one slot's file; every slot and the autosave go through here, and through the game's
+// one writer of the player's files (writeFileAtomically): a whole save or the old one, never a
+// mix or none, and a slot that is a link to a file kept elsewhere stays a link, the file it
+// leads to taking the new save. A new slot gets the permissions of any new file. Returns
+// whether the slot now holds the new text; if not, `failure` says why in a few words.
 bool writeSaveFile(const std::string& path, const std::string& text, std::string& failure);
 
 // A slot's whole text through readTextFile; false, with `text` untouched, when the slot

@@ -285,6 +285,11 @@ void finishKeys(KeyBindings& keys, const std::vector<bool>& unread, std::vector<
         keys = KeyBindings{};
         warnings.push_back(fileName + ": key bindings: " + fault + ", the default keys are used");
     }
+    // Kept as the player chose, but said: the desktop may keep the key from the game.
+    for (const std::string& bound : actionsOnlyOnDesktopKeys(keys)) {
+        warnings.push_back(fileName + ": key bindings: " + bound +
+                           ", which many desktops keep for themselves; it may never reach the game");
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "core/atomic_file.h"
 #include "core/regular_file.h"
 #include "platform/file_edge.h"
 
@@ -15,96 +16,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The file a write lands in: the path itself, or the end of its chain of symbolic links (a
-// relative link read from the link's own folder). A link to a missing file names the file
-// the write makes.
-std::string writeTarget(const std::string& path, std::string& failure)
-{
-    fs::path current = pathFromText(path);
-    for (int hops = 0; hops < 40; ++hops) {
-        std::error_code error;
-        const fs::file_status status = fs::symlink_status(current, error);
-        if (error || !fs::is_symlink(status)) {
-            return textFromPath(current);
-        }
-        const fs::path next = fs::read_symlink(current, error);
-        if (error) {
-            failure = textFromPath(current) + ": cannot read the link: " + error.message();
-            return {};
-        }
-        current = next.is_absolute() ? next : current.parent_path() / next;
-    }
-    failure = path + ": " + std::strerror(ELOOP);
-    return {};
-}
-
 std::string folderOf(const std::string& path)
 {
     const std::string folder = textFromPath(pathFromText(path).parent_path());
     return folder.empty() ? "." : folder;
-}
-
-// The permissions the file keeps: an existing file's own, 0600 for a new one.
-mode_t modeFor(const std::string& target)
-{
-    struct stat existing {};
-    if (statPath(target, existing) == 0 && S_ISREG(existing.st_mode)) {
-        return existing.st_mode & 07777;
-    }
-    return 0600;
-}
-
-bool writeAll(int descriptor, const std::string& text, int& writeError)
-{
-    size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t put = ::write(descriptor, text.data() + done, text.size() - done);
-        if (put > 0) {
-            done += static_cast<size_t>(put);
-        } else if (put == 0 || errno != EINTR) {
-            writeError = put == 0 ? EIO : errno;
-            return false;
-        }
-    }
-    return true;
-}
-
-// The new text in a file of its own beside `target`, then renamed over it. Shared by the
-// plain file and the end of a link, so the replace is always in the target's own folder.
-bool replaceFile(const std::string& target, const std::string& text, std::string& failure)
-{
-    const mode_t mode = modeFor(target);
-    std::string temporary;
-    const int descriptor = createTemporaryFile(target, temporary, true);
-    if (descriptor < 0) {
-        failure = target + ": cannot create a file beside it: " + std::strerror(errno);
-        return false;
-    }
-    int writeError = 0;
-    if (setFileMode(descriptor, mode) != 0) {
-        writeError = errno;
-    }
-    if (writeError == 0) {
-        writeAll(descriptor, text, writeError);
-    }
-    if (writeError == 0 && syncFile(descriptor) != 0) {
-        writeError = errno;
-    }
-    if (close(descriptor) != 0 && writeError == 0) {
-        writeError = errno;
-    }
-    if (writeError != 0) {
-        failure = target + ": cannot write: " + std::strerror(writeError);
-        removeFile(temporary);
-        return false;
-    }
-    // The replace is kept by the folder too, so a power cut finds the new file.
-    if (!replaceFileAtomically(temporary, target)) {
-        failure = target + ": cannot rename the new file over it: " + std::strerror(errno);
-        removeFile(temporary);
-        return false;
-    }
-    return true;
 }
 
 bool makeFolders(const std::string& path, std::string& failure)
@@ -124,7 +39,7 @@ bool makeFolders(const std::string& path, std::string& failure)
 struct FolderLock {
     long long lock = -1;
 
-    explicit FolderLock(const std::string& folder) : lock(lockFolder(folder)) {}
+    FolderLock(const std::string& folder, int patience) : lock(lockFolder(folder, patience)) {}
     ~FolderLock() { unlockFolder(lock); }
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
@@ -179,31 +94,35 @@ bool writeSettingsFile(const std::string& path, const std::string& text, std::st
     if (!makeFolders(path, failure)) {
         return false;
     }
-    const std::string target = writeTarget(path, failure);
-    return !target.empty() && replaceFile(target, text, failure);
+    return writeFileAtomically(path, text, NewFileMode::playerOnly, failure);
 }
 
 std::string settingsFileTarget(const std::string& path)
 {
     std::string ignored;
-    const std::string target = writeTarget(path, ignored);
+    const std::string target = writeTargetOf(path, ignored);
     return target.empty() ? path : target;
 }
 
-SettingsMerge writeMergedSettings(const SettingsFile& file, const Settings& mine)
+SettingsMerge writeMergedSettings(const SettingsFile& file, const Settings& mine, int patience)
 {
     SettingsMerge merge;
     if (!makeFolders(file.path, merge.failure)) {
         return merge;
     }
-    const std::string target = writeTarget(file.path, merge.failure);
+    const std::string target = writeTargetOf(file.path, merge.failure);
     if (target.empty()) {
         return merge;
     }
-    const FolderLock lock(folderOf(target));
+    const FolderLock lock(folderOf(target), patience);
+    if (lock.lock == folderLockBusy) {
+        merge.lockBusy = true;
+        merge.failure = folderOf(target) + ": another copy of the game holds its lock";
+        return merge;
+    }
     SettingsRead now = readSettingsFile(target);
     merge.warnings = std::move(now.warnings);
     merge.merged = mergeSettings(file.kept, mine, now.settings);
-    merge.written = replaceFile(target, formatSettings(merge.merged), merge.failure);
+    merge.written = writeFileAtomically(target, formatSettings(merge.merged), NewFileMode::playerOnly, merge.failure);
     return merge;
 }

@@ -48,6 +48,10 @@ struct SettingsFile {
     // tests' fixtures set it, so that a test speaks the same language on every machine).
     std::optional<Language> systemLanguage;
     bool unkept = false;  // the last write failed: the live settings differ from the file
+    // Frames until an unkept change is tried again of itself: set when another copy held the
+    // folder's lock, which it lets go of in its own time; 0 for no try before the next change.
+    int retryIn = 0;
+    std::string lastFailure;  // said once on standard error, not at every try
     // A key the keyboard repeats while it is held (an arrow moving a slider): the settings it
     // changes are written once it comes up, not at every repeat.
     int repeatingKey = 0;
@@ -59,10 +63,19 @@ struct SettingsMerge {
     std::string failure;                // why not, in one line
     Settings merged;                    // what the file holds now when written
     std::vector<std::string> warnings;  // what could not be read of the file as it was
+    bool lockBusy = false;              // not written: another copy held the folder's lock
 };
+
+// How long a write waits for another copy of the game to let go of the folder's lock, in
+// milliseconds. A write holds it for a few milliseconds, a slow disk's a few hundred; one that
+// holds it longer is stopped or stuck, and the game does not freeze waiting for it: the change
+// waits for a later try instead, and the later tries wait only a moment each.
+inline constexpr int settingsLockPatience = 1000;
+inline constexpr int settingsLockRetryPatience = 20;
 
 // Writes this copy's changes (`mine` against `file.kept`) over what the file holds at this
 // moment, holding an exclusive lock (flock) on the folder of the file's target from the read
 // to the rename, so that two copies of the game saving at once each keep the other's changes.
+// A lock another copy holds past `patience` milliseconds writes nothing (`lockBusy`).
 // `file.kept` is not changed: the caller takes `merged` as the new live and kept settings.
-SettingsMerge writeMergedSettings(const SettingsFile& file, const Settings& mine);
+SettingsMerge writeMergedSettings(const SettingsFile& file, const Settings& mine, int patience = settingsLockPatience);

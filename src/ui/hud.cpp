@@ -6,6 +6,7 @@
 
 #include "gfx/renderer.h"
 #include "gfx/screen.h"
+#include "hero/hero.h"
 
 void InventoryGrid::draw()
 {
@@ -31,9 +32,8 @@ std::string mapLabelText(const std::string& code, Language language)
 int lifeBarWidth(int hitPoints)
 {
     // Hit points come from the save file too, so they may be negative or huge: the bar is
-    // never narrower than nothing nor wider than the window, and the product cannot overflow.
-    const long long width = static_cast<long long>(hitPoints) * lifeBarPixelsPerHitPoint;
-    return static_cast<int>(std::clamp<long long>(width, 0, 800));
+    // never narrower than nothing nor longer than its frame, which holds a full hero's ten.
+    return std::clamp(hitPoints, 0, fullHitPoints) * lifeBarPixelsPerHitPoint;
 }
 
 void loadHudPictures(Hud& hud)

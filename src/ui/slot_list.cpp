@@ -18,7 +18,12 @@ constexpr int rowsTop = 58;    // the first row's top from the panel's
 constexpr int rowPitch = 62;
 constexpr int textInset = 14;  // a row's texts from the highlight's left edge
 constexpr int markRoom = 22;   // the autosave's name stands right of its mark
-constexpr int buttonsTop = 210;
+// Yes and No stand below the last slot's row (the panel's 290th pixel row): the press that asks
+// the question lands on a row, and a second, quick one there must find no Yes under it.
+constexpr int buttonsTop = 252;
+static_assert(buttonsTop > rowsTop + playerSlotCount * rowPitch);
+constexpr int questionTop = 120;  // the question's texts, from the panel's top: name, question, detail
+
 constexpr int noLeft = 100;
 constexpr int yesLeft = 260;
 constexpr Uint8 damagedAlpha = 120;  // a damaged row's texts, faded: it cannot be pressed
@@ -218,7 +223,7 @@ void fillSlotList(SlotList& list, SlotListMode mode, const SlotSummary (&summari
     list.footer.sprite.y = list.panel.y + list.panel.h - 30;
     list.question.setText(texts.overwriteQuestion);
     list.question.sprite.x = list.panel.x + (list.panel.w - list.question.sprite.w) / 2;
-    list.question.sprite.y = list.panel.y + 100;
+    list.question.sprite.y = list.panel.y + questionTop;
     list.yesLabel.setText(texts.yes);
     centre(list.yesLabel, list.yes.normal);
     list.noLabel.setText(texts.no);
@@ -279,10 +284,10 @@ SlotAction showSlotList(SlotList& list, const PointerView& pointer)
         const SlotRow& row = list.rows[list.confirming];
         Sprite detail = row.detail.sprite;
         detail.x = list.panel.x + (list.panel.w - detail.w) / 2;
-        detail.y = list.panel.y + 140;
+        detail.y = list.panel.y + questionTop + 44;
         Sprite name = row.name.sprite;
         name.x = list.panel.x + (list.panel.w - name.w) / 2;
-        name.y = list.panel.y + 72;
+        name.y = list.panel.y + questionTop - 30;
         name.draw();
         detail.draw();
         const Button* buttons[2] = {&list.no, &list.yes};

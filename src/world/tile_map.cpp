@@ -64,6 +64,38 @@ void TileMap::parse(std::string_view text)
     }
 }
 
+bool isWholeMapText(std::string_view text, std::string& why)
+{
+    TextReader reader{text};
+    int columns = 0;
+    int rows = 0;
+    if (!reader.readInt(columns) || !reader.readInt(rows)) {
+        why = "it does not begin with its number of columns and rows";
+        return false;
+    }
+    if (columns < 1 || rows < 1) {
+        why = "it has " + std::to_string(columns) + " columns and " + std::to_string(rows) + " rows";
+        return false;
+    }
+    // Every number is read, however many the counts claim; a text has fewer numbers than
+    // bytes, so counts that name more cells than that are cut short without reading on (and
+    // their product, up to 2^62, is no overflow).
+    const long long cells = static_cast<long long>(columns) * rows;
+    if (cells > static_cast<long long>(text.size())) {
+        why = "it names " + std::to_string(cells) + " cells in " + std::to_string(text.size()) + " bytes";
+        return false;
+    }
+    const long long numbers = 3 * cells;
+    for (long long n = 0; n < numbers; ++n) {
+        int value = 0;
+        if (!reader.readInt(value)) {
+            why = "its cells stop after " + std::to_string(n) + " of its " + std::to_string(numbers) + " numbers";
+            return false;
+        }
+    }
+    return true;
+}
+
 int TileMap::tileWidth() const
 {
     return tileSizeOf(tileset.size() > 1 ? tileset[1].w : 0);

@@ -85,6 +85,13 @@ struct TileMap {
     int logicAt(int row, int column) const;
 };
 
+// Whether a map text holds a whole map: both counts at least 1 and a triple of numbers for every
+// cell they name. `parse` takes any text as far as it reads; a map the game is to enter (at
+// start-up, a Load, a portal, a slot the list offers) is checked with this first, so that a
+// text cut short, empty or not a map at all never mixes into the layers of the map before it.
+// False, with the reason in a few words in `why`, when it does not.
+bool isWholeMapText(std::string_view text, std::string& why);
+
 // Fills the 15-entry tileset from data/img/texture/1.png .. 14.png; entry 0 has no texture
 // and the size of entry 1.
 void loadTileset(TileMap& map);

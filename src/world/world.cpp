@@ -40,7 +40,15 @@ bool readMapOf(const std::string& code, std::string& text)
         warn("map code \"" + shown + "\" names no map file");
         return false;
     }
-    return readTextFile(mapFilePath(code), text);
+    if (!readTextFile(mapFilePath(code), text)) {
+        return false;
+    }
+    std::string why;
+    if (!isWholeMapText(text, why)) {
+        warn("map file " + mapFilePath(code) + " holds no whole map (" + why + "); it is not used");
+        return false;
+    }
+    return true;
 }
 
 // The things a map text lists after its cells; a line that does not read is left out, said once.
@@ -62,7 +70,8 @@ bool mapReadable(const std::string& code)
     }
     std::string text;
     std::string why;
-    return readRegularFile(mapFilePath(code), maxTextFileBytes, text, why) == FileRefusal::none;
+    return readRegularFile(mapFilePath(code), maxTextFileBytes, text, why) == FileRefusal::none &&
+           isWholeMapText(text, why);
 }
 
 void changeMap(World& world, const std::string& code)

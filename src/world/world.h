@@ -32,17 +32,18 @@ std::string mapFilePath(const std::string& code);
 // save file is outside input, and a slash, a dot or a control byte must not steer the path.
 bool isSafeMapCode(const std::string& code);
 
-// Whether the code names a map file that reads (a regular file of a readable size), asked
-// without a warning: the slot list asks it of every slot it shows.
+// Whether the code names a map file that reads (a regular file of a readable size) and holds a
+// whole map, asked without a warning: the slot list asks it of every slot it shows.
 bool mapReadable(const std::string& code);
 
 // Makes the code current, reads its map file and rebuilds the grid in the same step, so the
 // grid never describes another map than the one on screen. A code that names no file (missing
-// or unsafe) leaves the map as it was, with a warning line. Nothing else changes; callers place
+// or unsafe), or a file that holds no whole map, leaves the map as it was, with a warning line. Nothing else changes; callers place
 // the hero and elves. Start-up, the restart and Load change maps this way.
 void changeMap(World& world, const std::string& code);
 
-// A warp's change of map: it happens only when the target's map file reads. Otherwise nothing
+// A warp's change of map: it happens only when the target's map file reads and holds a whole
+// map. Otherwise nothing
 // changes - map, grid and code stay those on screen - a warning line names the file, and the
 // result is false.
 bool warpToMap(World& world, const std::string& code);

@@ -213,3 +213,27 @@ TEST(CommandLine, TheLaunchersHelpSendsNobodyToADataFolder)
     EXPECT_EQ(usageText(true).find("data/"), std::string::npos);
     EXPECT_NE(usageText(true).find("settings.ini"), std::string::npos);
 }
+
+// An argument is echoed escaped: its control bytes and bytes that are no UTF-8 cannot reach
+// the terminal as a sequence it acts on, and its letters stay readable.
+TEST(CommandLine, ABadArgumentIsEchoedWithItsControlBytesEscaped)
+{
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string error;
+    };
+    const Case cases[] = {
+        {{"--\x1b]0;owned\x07"}, "unknown option: --\\x1b]0;owned\\x07"},
+        {{"\x1b[2J"}, "unexpected argument: \\x1b[2J"},
+        {{"--lang", "\x1b[31mru"}, "unknown language for --lang: \\x1b[31mru (ru or en)"},
+        {{"--lang=\xc2\x9b" "1m"}, "unknown language for --lang: \\xc2\\x9b1m (ru or en)"},  // a C1 control
+        {{"\xff\xfe"}, "unexpected argument: \\xff\\xfe"},
+        {{"a\\b"}, "unexpected argument: a\\x5cb"},
+        {{"\xd0\xba\xd0\xb0\xd1\x80\xd1\x82\xd0\xb0"}, "unexpected argument: \xd0\xba\xd0\xb0\xd1\x80\xd1\x82\xd0\xb0"},
+    };
+    for (const Case& c : cases) {
+        const CommandLine line = parseCommandLine(c.arguments);
+        EXPECT_EQ(line.action, CommandLine::Action::error);
+        EXPECT_EQ(line.error, c.error);
+    }
+}

@@ -68,6 +68,15 @@ class FontTest(unittest.TestCase):
         self.assertNotEqual(outline(self.font, self.cmap[0xC0]),
                             outline(self.source, self.source_cmap[0xC0]))
 
+    def test_latin1_letters_are_kept_in_the_private_use_area(self):
+        # The UTF-8 labels (a path with Zoë in it) draw U+00A0..U+00FF from
+        # U+E0A0..U+E0FF, where the redirect left the original glyphs.
+        for code in range(0xA0, 0x100):
+            with self.subTest(char=chr(code)):
+                self.assertIn(0xE000 + code, self.cmap)
+                self.assertEqual(outline(self.font, self.cmap[0xE000 + code]),
+                                 outline(self.source, self.source_cmap[code]))
+
     def test_ascii_is_unchanged(self):
         for code in range(0x20, 0x7F):
             with self.subTest(char=chr(code)):

@@ -156,6 +156,14 @@ public:
                game->world.navGrid.at(3, 3) == 1;
     }
 
+    // The portal to map 05 was refused: the plain map and its code, a warning naming the file.
+    void expectPortalRefused() const
+    {
+        EXPECT_TRUE(mapIsPlain());
+        EXPECT_TRUE(game->world.code.is("01"));
+        EXPECT_GE(warningsNaming({"data/map/map05.txt", "no whole map"}), 1) << warnings;
+    }
+
     // The grid says of each cell of the map what its logic value says.
     void expectGridMatchesMap() const
     {
@@ -248,22 +256,13 @@ TEST_F(BadInput, EveryBadInputIsSurvivedWithItsExpectedResult)
     const std::string longCode(1000, 'A');
     std::vector<Case> cases = {
         // Map files, reached through a warp to map 05.
-        mapCase("empty map file", "",
-                [](BadInput& t, DataTree&) {
-                    EXPECT_TRUE(t.mapIsPlain());
-                    EXPECT_TRUE(t.game->world.code.is("05"));
-                }),
+        // A map text that holds no whole map is no map: the portal does not take the hero
+        // into it, and the map on screen stays whole, never mixed with the bad text.
+        mapCase("empty map file", "", [](BadInput& t, DataTree&) { t.expectPortalRefused(); }),
         mapCase("map file of text", "twenty-five by seventeen\n",
-                [](BadInput& t, DataTree&) { EXPECT_TRUE(t.mapIsPlain()); }),
+                [](BadInput& t, DataTree&) { t.expectPortalRefused(); }),
         mapCase("map file cut inside its second triple", "25 17 2 0 1 4",
-                [](BadInput& t, DataTree&) {
-                    const TileMap& map = t.game->world.map;
-                    EXPECT_EQ(map.base[0][0], 2);
-                    EXPECT_EQ(map.logic[0][0], 1);
-                    EXPECT_EQ(t.game->world.navGrid.at(0, 0), 1);
-                    EXPECT_EQ(map.base[0][1], 4);
-                    EXPECT_EQ(map.logic[3][3], 1);  // never reached: the plain map's cell stays
-                }),
+                [](BadInput& t, DataTree&) { t.expectPortalRefused(); }),
         mapCase("map file with huge counts", "99999999999 100000 " + [] {
                     std::string triples;
                     for (int n = 0; n < 30; ++n) {
@@ -271,21 +270,9 @@ TEST_F(BadInput, EveryBadInputIsSurvivedWithItsExpectedResult)
                     }
                     return triples;
                 }(),
-                [](BadInput& t, DataTree&) {
-                    const TileMap& map = t.game->world.map;
-                    EXPECT_LE(map.columnCount, layerColumns);
-                    EXPECT_LE(map.rowCount, layerRows);
-                    EXPECT_EQ(map.base[0][24], 3);
-                    EXPECT_EQ(map.base[1][0], 1);  // the 30 triples all belong to row 0
-                }),
+                [](BadInput& t, DataTree&) { t.expectPortalRefused(); }),
         mapCase("map file with negative counts", "-4 -9 5 5 5",
-                [](BadInput& t, DataTree&) {
-                    const TileMap& map = t.game->world.map;
-                    EXPECT_EQ(map.columnCount, -4);
-                    EXPECT_EQ(map.rowCount, -9);
-                    EXPECT_EQ(map.base[0][0], 1);
-                    EXPECT_EQ(t.game->world.navGrid.at(3, 3), 1);
-                }),
+                [](BadInput& t, DataTree&) { t.expectPortalRefused(); }),
         mapCase("tile numbers 15 and -1", "2 1 15 -1 0 -1 15 0",
                 [](BadInput& t, DataTree&) {
                     const TileMap& map = t.game->world.map;

@@ -211,3 +211,23 @@ TEST_F(FileEdge, TwoWritersAtOnceLeaveOneWholeSaveInEveryRead)
     EXPECT_GT(reads, 0);
     EXPECT_EQ(entriesOf(folder), std::vector<std::string>{"save01.txt"});
 }
+
+// A file's path reads one way in a warning: a folder Windows named keeps its backslashes.
+TEST(PathInFolder, JoinsWithTheFoldersOwnSeparator)
+{
+    struct Case {
+        std::string folder;
+        std::string joined;
+    };
+    const Case cases[] = {
+        {"data/save", "data/save/save01.txt"},
+        {"C:\\Users\\Zo\xC3\xAB\\AppData\\Roaming\\Quendrath", "C:\\Users\\Zo\xC3\xAB\\AppData\\Roaming\\Quendrath\\save01.txt"},
+        {"/home/player/", "/home/player/save01.txt"},
+        {"C:\\Games\\", "C:\\Games\\save01.txt"},
+        {"", "save01.txt"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(pathInFolder(c.folder, "save01.txt"), c.joined) << c.folder;
+        EXPECT_EQ(slotFilePath(c.folder, 1), c.joined) << c.folder;
+    }
+}

@@ -17,6 +17,7 @@
 #include "support/game_fixture.h"
 #include "ui/slot_list.h"
 #include "ui/texts.h"
+#include "core/text_encoding.h"
 #include "core/text_reader.h"
 
 namespace fs = std::filesystem;
@@ -501,7 +502,8 @@ TEST_F(Slots, TheSettingsPanelShowsWhereTheSavesAre)
     const std::string shown = game->saveFolderLabel.renderedText;
     const std::string expected =
         shownSaveFolder(playerFolder(defaultSaveFolder), fs::current_path().string(), std::getenv("HOME"));
-    EXPECT_EQ(shown, russian.savesFolder + expected);
+    EXPECT_EQ(shown, utf8FromCp1251(russian.savesFolder) + expected);
+    EXPECT_EQ(game->saveFolderLabel.renderedCoding, TextCoding::utf8);
     EXPECT_GT(game->saveFolderLabel.sprite.w, 0);
     // On its plate under the panel, inside the window.
     EXPECT_GE(game->saveFolderLabel.sprite.y, panelY + panelHeight);

@@ -76,6 +76,18 @@ TEST(KeySettings, HandEditedAndDamagedKeyLines)
         {"binary bytes", std::string("key_pause = \xff\x01\n"), KeyBindings{},
          {"s.ini: key_pause: \"\\xff\\x01\" is no key that can be bound, the action's default keys are used"}},
         {"a letter of another script is a key", "key_mute = \xD1\x91\n", with(KeyAction::mute, {KeyChord{0x451}, {}}), {}},
+        {"a key the desktop usually takes, alone, is kept and said", "key_pause = Alt+Escape\n",
+         with(KeyAction::pause, {KeyChord{SDLK_ESCAPE, true}, {}}),
+         {"s.ini: key bindings: pause is bound only to Alt+Escape, which many desktops keep for themselves; it may "
+          "never reach the game"}},
+        {"both places on such keys", "key_inventory = Alt+Tab\nkey_inventory_2 = Alt+F4\n",
+         with(KeyAction::inventory, {KeyChord{SDLK_TAB, true}, KeyChord{SDLK_F4, true}}),
+         {"s.ini: key bindings: inventory is bound only to Alt+Tab and Alt+F4, which many desktops keep for "
+          "themselves; it may never reach the game"}},
+        {"beside a key that reaches the game it is not said", "key_inventory_2 = Alt+Tab\n",
+         with(KeyAction::inventory, {KeyChord{SDLK_TAB}, KeyChord{SDLK_TAB, true}}), {}},
+        {"Alt with another key is no desktop's", "key_pause = Alt+P\n", with(KeyAction::pause, {KeyChord{SDLK_p, true}, {}}),
+         {}},
     };
     // Text that is no UTF-8 key name: SDL would take a lone byte for a keycode no keyboard sends.
     const char* const notKeyNames[] = {"\x80", "\xBF", "\xC3", "\xC0\x80", "\xED\xA0\x80", "\xF5\x80\x80\x80",

@@ -292,12 +292,22 @@ TEST_F(PauseMenu, APressDraggedOntoAButtonDoesNotPressIt)
     }
 }
 
-TEST_F(PauseMenu, APressPendingWhenEscOpensTheMenuActsInTheFirstPauseFrame)
+// The press began before the menu could be seen: no button of it takes the press. The next
+// press on Save does.
+TEST_F(PauseMenu, APressPendingWhenEscOpensTheMenuPressesNoneOfItsButtons)
 {
     pointAt(game->menu.saveButton);
     frame();
     pressMouse();
     keyDown(SDLK_ESCAPE);
+    frame();
+    EXPECT_TRUE(game->state.paused);
+    EXPECT_FALSE(game->state.slotListOpen);
+    frame(3);
+    EXPECT_FALSE(game->state.slotListOpen);
+    releaseMouse();
+    frame();
+    pressMouse();
     frame();
     EXPECT_TRUE(game->state.slotListOpen);
     EXPECT_TRUE(game->state.paused);

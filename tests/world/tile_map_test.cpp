@@ -271,3 +271,33 @@ TEST_F(MapReader, ACodeLongerThanFifteenCharactersIsCut)
     EXPECT_EQ(world.code.text(), "ABCDEFGHIJKLMNO");
     EXPECT_EQ(cellAt(map, 0, 0), (Triple{3, 0, 0}));
 }
+
+// A map the game enters must be whole: the counts, then a triple for every cell they name.
+TEST(WholeMaps, AreTheTextsThatHoldEveryCellTheirCountsName)
+{
+    struct Case {
+        const char* name;
+        std::string text;
+        bool whole;
+    };
+    const std::string full = realMapText("02");
+    const Case cases[] = {
+        {"the eight-number example", "2 1 3 0 0 3 5 1", true},
+        {"a whole map with more after it", "2 1 3 0 0 3 5 1 7 x", true},
+        {"a shipped map", full, true},
+        {"empty", "", false},
+        {"one line of text", "this is not a map\n", false},
+        {"the counts alone", "2 1", false},
+        {"a triple cut short", "2 1 3 0 0 3 5", false},
+        {"a shipped map cut after 40 bytes", full.substr(0, 40), false},
+        {"a word among the cells", "2 1 3 0 0 three 5 1", false},
+        {"no columns", "0 3", false},
+        {"rows below 0", "2 -1 3 0 0 3 5 1", false},
+        {"counts far beyond the text", "2000000000 2000000000 1 1 1", false},
+    };
+    for (const Case& c : cases) {
+        std::string why;
+        EXPECT_EQ(isWholeMapText(c.text, why), c.whole) << c.name;
+        EXPECT_EQ(why.empty(), c.whole) << c.name << ": " << why;
+    }
+}
