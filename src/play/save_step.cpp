@@ -171,12 +171,12 @@ bool applySave(Game& game, std::string_view text)
         warn("the loaded game's hero has " + std::to_string(data.heroHitPoints) + " hit points, outside 0 to " +
              std::to_string(fullHitPoints) + "; they are kept as they stand");
     }
-    game.hero.placeAt(bounded(data.heroX), bounded(data.heroY));
-    game.hero.hitPoints = bounded(data.heroHitPoints);
-    game.elfA.hitPoints = bounded(data.elfAHitPoints);
-    game.elfB.hitPoints = bounded(data.elfBHitPoints);
-    game.elfA.placeAt(bounded(data.elfAX), bounded(data.elfAY));
-    game.elfB.placeAt(bounded(data.elfBX), bounded(data.elfBY));
+    game.hero.placeAt(data.heroX, data.heroY);
+    game.hero.hitPoints = data.heroHitPoints;
+    game.elfA.hitPoints = data.elfAHitPoints;
+    game.elfB.hitPoints = data.elfBHitPoints;
+    game.elfA.placeAt(data.elfAX, data.elfAY);
+    game.elfB.placeAt(data.elfBX, data.elfBY);
     // A quest line that does not read costs the quest, never the save.
     std::string fault;
     if (!parseQuestLine(text, game.quest, fault)) {
