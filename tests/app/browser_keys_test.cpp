@@ -47,7 +47,7 @@ TEST(BrowserKeys, TheGameTakesItsOwnKeysAndTheBrowserKeepsTheRest)
         {"Alt+Enter: full screen", SDLK_RETURN, KMOD_LALT, true},
         {"the menus' arrows", SDLK_DOWN, KMOD_NONE, true},
         {"the menus' Enter", SDLK_RETURN, KMOD_NONE, true},
-        {"an unbound letter", SDLK_q, KMOD_NONE, false},
+        {"an unbound letter", SDLK_z, KMOD_NONE, false},
         {"P: the page's screenshot", SDLK_p, KMOD_NONE, true},
     };
     Game game;
