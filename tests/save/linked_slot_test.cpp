@@ -18,7 +18,8 @@ namespace {
 const char* const oldSave = "100 100 02 7 75 440 5 200 200 5 ";
 const char* const freshSave = "300 300 01 10 75 440 5 200 200 5 ";
 
-std::string contentsOf(const fs::path& path)
+// Read only by the cases that make links, which a Windows build leaves out.
+[[maybe_unused]] std::string contentsOf(const fs::path& path)
 {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
