@@ -133,7 +133,10 @@ mv "$PROGRAM/data" "$PROGRAM/data.away"
 start_game "$E2E_WORK"
 shot no-data >/dev/null
 note "a window titled Quendrath: the message box"
-press_key Return
+# Return closes the box and the game ends at once: xdotool may then find the window gone before
+# it returns, which is the box doing its job, not a fault. A box that Return does not close
+# still fails below, in wait_for_exit.
+key_now key Return 2>/dev/null || true
 wait_for_exit
 mv "$PROGRAM/data.away" "$PROGRAM/data"
 [ "$E2E_STATUS" = 1 ] || fail "exit status $E2E_STATUS without data: $(cat "$E2E_WORK/game.log")"
