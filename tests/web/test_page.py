@@ -40,6 +40,9 @@ GOAL2_X, GOAL2_Y = 7 * 32 + 16, 5 * 32 + 16
 AUTOSAVED = b"240 176 01 10 75 440 5 200 200 5 "
 # Where the save notice's plate stands: above the panel, clear of the hero, elves and warps.
 NOTICE = (slice(480, 540), slice(200, 600))
+# Longer than the double-click time SDL gives the page (half a second), so that two clicks
+# close together are two gestures, as a player who looks between them makes.
+SEPARATE_CLICKS = 0.6
 
 
 # A picture of play on map 01, to tell map 02 from it by its wall.
@@ -389,6 +392,9 @@ def play(browser, address, shots):
     browser.wait_shot("the pause menu", paused)
     browser.js(REFUSING_STORE)
     browser.click(400, 270)
+    # Slot 2's row lies 18 pixels above Save: two quick clicks there are a double click, which
+    # the game rightly keeps from choosing a slot in a list the first click opened.
+    time.sleep(SEPARATE_CLICKS)
     browser.click(400, 252)  # slot 2, empty: no question of writing over a save
     browser.move(700, 590)
     refused = browser.wait_shot("the failure notice", lambda s: playing(s) and notice_differs(s, plain))
