@@ -17,6 +17,7 @@
 #include "play/hud_step.h"
 #include "play/menu_step.h"
 #include "play/pause_step.h"
+#include "play/play_pictures.h"
 #include "play/pointer_step.h"
 #include "play/quest_step.h"
 #include "play/save_step.h"
@@ -85,6 +86,7 @@ void runFrame(Game& game)
     pollEvents(game);
     stepGamepad(game);
     recordFrame(game);
+    playPicturesStep(game);
     noteScreenShown(game);
     beginPicture(game.screen);
     // In whatever colour the previous frame left: the menu's cycle, play's grey, or the white

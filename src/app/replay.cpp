@@ -20,6 +20,7 @@
 #include "gfx/renderer.h"
 #include "platform/file_edge.h"
 #include "play/display_step.h"
+#include "play/play_pictures.h"
 #include "play/save_step.h"
 #include "settings/settings.h"
 #include "ui/cursors.h"
@@ -649,6 +650,8 @@ int checkReplay(const std::string& path, bool headless, int speed)
             pacer.afterFrame();
         }
     }
+    // A replay that ends in the title reads the hero and the elves as play's start makes them.
+    makePlayPictures(*game);
     const std::string text = finalStateText(*game);
     shutdownGame(*game);
     std::fputs(text.c_str(), stdout);

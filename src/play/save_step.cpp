@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "play/game.h"
+#include "play/play_pictures.h"
 #include "core/warning.h"
 #include "save/lasting_storage.h"
 #include "save/quest_save.h"
@@ -152,6 +153,8 @@ void autosaveOnHiding(Game& game)
 
 bool applySave(Game& game, std::string_view text)
 {
+    // A save is laid over the world, the hero and the elves as play's start makes them.
+    makePlayPictures(game);
     // A token that does not read keeps the game's own value, except the hero's position: a
     // save whose position is not a number puts the hero on its start, inside the map.
     SaveData data = captureSave(game);
