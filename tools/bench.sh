@@ -163,10 +163,15 @@ for g in grids:
     if worst_ratio is None or ratio > worst_ratio[1]:
         worst_ratio = (g, ratio)
 print()
-print(f"playing frame  {frame['frame/playing']:.3f}   floor frame {frame['frame/floor']:.3f}")
+print(f"playing frame  {frame['frame/playing']:.3f}   floor frame {frame['frame/floor']:.3f}   "
+      f"clear and present {frame['frame/clear_present']:.3f}")
 print(f"HUD label updates (both)  {frame['hud/label_updates']:.3f}   font open and close {frame['hud/font_open_close']:.4f}")
 print(f"start-up to first frame  {startup['startup/first_frame']:.2f}   "
-      f"decoding the pictures and opening audio {startup['startup/floor']:.2f}")
+      f"decoding the pictures and opening audio {startup['startup/floor']:.2f}   "
+      f"window, renderer and one present {startup['startup/window_present']:.2f}")
+print(f"title frame  {startup['startup/title_frame']:.3f}   slowest of the title's frames 2 to 21 "
+      f"{startup['startup/slowest_title_frame']:.2f}   the frame of a first press on New game "
+      f"{startup['startup/new_game_frame']:.2f}")
 
 memory = None
 with open(os.path.join(results, "memory.txt")) as f:
@@ -181,6 +186,8 @@ print()
 
 r = frame["frame/playing"] / frame["frame/floor"]
 budget("playing frame / floor frame", r <= 1.1, f"{r:.3f} (budget 1.10)")
+c = frame["frame/playing"] / frame["frame/clear_present"]
+budget("playing frame / clear and present", c <= 1.5, f"{c:.3f} (budget 1.50)")
 w = route[f"route/{worst}/game"]
 budget("worst route search", w < 0.167, f"{w:.4f} ms on {worst} (budget 0.167 ms)")
 wr = w / route[f"route/{worst}/conventional"]
@@ -188,7 +195,15 @@ budget("worst route search / conventional A*", wr <= 3.0, f"{wr:.2f} on {worst} 
 budget("route search / conventional A*, every grid", worst_ratio[1] <= 3.0,
        f"highest {worst_ratio[1]:.2f} on {worst_ratio[0]} (budget 3.00)")
 s = startup["startup/first_frame"] / startup["startup/floor"]
-budget("start-up / decoding pictures and opening audio", s <= 1.5, f"{s:.3f} (budget 1.50)")
+budget("start-up / decoding every picture and opening audio", s <= 1.5, f"{s:.3f} (budget 1.50)")
+f = startup["startup/first_frame"] / startup["startup/window_present"]
+budget("start-up / window, renderer and one present", f <= 1.5, f"{f:.3f} (budget 1.50)")
+# One frame's time at 60 Hz: what the pacer has for a frame.
+frame_time = 1000 / 60
+t = startup["startup/slowest_title_frame"]
+budget("slowest title frame (panels and play's pictures made ahead)", t <= frame_time, f"{t:.2f} ms (budget {frame_time:.2f})")
+n = startup["startup/new_game_frame"]
+budget("the frame of a first press on New game, nothing made ahead", n <= frame_time, f"{n:.2f} ms (budget {frame_time:.2f})")
 print("\n".join(lines))
 sys.exit(1 if strict and misses else 0)
 EOF
