@@ -19,40 +19,49 @@ struct Shot {
     std::vector<SDL_Color> inventory;  // then with the inventory open
 };
 
+// A picture's pixels as RGBA bytes, or none.
+struct Rgba {
+    int w = 0;
+    int h = 0;
+    std::vector<Uint8> bytes;
+    const Uint8* at(int x, int y) const { return bytes.data() + 4 * (static_cast<size_t>(y) * w + x); }
+};
+
+Rgba readPicture(const char* path)
+{
+    Rgba picture;
+    SDL_Surface* loaded = IMG_Load(path);
+    SDL_Surface* rgba = loaded != nullptr ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+    SDL_FreeSurface(loaded);
+    if (rgba != nullptr) {
+        picture.w = rgba->w;
+        picture.h = rgba->h;
+        for (int y = 0; y < rgba->h; ++y) {
+            const auto* row = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch;
+            picture.bytes.insert(picture.bytes.end(), row, row + 4 * rgba->w);
+        }
+    }
+    SDL_FreeSurface(rgba);
+    return picture;
+}
+
 // Where two pictures of the same size differ and both are opaque: the words of a worded picture.
-std::vector<std::pair<int, int>> pointsWhereTheyDiffer(const char* one, const char* other)
+std::vector<std::pair<int, int>> pointsWhereTheyDiffer(const Rgba& a, const Rgba& b)
 {
     std::vector<std::pair<int, int>> points;
-    SDL_Surface* a = SDL_ConvertSurfaceFormat(IMG_Load(one), SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_Surface* b = SDL_ConvertSurfaceFormat(IMG_Load(other), SDL_PIXELFORMAT_RGBA32, 0);
-    if (a != nullptr && b != nullptr && a->w == b->w && a->h == b->h) {
-        for (int y = 0; y < a->h && points.size() < 40; ++y) {
-            const auto* rowA = static_cast<const Uint8*>(a->pixels) + y * a->pitch;
-            const auto* rowB = static_cast<const Uint8*>(b->pixels) + y * b->pitch;
-            for (int x = 0; x < a->w && points.size() < 40; ++x) {
-                const Uint8* p = rowA + 4 * x;
-                const Uint8* q = rowB + 4 * x;
-                if (p[3] == 255 && q[3] == 255 && (p[0] != q[0] || p[1] != q[1] || p[2] != q[2])) {
-                    points.emplace_back(x, y);
-                }
+    if (a.w != b.w || a.h != b.h) {
+        return points;
+    }
+    for (int y = 0; y < a.h && points.size() < 40; ++y) {
+        for (int x = 0; x < a.w && points.size() < 40; ++x) {
+            const Uint8* p = a.at(x, y);
+            const Uint8* q = b.at(x, y);
+            if (p[3] == 255 && q[3] == 255 && (p[0] != q[0] || p[1] != q[1] || p[2] != q[2])) {
+                points.emplace_back(x, y);
             }
         }
     }
-    SDL_FreeSurface(a);
-    SDL_FreeSurface(b);
     return points;
-}
-
-SDL_Color colourOf(const char* path, int x, int y)
-{
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(IMG_Load(path), SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_Color colour{};
-    if (rgba != nullptr) {
-        const Uint8* p = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch + 4 * x;
-        colour = SDL_Color{p[0], p[1], p[2], p[3]};
-    }
-    SDL_FreeSurface(rgba);
-    return colour;
 }
 
 int differingPixels(const std::vector<SDL_Color>& a, const std::vector<SDL_Color>& b)
@@ -152,14 +161,15 @@ TEST_F(PlayPictures, EnteringPlayDrawsTheSamePicturesWhetherMadeAtThePressOrAhea
 // and left so.
 TEST_F(PlayPictures, TheInventoryMadeAtThePressIsInTheGamesLanguage)
 {
-    const auto points = pointsWhereTheyDiffer("data/img/en/inv.png", "data/img/inv.png");
+    const Rgba english = readPicture("data/img/en/inv.png");
+    const auto points = pointsWhereTheyDiffer(english, readPicture("data/img/inv.png"));
     ASSERT_GE(points.size(), 10u);
     const Shot shot = play(Way::atThePress, &PlayPictures::newGame, Language::english);
     const Sprite& panel = game->hud.inventoryPanel;
     for (const auto& [x, y] : points) {
-        const SDL_Color want = colourOf("data/img/en/inv.png", x, y);
+        const Uint8* want = english.at(x, y);
         const SDL_Color seen = shot.inventory[static_cast<size_t>((panel.y + y) * 800 + panel.x + x)];
-        EXPECT_TRUE(seen.r == want.r && seen.g == want.g && seen.b == want.b)
-            << x << ", " << y << ": " << describe(seen) << " vs " << describe(want);
+        EXPECT_TRUE(seen.r == want[0] && seen.g == want[1] && seen.b == want[2])
+            << x << ", " << y << ": " << describe(seen) << " vs " << describe(SDL_Color{want[0], want[1], want[2], want[3]});
     }
 }
