@@ -55,7 +55,8 @@ def play(address, shots, stored, step):
         tap(browser, 400, 300)
         # The line under the game now names the controls, not the keys, and may take another
         # height: the canvas is sized to 800 x 600 again.
-        browser.wait("the touch line under the game", lambda: "Top left" in browser.js("return document.getElementById('keys').textContent"))
+        browser.wait("the touch line under the game, in the game's Russian",
+                     lambda: "Слева вверху" in browser.js("return document.getElementById('keys').textContent"))
         browser.fit()
         browser.wait_shot("play with the touch controls", lambda s: playing(s) and controls_shown(s), f"{shots}/touch-play.png")
         step("touch: New game tapped; the controls are in the corners")
