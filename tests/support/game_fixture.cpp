@@ -251,6 +251,17 @@ void GameFixture::startNewGame()
     frame();
     releaseMouse();
     ASSERT_TRUE(game->state.playing());
+    closeIntroCard();
+}
+
+void GameFixture::closeIntroCard()
+{
+    ASSERT_TRUE(game->state.introOpen) << "New game's intro card is not open";
+    // A key of no action: it closes the card and nothing else.
+    keyDown(SDLK_z);
+    frame();
+    keyUp(SDLK_z);
+    ASSERT_FALSE(game->state.introOpen);
 }
 
 void GameFixture::startPlaying()
