@@ -246,7 +246,10 @@ TEST_F(ReplayFrames, aReplayOfOtherMapsOrAnotherVersionIsRefused)
     } cases[] = {
         {"other maps", "\nmaps ", "\nmaps 0", "other maps"},
         {"another version", "\ngame ", "\ngame 0.", "recorded by Quendrath 0."},
-        {"a later format", "quendrath replay 1\n", "quendrath replay 2\n", "format 2"},
+        {"a later format", "quendrath replay 2\n", "quendrath replay 3\n", "format 3"},
+        // Recorded before New game's intro card: its first key or click would close the card.
+        {"the format before the intro card", "quendrath replay 2\n", "quendrath replay 1\n",
+         "a replay of format 1, this game plays format 2"},
     };
     for (const Case& one : cases) {
         std::string changed = text;
