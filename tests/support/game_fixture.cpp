@@ -244,6 +244,12 @@ void GameFixture::click(int x, int y)
 
 void GameFixture::startNewGame()
 {
+    pressNewGame();
+    closeIntroCard();
+}
+
+void GameFixture::pressNewGame()
+{
     const Button& button = game->menu.newGameButton;
     moveMouse(button.normal.x + 5, button.normal.y + 5);
     frame();
@@ -251,7 +257,6 @@ void GameFixture::startNewGame()
     frame();
     releaseMouse();
     ASSERT_TRUE(game->state.playing());
-    closeIntroCard();
 }
 
 void GameFixture::closeIntroCard()
