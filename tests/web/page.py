@@ -197,8 +197,8 @@ class Browser:
 
 def intro_card_shown(shot):
     """Whether New game's intro card lies over the map: a strip of its parchment below its last
-    line, where the first map is grass, light in every pixel."""
-    return bool((shot[402:418:4, 380:420:4, :3].sum(axis=2) >= 450).all())
+    line and its hint, where the first map is grass, light in every pixel."""
+    return bool((shot[366:398:4, 380:420:4, :3].sum(axis=2) >= 450).all())
 
 
 def save_shot(shot, path):
