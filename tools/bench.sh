@@ -117,19 +117,22 @@ import json, os, re, subprocess, sys
 
 results, memory_script, strict, repetitions = sys.argv[1], sys.argv[2], sys.argv[3] == "1", sys.argv[4]
 
-def medians(name):
+# The route searches and the frames as CPU time of the benchmark's thread (on a busy machine the
+# wall time of a frame also holds the time it waited for a core); start-up as the wall time a
+# player waits, which on the dummy drivers waits on nothing.
+def medians(name, field):
     with open(os.path.join(results, name + ".json")) as f:
         data = json.load(f)
     out = {}
     for b in data["benchmarks"]:
         if b.get("aggregate_name") == "median":
             scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}[b["time_unit"]]
-            out[b["run_name"]] = b["real_time"] * scale  # milliseconds
+            out[b["run_name"]] = b[field] * scale  # milliseconds
     return out, data["context"]
 
-route, context = medians("route")
-frame, _ = medians("frame")
-startup, _ = medians("startup")
+route, context = medians("route", "cpu_time")
+frame, _ = medians("frame", "cpu_time")
+startup, _ = medians("startup", "real_time")
 
 misses = []
 lines = []
@@ -146,7 +149,8 @@ with open("/proc/cpuinfo") as f:
             break
 print(f"machine: {os.cpu_count()} cores (nproc {subprocess.check_output(['nproc']).decode().strip()}), {cpu}, "
       f"load {os.getloadavg()[0]:.1f}")
-print(f"medians of {repetitions} repetitions, interleaved at random; times in milliseconds\n")
+print(f"medians of {repetitions} repetitions, interleaved at random; times in milliseconds "
+      "(route search and frames: CPU time; start-up: wall time)\n")
 
 print("route search            game       conventional A*   game / conventional   previous search   game / previous")
 grids = sorted({n.split("/")[1] for n in route})
