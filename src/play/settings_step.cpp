@@ -298,7 +298,7 @@ void keepSettingsAtExit(Game& game)
 
 bool menuCovered(const Game& game)
 {
-    return game.state.helpOpen || game.state.slotListOpen || bindingsPageOpen(game);
+    return game.state.helpOpen || game.state.slotListOpen || game.state.leaveQuestionOpen || bindingsPageOpen(game);
 }
 
 PointerView menuPointer(const Game& game)
@@ -316,7 +316,7 @@ void menuSettingsStep(Game& game, bool mainMenu)
     if (mainMenu) {
         drawHelpHint(game.help);
     }
-    if (game.state.helpOpen || game.state.slotListOpen) {
+    if (game.state.helpOpen || game.state.slotListOpen || game.state.leaveQuestionOpen) {
         game.settingsPanel.gear.normal.draw();
         return;
     }
