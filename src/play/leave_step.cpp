@@ -5,6 +5,7 @@
 #include "play/game.h"
 #include "play/modes.h"
 #include "play/save_step.h"
+#include "play/screen_shown.h"
 #include "save/lasting_storage.h"
 
 namespace {
@@ -33,6 +34,9 @@ void ask(Game& game, Leaving leaving)
     game.state.leaveQuestionOpen = true;
     game.state.settingsOpen = false;
     game.input.panelKeys.clear();
+    // It is drawn in this frame already: every press begun so far began before it could be
+    // seen, and answers nothing in this frame either.
+    noteScreenShown(game);
 }
 
 void answer(Game& game, int given)
