@@ -2,6 +2,7 @@
 
 #include "play/game.h"
 #include "play/leave_step.h"
+#include "play/menu_cover.h"
 #include "play/modes.h"
 #include "play/save_step.h"
 #include "play/settings_step.h"
