@@ -7,7 +7,7 @@ namespace {
 // The slot list's panel and its question's places, so both questions read alike.
 constexpr int panelWidth = 480;
 constexpr int panelHeight = 340;
-constexpr int failureTop = 90;
+constexpr int failureTop = 18;  // where the list has its title, above the rule
 constexpr int questionTop = 120;
 constexpr int hintTop = 164;
 constexpr int answersTop = 252;

@@ -3,6 +3,7 @@
 // leaves, No goes back to the pause menu. Through the real frames, on SDL's dummy drivers.
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
