@@ -497,12 +497,10 @@ void playReplayFrame(Game& game)
     const std::vector<ReplayFrame>& frames = session.replay.frames;
     if (session.nextFrame < frames.size() && frames[session.nextFrame].frame == session.frame) {
         for (const InputEvent& event : frames[session.nextFrame].events) {
-            if (event.kind == InputEvent::Kind::bindingKey) {
-                applyBindingKey(game, event.a, event.b != 0);
-            } else if (event.kind == InputEvent::Kind::quit && !session.checking) {
+            if (event.kind == InputEvent::Kind::quit && !session.checking) {
                 // Watched, the replay's end hands the game to the player instead of closing it.
             } else {
-                applyInputEvent(event, game.state, game.input);
+                applyRecordedEvent(game, event);
             }
         }
         session.nextFrame += 1;
@@ -595,10 +593,15 @@ void takeOverReplay(Game& game)
 std::string finalStateText(const Game& game)
 {
     const GameState& state = game.state;
-    const std::string mode = state.gameOver() ? "game over" : (state.playing() ? "playing" : "title");
+    const std::string mode = state.gameOver()                ? "game over"
+                             : state.playing()               ? "playing"
+                             : state.mode == Mode::ending ? "ending"
+                                                             : "title";
     std::string text;
     text += "frames " + std::to_string(game.replay.frame) + "\n";
-    text += "mode " + mode + (state.paused ? ", paused" : "") + (state.inventoryOpen ? ", inventory" : "") + "\n";
+    text += "mode " + mode + (state.paused ? ", paused" : "") + (state.inventoryOpen ? ", inventory" : "") +
+            (state.helpOpen ? ", help" : "") + (state.settingsOpen ? ", settings" : "") +
+            (state.slotListOpen ? ", slot list" : "") + (game.touch.shown ? ", touch controls" : "") + "\n";
     text += "map " + game.world.code.text() + "\n";
     text += "hero " + std::to_string(game.hero.centreX()) + " " + std::to_string(game.hero.centreY()) + " hp " +
             std::to_string(game.hero.hitPoints) + " facing " + std::to_string(game.hero.facing) + " route \"" +
@@ -610,8 +613,17 @@ std::string finalStateText(const Game& game)
     };
     text += elf("A", game.elfA);
     text += elf("B", game.elfB);
-    // The inventory holds nothing yet; a save holds whatever the game keeps of a hero.
-    text += "items none\n";
+    // What the hero carries, and the figures the ending shows.
+    const Quest& quest = game.quest;
+    std::string items;
+    for (const Item item : quest.carried) {
+        items += items.empty() ? "" : ", ";
+        items += item == Item::potion ? "potion" : (item == Item::leftSealHalf ? "left half" : "right half");
+    }
+    text += "items " + (items.empty() ? std::string("none") : items) + "\n";
+    text += "quest blows " + std::to_string(quest.blowsTaken) + " drunk " + std::to_string(quest.potionsDrunk) +
+            " played " + playedTime(quest.framesPlayed) + " (" + std::to_string(quest.framesPlayed) + " frames) door " +
+            (quest.sealOpened ? "open" : "sealed") + "\n";
     text += "save " + formatSave(captureSave(game)) + "\n";
     text += "digest " + hexDigest(digestOf(text)) + "\n";
     return text;
