@@ -13,7 +13,7 @@
 
 #include "app/events.h"
 #include "app/lifecycle.h"
-#include "app/pacing.h"
+#include "app/loop.h"
 #include "app/screenshot.h"
 #include "core/regular_file.h"
 #include "core/warning.h"
@@ -653,16 +653,12 @@ int checkReplay(const std::string& path, bool headless, int speed)
         finishRecording(*game);
         return 1;
     }
-    Pacer pacer;
-    const int frames = game->replay.replay.frameCount;
-    while (game->state.running && game->replay.frame < frames) {
-        runFrame(*game);
-        if (!headless && speed != 0 && replayShowsFrame(*game)) {
-            pacer.afterFrame();
-        }
-    }
-    const std::string text = finalStateText(*game);
-    shutdownGame(*game);
-    std::fputs(text.c_str(), stdout);
-    return std::fflush(stdout) == 0 ? 0 : 1;
+    return runReplayCheck(std::move(game), headless, speed);
+}
+
+bool replayCheckEnded(const Game& game)
+{
+    const ReplaySession& session = game.replay;
+    return session.checking &&
+           (session.mode != ReplaySession::Mode::playing || session.frame >= session.replay.frameCount);
 }
