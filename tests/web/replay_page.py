@@ -5,17 +5,22 @@ desktop's replay ends in, to the digest; and P in paused play downloads a PNG wh
 the canvas's frame."""
 import glob
 import os
+import shutil
 import tempfile
 import time
 
 import numpy
 from PIL import Image
 
-from page import SOURCE, Browser, save_shot, serve
+from page import SOURCE, Browser, save_shot, serve, shows
 
 FIXTURE = os.path.join(SOURCE, "tests", "replay")
 # The ending card's parchment, and the panel's plate, share this colour.
 PARCHMENT = numpy.array([238, 195, 154])
+
+
+def paused(shot):
+    return shows(shot, "button_save_n.png", 290, 250) and shows(shot, "button_exit_n.png", 290, 300)
 
 
 def site_with_fixture(site):
@@ -41,9 +46,7 @@ def check(site, shots, step):
     finally:
         browser.close()
         server.shutdown()
-        for name in os.listdir(folder):
-            os.remove(os.path.join(folder, name))
-        os.rmdir(folder)
+        shutil.rmtree(folder, ignore_errors=True)
 
 
 def check_whole_game(browser, address, shots, step):
@@ -67,14 +70,25 @@ def check_whole_game(browser, address, shots, step):
 
 def check_screenshot_key(browser, address, shots, step):
     downloads = tempfile.mkdtemp(prefix="quendrath-downloads.")
+    try:
+        take_screenshot(browser, address, shots, step, downloads)
+    finally:
+        shutil.rmtree(downloads, ignore_errors=True)
+
+
+def take_screenshot(browser, address, shots, step, downloads):
     browser.cdp("Browser.setDownloadBehavior", {"behavior": "allow", "downloadPath": downloads})
     browser.open(address)
-    # New game, then Esc: play stands still under the pause menu.
+    # New game, then Esc (a second one when the first closed a card over play): play stands
+    # still under the pause menu.
     browser.click(400, 300)
-    browser.wait("play", lambda: browser.frames_run() > 30)
-    time.sleep(0.5)
-    browser.key("\ue00c")  # Esc
-    time.sleep(0.5)
+    for _ in range(3):
+        time.sleep(0.5)
+        browser.key("\ue00c")  # Esc
+        time.sleep(0.5)
+        if paused(browser.shot()):
+            break
+    assert paused(browser.shot()), "Esc opened no pause menu"
     browser.key("p")
     files = browser.wait("the screenshot's download",
                          lambda: [name for name in glob.glob(os.path.join(downloads, "quendrath-*.png"))], timeout=30)
@@ -87,8 +101,5 @@ def check_screenshot_key(browser, address, shots, step):
                              lambda shot: numpy.array_equal(shot[:, :, :3], picture[:, :, :3]),
                              path=os.path.join(shots, "screenshot-canvas.png"), timeout=30)
     save_shot(picture, os.path.join(shots, "screenshot-download.png"))
-    step(f"P in the paused page downloaded {os.path.basename(files[0])}, the canvas's frame to the pixel "
-         f"({int((shot[:, :, 3] > 0).sum())} pixels)")
-    for name in os.listdir(downloads):
-        os.remove(os.path.join(downloads, name))
-    os.rmdir(downloads)
+    step(f"P in the paused page downloaded {os.path.basename(files[0])}: its {shot.shape[0] * shot.shape[1]} "
+         "pixels are the canvas's frame")
