@@ -197,8 +197,9 @@ def check_loading(browser, address):
     assert width in ("100%", "100.0%"), f"the loading bar ended at {width}"
     step(f"first frame {first:.0f} ms after navigation; the loading bar counted {len(shares)} steps "
          f"from {shares[0]} % to {shares[-1]} %, then Starting")
+    # The page opens in Russian here, and its line under the game speaks the game's language.
     keys = browser.js("return document.getElementById('keys').textContent")
-    assert "Tab or I inventory" in keys, f"the help line is not the bindings': {keys!r}"
+    assert "Tab или I инвентарь" in keys, f"the help line is not the bindings' in Russian: {keys!r}"
     return first
 
 
@@ -331,7 +332,9 @@ def play(browser, address, shots):
     browser.js("heard.loudest = 0")
     time.sleep(0.5)
     assert browser.js("return heard.loudest") < 0.001, "the music is still heard at volume 0"
-    step("the settings panel silenced the music and switched the game to English")
+    keys = browser.js("return document.getElementById('keys').textContent")
+    assert "Tab or I inventory" in keys, f"the help line did not follow the game into English: {keys!r}"
+    step("the settings panel silenced the music and switched the game and the page's help line to English")
 
     browser.click(400, 300, hold=0)
     browser.move(700, 590)

@@ -55,7 +55,8 @@ def play(address, shots, stored, step):
         tap(browser, 400, 300)
         # The line under the game now names the controls, not the keys, and may take another
         # height: the canvas is sized to 800 x 600 again.
-        browser.wait("the touch line under the game", lambda: "Top left" in browser.js("return document.getElementById('keys').textContent"))
+        browser.wait("the touch line under the game, in the game's Russian",
+                     lambda: "Слева вверху" in browser.js("return document.getElementById('keys').textContent"))
         browser.fit()
         browser.wait_shot("play with the touch controls", lambda s: playing(s) and controls_shown(s), f"{shots}/touch-play.png")
         step("touch: New game tapped; the controls are in the corners")
@@ -79,6 +80,11 @@ def play(address, shots, stored, step):
         browser.wait_shot("the menu after the reload", lambda s: menu_shown(s, "button_load_n.png"))
         tap(browser, 400, 352)
         tap(browser, 400, 255)  # slot 1, under the autosave in Load's list
+        # The first tap of the reloaded page brought the touch line back, which in Russian takes
+        # two lines under the game: the canvas is sized to 800 x 600 again.
+        browser.wait("the touch line after the reload",
+                     lambda: "Слева вверху" in browser.js("return document.getElementById('keys').textContent"))
+        browser.fit()
         browser.wait_shot("the loaded game on map 02", lambda s: playing(s) and hero_at(s, PORTAL_X, PORTAL_Y)
                           and numpy.abs(s[WALL] - on_portal[WALL]).max() > 8, f"{shots}/touch-loaded.png")
         step("touch: reloaded, Load and slot 1 brought the hero back beyond the portal")
