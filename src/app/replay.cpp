@@ -540,6 +540,9 @@ void takeOverReplay(Game& game)
             applyInputEvent(InputEvent{InputEvent::Kind::release, action}, game.state, game.input);
         }
     }
+    // The player who takes over plays: an intro card the replay stood on goes with it.
+    game.state.introOpen = false;
+    game.state.introDismissed = false;
     if (!session.playerSaveFolder.empty()) {
         game.saveFolder = session.playerSaveFolder;
     }
@@ -563,7 +566,8 @@ std::string finalStateText(const Game& game)
     text += "frames " + std::to_string(game.replay.frame) + "\n";
     text += "mode " + mode + (state.paused ? ", paused" : "") + (state.inventoryOpen ? ", inventory" : "") +
             (state.helpOpen ? ", help" : "") + (state.settingsOpen ? ", settings" : "") +
-            (state.slotListOpen ? ", slot list" : "") + (game.touch.shown ? ", touch controls" : "") + "\n";
+            (state.slotListOpen ? ", slot list" : "") + (state.introOpen ? ", intro card" : "") +
+            (game.touch.shown ? ", touch controls" : "") + "\n";
     text += "map " + game.world.code.text() + "\n";
     text += "hero " + std::to_string(game.hero.centreX()) + " " + std::to_string(game.hero.centreY()) + " hp " +
             std::to_string(game.hero.hitPoints) + " facing " + std::to_string(game.hero.facing) + " route \"" +

@@ -29,10 +29,10 @@ std::vector<ReplayFrame> someFrames()
         {0, {{Kind::pointer, 400, 300}}},
         {1, {{Kind::press, static_cast<int>(Action::click)}, {Kind::release, static_cast<int>(Action::click)}}},
         {61, {{Kind::pointer, 0, 599}, {Kind::pointer, 799, 0}, {Kind::repeat, static_cast<int>(Action::inventory)}}},
-        {62, {{Kind::focusLost}, {Kind::focusGained}, {Kind::bindingKey, 'q', 1}, {Kind::quit}}},
-        // The second press of a double click, a key that went down, the touch controls.
-        {66, {{Kind::press, static_cast<int>(Action::click), 2}, {Kind::anyKey}, {Kind::touchShown, 1},
-              {Kind::touchShown, 0}, {Kind::press, static_cast<int>(Action::click), 3}}},
+        {62, {{Kind::focusLost}, {Kind::focusGained}, {Kind::bindingKey, 'q', 1}, {Kind::otherKey}, {Kind::quit}}},
+        // The second press of a double click (and a third), the touch controls shown and hidden.
+        {66, {{Kind::press, static_cast<int>(Action::click), 2}, {Kind::touchShown, 1}, {Kind::touchShown, 0},
+              {Kind::press, static_cast<int>(Action::click), 3}}},
     };
 }
 
@@ -69,13 +69,13 @@ TEST(ReplayFile, whatIsWrittenReadsBackTheSame)
     // The frame right after the last line's is written without its number.
     const std::string click = std::to_string(static_cast<int>(Action::click));
     EXPECT_NE(text.find("frames\nm400,300\np" + click + " u" + click + "\n60 "), std::string::npos) << text;
-    EXPECT_NE(text.find("\n4 p" + click + ",2 a t1 t0 p" + click + ",3\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\n4 p" + click + ",2 t1 t0 p" + click + ",3\n"), std::string::npos) << text;
 }
 
-// A replay of the first format has none of the later events and reads as it always did.
-TEST(ReplayFile, theFirstFormatIsStillPlayed)
+// A replay of the oldest format still read has none of the later events and reads as it did.
+TEST(ReplayFile, theOldestFormatReadIsStillPlayed)
 {
-    const std::string text = "quendrath replay 1\ngame 1\nmaps 0\nactions click pause\nframes\n1 p0 u0\nend 3\n";
+    const std::string text = "quendrath replay " + std::to_string(oldestReplayFormat) + "\ngame 1\nmaps 0\nactions click pause\nframes\n1 p0 u0\nend 3\n";
     Replay replay;
     std::string failure;
     ASSERT_TRUE(parseReplay(text, replay, failure)) << failure;
@@ -113,13 +113,13 @@ TEST(ReplayFile, whatIsNoReplayIsRefusedByItsLine)
         {"empty", "", "not a Quendrath replay"},
         {"no version", "quendrath replay x\n", "line 1: the format's number"},
         {"cut in the header", head.substr(0, head.find("slot 1")), "ends in its header"},
-        {"a settings text longer than the file", "quendrath replay 1\ngame 1\nmaps 0\nsettings 900\nabc\n",
+        {"a settings text longer than the file", "quendrath replay 2\ngame 1\nmaps 0\nsettings 900\nabc\n",
          "line 4: the settings are cut short"},
-        {"no maps", "quendrath replay 1\ngame 1\nframes\n", "line 3: the header names no game version, maps or actions"},
-        {"an action unknown here", "quendrath replay 1\ngame 1\nmaps 0\nactions click jump\nframes\n",
+        {"no maps", "quendrath replay 2\ngame 1\nframes\n", "line 3: the header names no game version, maps or actions"},
+        {"an action unknown here", "quendrath replay 2\ngame 1\nmaps 0\nactions click jump\nframes\n",
          "line 4: an action this game does not know: jump"},
-        {"an unknown header line", "quendrath replay 1\ncolour red\n", "line 2: a header line"},
-        {"no such slot", "quendrath replay 1\nslot 4 1\nx\n", "line 2: no such slot"},
+        {"an unknown header line", "quendrath replay 2\ncolour red\n", "line 2: a header line"},
+        {"no such slot", "quendrath replay 2\nslot 4 1\nx\n", "line 2: no such slot"},
         {"an action out of range", head + "1 p" + std::to_string(actionCount) + "\n", "line " + frameLine + ": no such action"},
         {"a negative action", head + "1 u-1\n", "no such action"},
         {"the pointer off the picture", head + "1 m800,0\n", "the pointer leaves the picture"},
@@ -142,7 +142,7 @@ TEST(ReplayFile, whatIsNoReplayIsRefusedByItsLine)
         {"a count on no action", head + "1 p" + std::to_string(actionCount) + ",2\n", "no such action"},
         {"touch controls neither shown nor hidden", head + "1 t2\n", "an event that does not read"},
         {"touch controls unsaid", head + "1 t\n", "an event that does not read"},
-        {"any key with a number", head + "1 a1\n", "an event that does not read"},
+        {"a key of no action with a number", head + "1 o1\n", "an event that does not read"},
     };
     for (const Case& one : cases) {
         Replay replay;
@@ -155,7 +155,7 @@ TEST(ReplayFile, whatIsNoReplayIsRefusedByItsLine)
 TEST(ReplayFile, actionsAreReadByTheNamesTheReplayGivesThem)
 {
     // A game that numbered its actions otherwise: its 0 is the left button, its 1 the pause.
-    const std::string text = "quendrath replay 1\ngame 1\nmaps 0\nactions click pause\nframes\n1 p0 u1\nend 1\n";
+    const std::string text = "quendrath replay 2\ngame 1\nmaps 0\nactions click pause\nframes\n1 p0 u1\nend 1\n";
     Replay replay;
     std::string failure;
     ASSERT_TRUE(parseReplay(text, replay, failure)) << failure;
@@ -164,7 +164,7 @@ TEST(ReplayFile, actionsAreReadByTheNamesTheReplayGivesThem)
               (std::vector<InputEvent>{{Kind::press, static_cast<int>(Action::click)},
                                        {Kind::release, static_cast<int>(Action::pause)}}));
     Replay shorter;
-    EXPECT_FALSE(parseReplay("quendrath replay 1\ngame 1\nmaps 0\nactions click\nframes\n1 p1\n", shorter, failure));
+    EXPECT_FALSE(parseReplay("quendrath replay 2\ngame 1\nmaps 0\nactions click\nframes\n1 p1\n", shorter, failure));
     EXPECT_NE(failure.find("no such action"), std::string::npos) << failure;
 }
 
@@ -218,16 +218,15 @@ TEST(ReplayFile, onlyTheSameFormatVersionAndMapsArePlayed)
     later.format = replayFormatVersion + 1;
     const std::string laterName = "format " + std::to_string(replayFormatVersion + 1);
     EXPECT_NE(replayRefusal(later, "1.0.0", "0123456789abcdef").find(laterName), std::string::npos);
-    ReplayHeader earliest = header;
-    earliest.format = oldestReplayFormat - 1;
-    EXPECT_NE(replayRefusal(earliest, "1.0.0", "0123456789abcdef"), "");
-    // A later format is refused by its first line, whatever follows it.
-    Replay replay;
-    std::string failure;
-    ASSERT_TRUE(parseReplay("quendrath replay " + std::to_string(replayFormatVersion + 1) + "\nwhatever comes next\n",
-                            replay, failure))
-        << failure;
-    EXPECT_NE(replayRefusal(replay.header, "1.0.0", "0123456789abcdef"), "");
+    // A later format, or one before the oldest read (before New game's intro card), is refused
+    // by its first line, whatever follows it.
+    for (const int format : {replayFormatVersion + 1, oldestReplayFormat - 1}) {
+        Replay replay;
+        std::string failure;
+        ASSERT_TRUE(parseReplay("quendrath replay " + std::to_string(format) + "\nwhatever comes next\n", replay, failure))
+            << failure;
+        EXPECT_NE(replayRefusal(replay.header, "1.0.0", "0123456789abcdef"), "") << format;
+    }
 }
 
 TEST(ReplayFile, theMapsDigestChangesWithAnyByteAndNotWithTheOrderOfListing)

@@ -338,9 +338,10 @@ def play(browser, address, shots):
 
     browser.click(400, 300, hold=0)
     browser.move(700, 590)
+    browser.close_intro_card()
     browser.wait_shot("play", playing)
     assert browser.js("return heard.loudest") > 0.01, "the click of New game was not heard"
-    step("New game (a tap: press and release at once) started play, with its click")
+    step("New game (a tap: press and release at once) started play, with its click; a key closed the intro card")
 
     browser.click(GOAL_X, GOAL_Y, hold=0.3)
     browser.move(700, 590)

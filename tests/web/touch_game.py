@@ -58,8 +58,12 @@ def play(address, shots, stored, step):
         browser.wait("the touch line under the game, in the game's Russian",
                      lambda: "Слева вверху" in browser.js("return document.getElementById('keys').textContent"))
         browser.fit()
+        # A tap on the card closes it and nothing else: the hero stays at its start.
+        browser.close_intro_card(lambda: tap(browser, 400, 300))
         browser.wait_shot("play with the touch controls", lambda s: playing(s) and controls_shown(s), f"{shots}/touch-play.png")
-        step("touch: New game tapped; the controls are in the corners")
+        time.sleep(0.5)  # a walk toward the tap would be under way
+        assert hero_at(browser.shot(), 300, 300), "the tap that closed the intro card walked the hero"
+        step("touch: New game tapped, a tap closed the intro card; the controls are in the corners")
 
         tap(browser, PORTAL_X, PORTAL_Y)
         on_portal = browser.wait_shot("the hero on the portal", lambda s: hero_at(s, PORTAL_X, PORTAL_Y)
