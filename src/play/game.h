@@ -22,6 +22,7 @@
 #include "ui/cursors.h"
 #include "ui/help_overlay.h"
 #include "ui/hud.h"
+#include "ui/leave_question.h"
 #include "ui/main_menu.h"
 #include "ui/menu_focus.h"
 #include "ui/notice.h"
@@ -108,6 +109,7 @@ struct Game {
     // Where the slots and the autosave live, relative to the working directory like data/.
     std::string saveFolder = defaultSaveFolder;
     SlotList slotList;
+    LeaveQuestion leaveQuestion;  // over the pause menu, when leaving would lose the game
     TextLabel saveFolderLabel;  // under the settings panel
     bool autosavedOnLeaving = false;  // the run's last autosave is written once
     bool screenshotAsked = false;  // the screenshot key, this frame: taken before the present
