@@ -4,12 +4,15 @@
 #include <signal.h>
 
 #include <csignal>
+#include <cstdio>
+#include <string>
 
 #include "app/lifecycle.h"
 #include "app/loop.h"
 #include "app/pacing.h"
 #include "app/replay.h"
 #include "gfx/renderer.h"
+#include "play/play_pictures.h"
 
 namespace {
 
@@ -85,4 +88,21 @@ void runUntilQuit(std::unique_ptr<Game> game)
         }
     } while (game->state.running);
     shutdownGame(*game);
+}
+
+int runReplayCheck(std::unique_ptr<Game> game, bool headless, int speed)
+{
+    Pacer pacer;
+    while (game->state.running && !replayCheckEnded(*game)) {
+        runFrame(*game);
+        if (!headless && speed != 0 && replayShowsFrame(*game)) {
+            pacer.afterFrame();
+        }
+    }
+    // A replay that ends in the title reads the hero and the elves as play's start makes them.
+    makePlayPictures(*game);
+    const std::string text = finalStateText(*game);
+    shutdownGame(*game);
+    std::fputs(text.c_str(), stdout);
+    return std::fflush(stdout) == 0 ? 0 : 1;
 }
