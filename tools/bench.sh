@@ -95,6 +95,8 @@ if [ "$memory_script" = play ]; then
     sleep 1
     click 400 290
     sleep 1
+    xdotool key --window "$window" z  # a key of no action closes New game's intro card
+    sleep 0.5
     for point in "600 400" "100 100" "700 80" "300 300"; do
       # shellcheck disable=SC2086
       click $point
@@ -127,7 +129,8 @@ def medians(name, field):
     for b in data["benchmarks"]:
         if b.get("aggregate_name") == "median":
             scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}[b["time_unit"]]
-            out[b["run_name"]] = b[field] * scale  # milliseconds
+            # A benchmark timed by hand (the slowest title frame) is named with its timing.
+            out[b["run_name"].removesuffix("/manual_time")] = b[field] * scale  # milliseconds
     return out, data["context"]
 
 route, context = medians("route", "cpu_time")

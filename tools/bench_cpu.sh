@@ -94,6 +94,8 @@ measure() {
     sleep 1
     click "$window" 400 302  # New game
     sleep 1
+    xdotool key --window "$window" z  # a key of no action closes New game's intro card
+    sleep 0.5
     xdotool mousemove --window "$window" 100 500
     sleep 1
   fi
