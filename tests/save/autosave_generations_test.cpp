@@ -2,6 +2,7 @@
 // autosave is written over, what is dropped, and what is left where it is.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -133,4 +134,23 @@ TEST(AutosaveGenerations, AnAutosaveThatCannotBeKeptIsSaidAndNothingOlderIsLost)
     fs::create_directories(pathFromText(slotFilePath(otherFolder, autosaveSlot)));
     EXPECT_TRUE(keepOlderAutosave(otherFolder, std::nullopt, next, failure));
     EXPECT_FALSE(fs::exists(pathFromText(slotFilePath(otherFolder, firstGenerationSlot))));
+}
+
+// The list shows when each autosave was made: a move down keeps the time it was first written.
+TEST(AutosaveGenerations, AnAutosaveMovedDownKeepsTheTimeItWasWritten)
+{
+    const ScratchFolder scratch;
+    const std::string folder = scratch.text();
+    const auto path = [&](int slot) { return pathFromText(slotFilePath(folder, slot)); };
+    std::ofstream(path(autosaveSlot), std::ios::binary) << newer;
+    std::ofstream(path(firstGenerationSlot), std::ios::binary) << older;
+    const auto now = fs::file_time_type::clock::now();
+    const auto autosaveWritten = now - std::chrono::hours(3);
+    const auto olderWritten = now - std::chrono::hours(50);
+    fs::last_write_time(path(autosaveSlot), autosaveWritten);
+    fs::last_write_time(path(firstGenerationSlot), olderWritten);
+    std::string failure;
+    ASSERT_TRUE(keepOlderAutosave(folder, loaded, next, failure)) << failure;
+    EXPECT_EQ(fs::last_write_time(path(firstGenerationSlot)), autosaveWritten);
+    EXPECT_EQ(fs::last_write_time(path(firstGenerationSlot + 1)), olderWritten);
 }
