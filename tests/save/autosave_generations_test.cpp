@@ -151,6 +151,12 @@ TEST(AutosaveGenerations, AnAutosaveMovedDownKeepsTheTimeItWasWritten)
     fs::last_write_time(path(firstGenerationSlot), olderWritten);
     std::string failure;
     ASSERT_TRUE(keepOlderAutosave(folder, loaded, next, failure)) << failure;
-    EXPECT_EQ(fs::last_write_time(path(firstGenerationSlot)), autosaveWritten);
-    EXPECT_EQ(fs::last_write_time(path(firstGenerationSlot + 1)), olderWritten);
+    // Within a minute: the list shows minutes, and a Windows build's file clock does not give a
+    // set time back to the tick (under Wine it came back 16 seconds off); the move's own time
+    // would be hours away.
+    const auto near = [](fs::file_time_type seen, fs::file_time_type written) {
+        return seen - written < std::chrono::minutes(1) && written - seen < std::chrono::minutes(1);
+    };
+    EXPECT_TRUE(near(fs::last_write_time(path(firstGenerationSlot)), autosaveWritten));
+    EXPECT_TRUE(near(fs::last_write_time(path(firstGenerationSlot + 1)), olderWritten));
 }
