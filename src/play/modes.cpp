@@ -13,6 +13,9 @@ void closePlaySwitches(GameState& state)
     state.paused = false;
     state.inventoryOpen = false;
     state.slotListOpen = false;
+    state.introOpen = false;
+    state.introPending = false;
+    state.introDismissed = false;
 }
 
 // The hero standing still with no walk to carry on, no route and no marker; the elves not
@@ -71,6 +74,7 @@ void startNewGame(Game& game)
     closePlaySwitches(game.state);
     game.ownAutosave.reset();
     game.state.mode = Mode::playing;
+    game.state.introPending = true;
 }
 
 
