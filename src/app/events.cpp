@@ -26,7 +26,7 @@ bool applyOverlayPress(Action action, GameState& state, InputState& input)
         }
         return true;
     case Action::settings:
-        if (panelPlace && !state.helpOpen && !state.slotListOpen) {
+        if (panelPlace && !state.helpOpen && !state.slotListOpen && !state.leaveQuestionOpen) {
             state.settingsOpen = !state.settingsOpen;
             input.panelKeys.clear();
         }
@@ -36,7 +36,7 @@ bool applyOverlayPress(Action action, GameState& state, InputState& input)
             state.helpOpen = false;
             return true;
         }
-        if (state.slotListOpen) {
+        if (state.slotListOpen || state.leaveQuestionOpen) {
             input.panelKeys.push_back(action);  // the list backs out itself: from the question to the list, then out
             return true;
         }
@@ -50,7 +50,7 @@ bool applyOverlayPress(Action action, GameState& state, InputState& input)
     case Action::left:
     case Action::right:
     case Action::confirm:
-        if ((state.settingsOpen || state.slotListOpen) && !state.helpOpen) {
+        if ((state.settingsOpen || state.slotListOpen || state.leaveQuestionOpen) && !state.helpOpen) {
             input.panelKeys.push_back(action);
         }
         return true;

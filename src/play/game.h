@@ -23,6 +23,7 @@
 #include "ui/cursors.h"
 #include "ui/help_overlay.h"
 #include "ui/hud.h"
+#include "ui/leave_question.h"
 #include "ui/main_menu.h"
 #include "ui/menu_focus.h"
 #include "ui/notice.h"
@@ -109,6 +110,7 @@ struct Game {
     // Where the slots and the autosave live, relative to the working directory like data/.
     std::string saveFolder = defaultSaveFolder;
     SlotList slotList;
+    LeaveQuestion leaveQuestion;  // over the pause menu, when leaving would lose the game
     TextLabel saveFolderLabel;  // under the settings panel
     bool autosavedOnLeaving = false;  // the run's last autosave is written once
     // What this game's autosave may write over without keeping it as an older one: the text of

@@ -14,7 +14,7 @@ void menuSettingsStep(Game& game, bool mainMenu)
     if (mainMenu) {
         drawHelpHint(game.help);
     }
-    if (game.state.helpOpen || game.state.slotListOpen) {
+    if (game.state.helpOpen || game.state.slotListOpen || game.state.leaveQuestionOpen) {
         game.settingsPanel.gear.normal.draw();
         return;
     }

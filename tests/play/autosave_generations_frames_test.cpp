@@ -249,7 +249,8 @@ TEST_F(Generations, ADamagedOlderAutosaveIsListedAndRefusedAsADamagedSlotIs)
 }
 
 // An autosave over newer play that cannot be kept (a folder where the first generation goes) is
-// not written: the newer play stays where it is, and the failure is said as a failed autosave's.
+// not written: the newer play stays where it is, the failure is said as a failed autosave's,
+// and Main menu asks before it leaves without saving, as after any failed autosave.
 TEST_F(Generations, NewerPlayThatCannotBeKeptIsNotWrittenOver)
 {
     startGame();
@@ -258,7 +259,12 @@ TEST_F(Generations, NewerPlayThatCannotBeKeptIsNotWrittenOver)
     frame();
     startNewGame();
     frame();
-    leaveToTitle();
+    keyDown(SDLK_ESCAPE);
+    frame();
+    keyUp(SDLK_ESCAPE);
+    pressButton(game->menu.titleButton);
+    EXPECT_TRUE(game->state.playing());
+    EXPECT_TRUE(game->state.leaveQuestionOpen);
     EXPECT_EQ(readSlot(autosaveSlot), newerAutosave);
     EXPECT_TRUE(game->notice.shown());
     EXPECT_EQ(game->notice.label.renderedText, russian.notSavedNotice);
