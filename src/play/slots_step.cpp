@@ -124,7 +124,7 @@ void openSlotList(Game& game, SlotListMode mode)
     if (!game.slotList.loaded) {
         loadSlotList(game.slotList);
     }
-    SlotSummary summaries[playerSlotCount + 1];
+    SlotSummary summaries[slotCount];
     readSlotSummaries(game, summaries);
     fillSlotList(game.slotList, mode, summaries, textsFor(game.hud.language), playerTimeConventions());
     // The list opens on its first row; the pointer where it rests takes the focus once it moves.
