@@ -85,14 +85,14 @@ def play(address, shots, stored, step):
         browser.open(address)
         browser.wait_shot("the menu after the reload", lambda s: menu_shown(s, "button_load_n.png"))
         tap(browser, 400, 352)
-        # A player clicks a row once the list is seen; a press before it shows is not the list's.
-        browser.wait_shot("the slot list", slot_list_shown)
-        tap(browser, 400, 255)  # slot 1, under the autosave in Load's list
         # The first tap of the reloaded page brought the touch line back, which in Russian takes
         # two lines under the game: the canvas is sized to 800 x 600 again.
         browser.wait("the touch line after the reload",
                      lambda: "Слева вверху" in browser.js("return document.getElementById('keys').textContent"))
         browser.fit()
+        # A player taps a row once the list is seen; a press before it shows is not the list's.
+        browser.wait_shot("the slot list", slot_list_shown)
+        tap(browser, 400, 255)  # slot 1, under the autosave in Load's list
         browser.wait_shot("the loaded game on map 02", lambda s: playing(s) and hero_at(s, PORTAL_X, PORTAL_Y)
                           and numpy.abs(s[WALL] - on_portal[WALL]).max() > 8, f"{shots}/touch-loaded.png")
         step("touch: reloaded, Load and slot 1 brought the hero back beyond the portal")
