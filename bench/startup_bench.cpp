@@ -9,7 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -100,6 +100,15 @@ void windowRendererPresent(benchmark::State& state)
     }
 }
 
+// The CPU time of this thread, as the report takes every frame's: on a busy machine a frame's
+// wall time also holds its wait for a core.
+double threadSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 void push(const SDL_Event& event)
 {
     SDL_Event copy = event;
@@ -126,9 +135,9 @@ void pressLeft()
 }
 
 // The frame of a first press on New game when nothing was made ahead (the pointer rested on the
-// button from the first frame on): every panel, the sounds of play and every picture of play
-// are made inside it, then the first playing frame runs. Off the clock: start-up and the frames
-// before it.
+// button from the first frame on): the sounds of play, the volume plate and every picture a
+// playing frame may draw are made inside it, then the first playing frame runs. Off the clock:
+// start-up and the frames before it.
 void newGameAtTheFirstPress(benchmark::State& state)
 {
     for (auto _ : state) {
@@ -145,7 +154,7 @@ void newGameAtTheFirstPress(benchmark::State& state)
         state.ResumeTiming();
         runFrame(*game);
         state.PauseTiming();
-        const bool entered = game->state.playing() && playPicturesMade(*game);
+        const bool entered = game->state.playing() && playPicturesForPlayMade(*game);
         endGame(*game);
         game.reset();
         if (!entered) {
@@ -156,8 +165,8 @@ void newGameAtTheFirstPress(benchmark::State& state)
     }
 }
 
-// The slowest of the title's frames after the first while nothing is pressed: those that make
-// the panels and then play's pictures, one piece each. Its time, not the mean, is what the
+// The slowest of the title's frames 2 to 31 while nothing is pressed, in CPU time: those that
+// make the panels and then play's pictures, one piece each. Its time, not the mean, is what the
 // pacer's budget is about.
 void slowestTitleFrame(benchmark::State& state)
 {
@@ -170,10 +179,10 @@ void slowestTitleFrame(benchmark::State& state)
         }
         runFrame(*game);
         double slowest = 0;
-        for (int n = 0; n < 20; ++n) {
-            const auto begin = std::chrono::steady_clock::now();
+        for (int n = 0; n < 30; ++n) {
+            const double begin = threadSeconds();
             runFrame(*game);
-            slowest = std::max(slowest, std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
+            slowest = std::max(slowest, threadSeconds() - begin);
         }
         const bool made = playPicturesMade(*game) && game->state.inTitle();
         endGame(*game);

@@ -121,7 +121,8 @@ results, memory_script, strict, repetitions = sys.argv[1], sys.argv[2], sys.argv
 
 # The route searches and the frames as CPU time of the benchmark's thread (on a busy machine the
 # wall time of a frame also holds the time it waited for a core); start-up as the wall time a
-# player waits, which on the dummy drivers waits on nothing.
+# player waits, which on the dummy drivers waits on nothing. The title's slowest frame is timed
+# by hand, frame by frame, in the thread's CPU time.
 def medians(name, field):
     with open(os.path.join(results, name + ".json")) as f:
         data = json.load(f)
@@ -136,6 +137,9 @@ def medians(name, field):
 route, context = medians("route", "cpu_time")
 frame, _ = medians("frame", "cpu_time")
 startup, _ = medians("startup", "real_time")
+startup_cpu, _ = medians("startup", "cpu_time")
+for name in ("startup/new_game_frame", "startup/title_frame"):
+    startup[name] = startup_cpu[name]
 
 misses = []
 lines = []
@@ -176,7 +180,7 @@ print(f"HUD label updates (both)  {frame['hud/label_updates']:.3f}   font open a
 print(f"start-up to first frame  {startup['startup/first_frame']:.2f}   "
       f"decoding the pictures and opening audio {startup['startup/floor']:.2f}   "
       f"window, renderer and one present {startup['startup/window_present']:.2f}")
-print(f"title frame  {startup['startup/title_frame']:.3f}   slowest of the title's frames 2 to 21 "
+print(f"title frame  {startup['startup/title_frame']:.3f}   slowest of the title's frames 2 to 31 "
       f"{startup['startup/slowest_title_frame']:.2f}   the frame of a first press on New game "
       f"{startup['startup/new_game_frame']:.2f}")
 
