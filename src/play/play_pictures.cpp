@@ -117,7 +117,9 @@ void makeOne(Game& game, PlayPiece piece)
         loadQuestPictures(game);
         break;
     case PlayPiece::introCard:
-        loadStoryCard(game.introCard);
+        // The help's parchment, when the help is made (it is, ahead of play's pictures).
+        loadStoryCard(game.introCard, game.help.loaded ? game.help.panel : Sprite{});
+        loadStoryCard(game.storyCard, game.help.loaded ? game.help.panel : Sprite{});
         break;
     }
     game.playPictures.made[static_cast<size_t>(piece)] = true;

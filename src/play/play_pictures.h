@@ -32,7 +32,8 @@ enum class PlayPiece {
     hud,         // the panel and the life bar
     inventory,   // the inventory's picture and its cell: only the open inventory shows them
     items,       // the potions, the seal's halves, the door
-    introCard,   // New game's card's parchment: the card makes it when it first shows
+    introCard,   // the parchment of New game's card and the ending's: a card makes its own
+                 // when it first shows
 };
 inline constexpr int playPieceCount = 16;
 

@@ -183,10 +183,10 @@ TEST_F(PlayPictures, TheInventoryMadeAtThePressIsInTheGamesLanguage)
     }
 }
 
-// The game-over picture and the inventory's are not made by the press that starts play (they
-// are the dearest, and play's first frames do not show them): each is made ahead in the frames
-// after, or by the first frame that shows it, which then draws what it would have drawn with
-// everything made ahead.
+// The game-over picture, the inventory's and New game's card's are not made by the press that
+// starts play (they are the dearest, and the press's frame does not show them): each is made
+// ahead in the frames after, or by the first frame that shows it, which then draws what it
+// would have drawn with everything made ahead.
 TEST_F(PlayPictures, TheScreensPlayShowsAloneAreMadeByTheFrameThatFirstShowsThem)
 {
     struct Case {
@@ -196,6 +196,7 @@ TEST_F(PlayPictures, TheScreensPlayShowsAloneAreMadeByTheFrameThatFirstShowsThem
     const Case cases[] = {
         {"the inventory", PlayPiece::inventory},
         {"the game-over screen", PlayPiece::gameOver},
+        {"New game's card", PlayPiece::introCard},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -207,9 +208,19 @@ TEST_F(PlayPictures, TheScreensPlayShowsAloneAreMadeByTheFrameThatFirstShowsThem
             while (way == Way::madeAhead && !playPicturesMade(*game)) {
                 frame();
             }
-            startNewGame();
+            if (c.piece == PlayPiece::introCard) {
+                pressNewGame();
+            } else {
+                startNewGame();
+            }
             EXPECT_EQ(playPieceMade(*game, c.piece), way == Way::madeAhead);
-            if (c.piece == PlayPiece::inventory) {
+            if (c.piece == PlayPiece::introCard) {
+                // Its first frame: the card made by itself, or on the help's parchment.
+                frame();
+                EXPECT_TRUE(game->state.introOpen);
+                EXPECT_NE(game->introCard.panel.texture, nullptr);
+                EXPECT_EQ(game->introCard.panel.texture == game->help.panel.texture, way == Way::madeAhead);
+            } else if (c.piece == PlayPiece::inventory) {
                 keyDown(SDLK_TAB);
                 frame();
                 keyUp(SDLK_TAB);
@@ -219,7 +230,7 @@ TEST_F(PlayPictures, TheScreensPlayShowsAloneAreMadeByTheFrameThatFirstShowsThem
                 frame();
                 EXPECT_TRUE(game->state.gameOver());
             }
-            EXPECT_TRUE(playPieceMade(*game, c.piece));
+            EXPECT_TRUE(playPieceMade(*game, c.piece) || c.piece == PlayPiece::introCard);
             frame();
             shots[way == Way::madeAhead ? 1 : 0] = pixels(SDL_Rect{0, 0, 800, 600});
             again();
