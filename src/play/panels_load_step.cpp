@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "play/game.h"
+#include "play/play_pictures.h"
 
 namespace {
 
@@ -54,30 +55,38 @@ void loadPanels(Game& game)
     // The small ones go with any press and with play: a sound of play may be heard, and a change
     // of the levels told, in the frame of any press. The help and the panel, the dear ones, only
     // in the frame that shows them, so that the press that starts play does not make them too.
+    bool& madeNow = game.playPictures.madeAtOnceThisFrame;
     if (pressed || !state.inTitle() || state.settingsOpen || state.helpOpen || state.slotListOpen) {
         if (!game.audio.playSoundsLoaded) {
             loadPlaySounds(game.audio, game.settings.soundVolume);
+            madeNow = true;
         }
         if (!game.volumeIndicator.loaded) {
             loadVolumeIndicator(game.volumeIndicator, texts);
+            madeNow = true;
         }
     }
     if (state.helpOpen && !game.help.loaded) {
         loadHelpOverlay(game.help, texts, game.settings.keys);
+        madeNow = true;
     }
     if (state.settingsOpen && !panel.loaded) {
         loadSettingsPanel(panel, texts);
+        madeNow = true;
     }
 }
 
 void loadPanelsAhead(Game& game)
 {
     SettingsPanel& panel = game.settingsPanel;
-    if (panelsMade(game) || !panel.gearLoaded) {
+    if (!panel.gearLoaded || panel.framesSinceGear++ == 0) {
         return;
     }
-    // Not beside the pictures of play made at once for a press: that frame has had its share.
-    if (panel.framesSinceGear++ > 0 && !game.playPictures.madeAtOnceThisFrame) {
-        buildNextPiece(game, textsFor(game.hud.language));
+    // Not in a frame that made something for its own use: it has had its share.
+    if (game.playPictures.madeAtOnceThisFrame) {
+        return;
+    }
+    if (!buildNextPiece(game, textsFor(game.hud.language))) {
+        makePlayPictureAhead(game);
     }
 }

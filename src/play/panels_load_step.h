@@ -10,9 +10,9 @@ struct Game;
 // by the frame that opens it.
 void loadPanels(Game& game);
 
-// At the end of every frame after the first: one piece of what is still unmade, a few
-// milliseconds, well inside the pacer's budget beside a menu frame's own drawing; none in a
-// frame that made pictures of play at once.
+// At the end of every frame after the first: one piece of what is still unmade, a panel, or
+// once they are all made a piece of play's pictures; a few milliseconds, inside the pacer's
+// budget beside a frame's own drawing. None in a frame that made something for its own use.
 void loadPanelsAhead(Game& game);
 
 // Whether the sounds of play, the help, the volume plate and the settings panel are all made.

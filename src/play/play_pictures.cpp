@@ -1,6 +1,5 @@
 #include "play/play_pictures.h"
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -9,7 +8,6 @@
 #include "gfx/sprite.h"
 #include "play/game.h"
 #include "play/language_step.h"
-#include "play/panels_load_step.h"
 #include "play/quest_step.h"
 #include "ui/story_card.h"
 #include "ui/texts.h"
@@ -136,6 +134,13 @@ bool madeByItsScreen(PlayPiece piece)
            piece == PlayPiece::mapPicture;
 }
 
+// The game-over picture is the size of the window and most games are never lost: it is made
+// by the screen that shows it, never ahead, and held only from then on.
+bool madeAhead(PlayPiece piece)
+{
+    return piece != PlayPiece::gameOver;
+}
+
 PlayPiece pieceAt(int n)
 {
     return static_cast<PlayPiece>(n);
@@ -146,18 +151,12 @@ PlayPiece pieceAt(int n)
 bool makeNextPiece(Game& game)
 {
     for (int n = 0; n < playPieceCount; ++n) {
-        if (!playPieceMade(game, pieceAt(n))) {
+        if (madeAhead(pieceAt(n)) && !playPieceMade(game, pieceAt(n))) {
             makeOne(game, pieceAt(n));
             return true;
         }
     }
     return false;
-}
-
-bool anyAction(const InputState& input)
-{
-    return std::any_of(input.actions.begin(), input.actions.end(),
-                       [](const ActionState& a) { return a.pressed || a.held; });
 }
 
 }  // namespace
@@ -169,8 +168,12 @@ bool playPieceMade(const Game& game, PlayPiece piece)
 
 bool playPicturesMade(const Game& game)
 {
-    const auto& made = game.playPictures.made;
-    return std::all_of(made.begin(), made.end(), [](bool m) { return m; });
+    for (int n = 0; n < playPieceCount; ++n) {
+        if (madeAhead(pieceAt(n)) && !playPieceMade(game, pieceAt(n))) {
+            return false;
+        }
+    }
+    return true;
 }
 
 bool playPicturesForPlayMade(const Game& game)
@@ -187,21 +190,24 @@ void makePlayPiece(Game& game, PlayPiece piece)
 {
     if (!playPieceMade(game, piece)) {
         makeOne(game, piece);
+        game.playPictures.madeAtOnceThisFrame = true;
     }
 }
 
 void makePlayPicturesForPlay(Game& game)
 {
     for (int n = 0; n < playPieceCount; ++n) {
-        if (!madeByItsScreen(pieceAt(n))) {
-            makePlayPiece(game, pieceAt(n));
+        if (!madeByItsScreen(pieceAt(n)) && !playPieceMade(game, pieceAt(n))) {
+            makeOne(game, pieceAt(n));
+            game.playPictures.madeAtOnceThisFrame = true;
         }
     }
 }
 
 void makePlayPictures(Game& game)
 {
-    while (makeNextPiece(game)) {
+    for (int n = 0; n < playPieceCount; ++n) {
+        makePlayPiece(game, pieceAt(n));
     }
 }
 
@@ -211,14 +217,14 @@ void playPicturesStep(Game& game)
     if (playPicturesMade(game)) {
         return;
     }
-    if (!playPicturesForPlayMade(game) &&
-        (anyAction(game.input) || !game.state.inTitle() || game.state.slotListOpen)) {
+    // New game and a Load make them as they enter play; any other way out of the title (none
+    // today) finds them made here, before its frame's steps run.
+    if (!game.state.inTitle() && !playPicturesForPlayMade(game)) {
         makePlayPicturesForPlay(game);
-        game.playPictures.madeAtOnceThisFrame = true;
-    } else if (panelsMade(game)) {
-        // Once the panels are made (one a frame after the first), in the title and in play
-        // alike: a few milliseconds a frame, well inside the pacer's budget beside the frame's
-        // own drawing.
-        makeNextPiece(game);
     }
+}
+
+void makePlayPictureAhead(Game& game)
+{
+    makeNextPiece(game);
 }

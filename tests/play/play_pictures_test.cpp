@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "play/play_pictures.h"
+#include "ui/bindings_page.h"
 #include "support/game_fixture.h"
 
 namespace {
@@ -208,6 +209,11 @@ TEST_F(PlayPictures, TheScreensPlayShowsAloneAreMadeByTheFrameThatFirstShowsThem
             while (way == Way::madeAhead && !playPicturesMade(*game)) {
                 frame();
             }
+            if (way == Way::madeAhead && c.piece == PlayPiece::gameOver) {
+                // Never made ahead by the frames: as a replay's check makes it.
+                EXPECT_FALSE(playPieceMade(*game, c.piece));
+                makePlayPictures(*game);
+            }
             if (c.piece == PlayPiece::introCard) {
                 pressNewGame();
             } else {
@@ -259,4 +265,35 @@ TEST_F(PlayPictures, ThePressThatStartsPlayLeavesTheDearPiecesToTheFramesAfter)
         EXPECT_LE(after - before, 1) << "frame " << frames;
     }
     EXPECT_LT(frames, 20) << "play's first frames left something unmade";
+}
+
+// The keys page, New game's card and the ending's are drawn on the help's parchment, shared
+// with the help once it is made; the page reads it itself when it opens first (made so here).
+TEST_F(PlayPictures, TheKeysPageDrawsTheSameParchmentReadByItselfOrSharedWithTheHelp)
+{
+    std::vector<SDL_Color> shots[2];
+    for (const bool shared : {false, true}) {
+        game->settingsFile.languageForThisRun = Language::russian;
+        startGame();
+        frame();
+        keyDown(SDLK_F2);
+        frame();
+        keyUp(SDLK_F2);
+        ASSERT_TRUE(game->state.settingsOpen);
+        while (!game->help.loaded) {
+            frame();
+        }
+        if (!shared) {
+            loadBindingsPanel(game->bindingsPage, Sprite{});
+        }
+        const Sprite entry = entryArea(game->bindingsPage);
+        clickFrameByFrame(entry.x + entry.w / 2, entry.y + entry.h / 2);
+        ASSERT_TRUE(game->bindingsPage.open);
+        frame();
+        EXPECT_NE(game->bindingsPage.panel.texture, nullptr);
+        EXPECT_EQ(game->bindingsPage.panel.texture == game->help.panel.texture, shared);
+        shots[shared ? 1 : 0] = pixels(SDL_Rect{0, 0, 800, 600});
+        again();
+    }
+    EXPECT_EQ(differingPixels(shots[0], shots[1]), 0);
 }
