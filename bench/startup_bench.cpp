@@ -16,6 +16,7 @@
 
 #include "bench_setup.h"
 #include "game_session.h"
+#include "play/game.h"
 #include "play/play_pictures.h"
 
 namespace {
@@ -195,6 +196,74 @@ void slowestTitleFrame(benchmark::State& state)
     }
 }
 
+void key(SDL_Keycode sym, SDL_Scancode code, bool down)
+{
+    SDL_Event event{};
+    event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    event.key.keysym.sym = sym;
+    event.key.keysym.scancode = code;
+    push(event);
+}
+
+// The screens whose pictures a frame makes when it first shows them, if no frame made them
+// ahead: the help and the settings panel opened in the title's second frame, the inventory
+// opened and the game lost in the first frame after New game's card.
+enum class FirstScreen { help, settings, inventory, gameOver };
+
+void firstFrameOf(benchmark::State& state, FirstScreen screen)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto game = std::make_unique<Game>();
+        std::string failure;
+        if (!startGame(*game, failure)) {
+            state.SkipWithError(failure.c_str());
+            return;
+        }
+        runFrame(*game);
+        if (screen == FirstScreen::inventory || screen == FirstScreen::gameOver) {
+            pointAtNewGame(*game);
+            runFrame(*game);
+            pressLeft();
+            runFrame(*game);
+            // New game's card closed with a key of no action.
+            key(SDLK_z, SDL_SCANCODE_Z, true);
+            runFrame(*game);
+            key(SDLK_z, SDL_SCANCODE_Z, false);
+        }
+        switch (screen) {
+        case FirstScreen::help:
+            key(SDLK_F1, SDL_SCANCODE_F1, true);
+            break;
+        case FirstScreen::settings:
+            key(SDLK_F2, SDL_SCANCODE_F2, true);
+            break;
+        case FirstScreen::inventory:
+            key(SDLK_TAB, SDL_SCANCODE_TAB, true);
+            break;
+        case FirstScreen::gameOver:
+            game->hero.hitPoints = 0;
+            break;
+        }
+        state.ResumeTiming();
+        runFrame(*game);
+        state.PauseTiming();
+        const GameState& shown = game->state;
+        const bool showing = screen == FirstScreen::help       ? shown.helpOpen && game->help.loaded
+                             : screen == FirstScreen::settings ? shown.settingsOpen && game->settingsPanel.loaded
+                             : screen == FirstScreen::inventory ? shown.inventoryOpen
+                                                                : shown.gameOver();
+        endGame(*game);
+        game.reset();
+        if (!showing) {
+            state.SkipWithError("the screen did not open");
+            return;
+        }
+        state.ResumeTiming();
+    }
+}
+
 // A menu frame once everything is made: what the title costs a frame.
 void titleFrame(benchmark::State& state)
 {
@@ -221,6 +290,11 @@ BENCHMARK(decodePicturesAndOpenAudio)->Name("startup/floor")->Unit(benchmark::kM
 BENCHMARK(newGameAtTheFirstPress)->Name("startup/new_game_frame")->Unit(benchmark::kMillisecond);
 BENCHMARK(slowestTitleFrame)->Name("startup/slowest_title_frame")->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(titleFrame)->Name("startup/title_frame")->Unit(benchmark::kMillisecond);
+// Each run starts the game afresh (off the clock), so a few runs are enough.
+BENCHMARK_CAPTURE(firstFrameOf, help, FirstScreen::help)->Name("startup/first_help_frame")->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(firstFrameOf, settings, FirstScreen::settings)->Name("startup/first_settings_frame")->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(firstFrameOf, inventory, FirstScreen::inventory)->Name("startup/first_inventory_frame")->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(firstFrameOf, gameOver, FirstScreen::gameOver)->Name("startup/first_game_over_frame")->Iterations(20)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

@@ -131,14 +131,16 @@ def medians(name, field):
         if b.get("aggregate_name") == "median":
             scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}[b["time_unit"]]
             # A benchmark timed by hand (the slowest title frame) is named with its timing.
-            out[b["run_name"].removesuffix("/manual_time")] = b[field] * scale  # milliseconds
+            name = re.sub(r"/iterations:\d+", "", b["run_name"].removesuffix("/manual_time"))
+            out[name] = b[field] * scale  # milliseconds
     return out, data["context"]
 
 route, context = medians("route", "cpu_time")
 frame, _ = medians("frame", "cpu_time")
 startup, _ = medians("startup", "real_time")
 startup_cpu, _ = medians("startup", "cpu_time")
-for name in ("startup/new_game_frame", "startup/title_frame"):
+first_screens = ("help", "settings", "inventory", "game_over")
+for name in ("startup/new_game_frame", "startup/title_frame") + tuple(f"startup/first_{s}_frame" for s in first_screens):
     startup[name] = startup_cpu[name]
 
 misses = []
@@ -183,6 +185,8 @@ print(f"start-up to first frame  {startup['startup/first_frame']:.2f}   "
 print(f"title frame  {startup['startup/title_frame']:.3f}   slowest of the title's frames 2 to 31 "
       f"{startup['startup/slowest_title_frame']:.2f}   the frame of a first press on New game "
       f"{startup['startup/new_game_frame']:.2f}")
+print("the first frame of a screen with nothing made ahead: " +
+      "   ".join(f"{s.replace('_', ' ')} {startup[f'startup/first_{s}_frame']:.2f}" for s in first_screens))
 
 memory = None
 with open(os.path.join(results, "memory.txt")) as f:
@@ -215,6 +219,10 @@ t = startup["startup/slowest_title_frame"]
 budget("slowest title frame (panels and play's pictures made ahead)", t <= frame_time, f"{t:.2f} ms (budget {frame_time:.2f})")
 n = startup["startup/new_game_frame"]
 budget("the frame of a first press on New game, nothing made ahead", n <= frame_time, f"{n:.2f} ms (budget {frame_time:.2f})")
+for s in first_screens:
+    t = startup[f"startup/first_{s}_frame"]
+    budget(f"the first frame of the {s.replace('_', ' ')}, nothing made ahead", t <= frame_time,
+           f"{t:.2f} ms (budget {frame_time:.2f})")
 print("\n".join(lines))
 sys.exit(1 if strict and misses else 0)
 EOF
