@@ -3,7 +3,7 @@
 SwiftShader, which draws on the CPU, so the game draws the canvas in 2D (the software path);
 the same browser made to name a GPU for WebGL gets the GPU path, the canvas drawn in WebGL.
 Either way the menu shows."""
-from page import Browser
+from page import Browser, shows
 
 # The debug extension's unmasked renderer of every WebGL context, named as a GPU's.
 NAMED_GPU = """
@@ -23,19 +23,24 @@ NAMED_GPU = """
 CANVAS_KIND = "return canvas.getContext('2d') ? '2d' : 'webgl';"
 
 
-def check(address, menu_shown, step):
+def first_menu_shown(shot):
+    """The menu of a new profile: in Russian, Load greyed as there is no save."""
+    return shows(shot, "button_ng_n.png", 290, 280) and shows(shot, "button_load_off.png", 290, 330)
+
+
+def check(address, step):
     browser = Browser()
     try:
         browser.open(address)
         answer = browser.js("return Module.webGlRendererAnswer")
         assert "SwiftShader" in answer, f"the page's WebGL is {answer!r}"
-        browser.wait_shot("the menu on the software path", menu_shown)
+        browser.wait_shot("the menu on the software path", first_menu_shown)
         assert browser.js(CANVAS_KIND) == "2d", "with SwiftShader's WebGL the game did not draw in 2D"
 
         browser.on_new_document(NAMED_GPU)
         browser.open(address)
         assert browser.js("return Module.webGlRendererAnswer") == "NVIDIA GeForce GTX 1060"
-        browser.wait_shot("the menu on the GPU path", menu_shown)
+        browser.wait_shot("the menu on the GPU path", first_menu_shown)
         assert browser.js(CANVAS_KIND) == "webgl", "with a GPU's WebGL the game drew in 2D"
     finally:
         browser.close()

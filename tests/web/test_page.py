@@ -179,7 +179,7 @@ def main(site, shots):
         server = offline.check(browser, server, address, site, menu_shown, step)
         exported = touch_game.play(address, shots, stored, step)
         replay_page.check(site, shots, step)
-        renderer_page.check(address, menu_shown, step)
+        renderer_page.check(address, step)
         import_saves(browser, address, exported)
         check_cannot_run(browser, address, site)
         check_console(browser)
