@@ -1384,6 +1384,10 @@ def main():
     save(plate(272, 64, 1700), os.path.join(ui, "volume_plate.png"))
     save(volume_icons(), os.path.join(ui, "volume_icons.png"))
     save(plate(176, 28, 1800, frame=3), os.path.join(ui, "hint_plate.png"))
+    # The three entries under the settings panel (Keys, Export, Import), side by side, and
+    # Export and Import under the Load list.
+    save(plate(88, 28, 1810, frame=3), os.path.join(ui, "entry_plate.png"))
+    save(framed_panel(440, 224, 1950, 44), os.path.join(ui, "question_panel.png"))
     save(slots_panel(), os.path.join(ui, "slots_panel.png"))
     save(slot_highlight(), os.path.join(ui, "slot_highlight.png"))
     save(autosave_mark(), os.path.join(ui, "autosave_mark.png"))

@@ -159,23 +159,15 @@ extern "C" EMSCRIPTEN_KEEPALIVE void quendrathLeftFullScreen()
     }
 }
 
-// The page's Export: the saves as one file's text, for the page to offer as a download. Kept
-// until the next call.
-extern "C" EMSCRIPTEN_KEEPALIVE const char* quendrathExportSaves()
+// The file the page's picker gave for Import (web/index.html, after the game's Import entry
+// asked for it): its name, UTF-8, and its bytes as read, at most one past the largest file of
+// saves. The game asks its question, or says why the file is refused.
+extern "C" EMSCRIPTEN_KEEPALIVE void quendrathOfferImport(const char* bytes, int length, const char* name)
 {
-    static std::string text;
-    text = liveGame ? exportSaves(*liveGame) : std::string();
-    return text.c_str();
-}
-
-// The page's Import, after the player has chosen a file and said yes: its bytes, as read.
-// 1 when the saves were taken; the game's notice says so either way.
-extern "C" EMSCRIPTEN_KEEPALIVE int quendrathImportSaves(const char* bytes, int length)
-{
-    if (!liveGame || bytes == nullptr || length < 0) {
-        return 0;
+    if (!liveGame || bytes == nullptr || length < 0 || name == nullptr) {
+        return;
     }
-    return importSaves(*liveGame, std::string_view(bytes, static_cast<size_t>(length))) ? 1 : 0;
+    offerImport(*liveGame, name, std::string_view(bytes, static_cast<size_t>(length)));
 }
 
 void prepareProcess()

@@ -16,6 +16,7 @@ struct GameState {
     bool muted = false;          // M: every sound off, for this run
     bool inBackground = false;   // the window has lost the input focus
     bool slotListOpen = false;   // Save's or Load's list of slots, over a menu or game over
+    bool questionOpen = false;   // the question before an import, over a menu or game over
 
     bool inTitle() const { return mode == Mode::title; }
     bool playing() const { return mode == Mode::playing; }

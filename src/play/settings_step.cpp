@@ -12,6 +12,7 @@
 #include "core/system_language.h"
 #include "core/warning.h"
 #include "play/bindings_step.h"
+#include "play/carry_step.h"
 #include "play/display_step.h"
 #include "play/game.h"
 #include "play/language_step.h"
@@ -298,7 +299,7 @@ void keepSettingsAtExit(Game& game)
 
 bool menuCovered(const Game& game)
 {
-    return game.state.helpOpen || game.state.slotListOpen || bindingsPageOpen(game);
+    return game.state.helpOpen || game.state.slotListOpen || game.state.questionOpen || bindingsPageOpen(game);
 }
 
 PointerView menuPointer(const Game& game)
@@ -316,7 +317,7 @@ void menuSettingsStep(Game& game, bool mainMenu)
     if (mainMenu) {
         drawHelpHint(game.help);
     }
-    if (game.state.helpOpen || game.state.slotListOpen) {
+    if (game.state.helpOpen || game.state.slotListOpen || game.state.questionOpen) {
         game.settingsPanel.gear.normal.draw();
         return;
     }
@@ -343,13 +344,25 @@ void menuSettingsStep(Game& game, bool mainMenu)
     }
     const bool wasFullscreen = game.settings.fullscreen;
     const bool wasWholeNumber = game.settings.wholeNumberScaling;
-    if (applyPanelKeys(game.settingsPanel, game.settings, input.panelKeys)) {
+    const int entryKeyed = applyPanelKeys(game.settingsPanel, game.settings, input.panelKeys);
+    input.panelKeys.clear();
+    if (entryKeyed == keysEntry) {
         // Enter on the Keys entry opens the page as a press on it does.
         game.bindingsPage.open = true;
         game.bindingsPage.capturingAction = -1;
         playClick(game.audio);
+    } else if (entryKeyed != noEntry) {
+        playClick(game.audio);
+        if (entryKeyed == exportEntry) {
+            exportFromMenu(game);
+        } else {
+            importFromMenu(game);
+        }
     }
-    input.panelKeys.clear();
+    carryEntriesUnderPanel(game);
+    if (!game.state.settingsOpen) {
+        return;  // the question an import asks stands in the panel's place
+    }
     bool acted = false;
     const PanelResult result =
         showSettingsPanel(game.settingsPanel, game.settings, pointerView(input), input.of(Action::click).held, acted);
