@@ -1,8 +1,10 @@
 """A short game on a touchscreen, by taps alone, in a fresh profile: New game, a tap on the
 portal's cell walks the hero there, the portal's control takes it, the pause control opens
 the pause menu, Save into slot 1; the page reloaded, Load and slot 1 bring the hero back on
-the far side of the portal. Then Export downloads the saves as one file, for the main
-profile to import (tests/web/test_page.py)."""
+the far side of the portal. Between the two, Export under Load's list downloads the saves as
+one file, for the main profile to import (tests/web/test_page.py), and Import there opens the
+browser's file picker."""
+import glob
 import os
 import time
 
@@ -14,6 +16,15 @@ PORTAL_X, PORTAL_Y = 21 * 32 + 16, 9 * 32 + 16
 # Map 02 has wall where map 01 has floor in row 1 from column 2 to 5.
 WALL = (slice(32, 64), slice(64, 192))
 SAVED = b"688 304 02 10 75 440 5 200 200 5 "
+# Export and Import under Load's list (480 x 340 at (160, 110)), their middles.
+EXPORT_X, IMPORT_X, ENTRY_Y = 352, 444, 472
+# Whether the browser counted a gesture whenever the page opened its file picker.
+WATCH_PICKER = """
+window.pickerAsked = [];
+document.getElementById('import-file').addEventListener('click', function () {
+  pickerAsked.push(!navigator.userActivation || navigator.userActivation.isActive);
+});
+"""
 
 
 def tap(browser, x, y):
@@ -78,24 +89,38 @@ def play(address, shots, stored, step):
         browser.open(address)
         browser.wait_shot("the menu after the reload", lambda s: menu_shown(s, "button_load_n.png"))
         tap(browser, 400, 352)
+        browser.wait_shot("Load's list", lambda s: shows(s, "ui/entry_plate.png", EXPORT_X - 44, ENTRY_Y - 14,
+                                                          minimum=0.5), f"{shots}/touch-load-list.png")
+
+        # Export, tapped under the list: the saves downloaded as one file.
+        # The browser takes only an absolute folder to download into.
+        folder = os.path.abspath(shots)
+        browser.cdp("Browser.setDownloadBehavior", {"behavior": "allow", "downloadPath": folder})
+        for old in glob.glob(os.path.join(folder, "quendrath-saves*.txt")):
+            os.remove(old)
+        tap(browser, EXPORT_X, ENTRY_Y)
+        browser.wait("the exported file", lambda: any(os.path.getsize(f) > 0 for f in
+                                                        glob.glob(os.path.join(folder, "quendrath-saves-*.txt"))), timeout=20)
+        time.sleep(0.5)  # the download's last bytes
+        exported = glob.glob(os.path.join(folder, "quendrath-saves-*.txt"))[0]
+        with open(exported, "rb") as file:
+            text = file.read()
+        assert SAVED in text and text.startswith(b"quendrath saves 1\n"), f"Export wrote {text!r}"
+        step(f"touch: Export under Load's list downloaded the saves as {os.path.basename(exported)} ({len(text)} bytes)")
+
+        # Import, tapped: the browser opens its file picker only in a gesture, which a touch is
+        # once the finger is lifted; the page waits for that.
+        browser.cdp("Page.setInterceptFileChooserDialog", {"enabled": True})
+        browser.js(WATCH_PICKER)
+        tap(browser, IMPORT_X, ENTRY_Y)
+        browser.wait("the file picker asked for", lambda: browser.js("return window.pickerAsked.length") > 0, timeout=10)
+        assert browser.js("return window.pickerAsked") == [True], "the picker was asked for outside a gesture"
+        step("touch: Import under Load's list opened the browser's file picker, in the finger's gesture")
+
         tap(browser, 400, 255)  # slot 1, under the autosave in Load's list
         browser.wait_shot("the loaded game on map 02", lambda s: playing(s) and hero_at(s, PORTAL_X, PORTAL_Y)
                           and numpy.abs(s[WALL] - on_portal[WALL]).max() > 8, f"{shots}/touch-loaded.png")
         step("touch: reloaded, Load and slot 1 brought the hero back beyond the portal")
-
-        # The browser takes only an absolute folder to download into.
-        folder = os.path.abspath(shots)
-        browser.cdp("Browser.setDownloadBehavior", {"behavior": "allow", "downloadPath": folder})
-        exported = os.path.join(folder, "quendrath-saves.txt")
-        if os.path.exists(exported):
-            os.remove(exported)
-        browser.driver.find_element("id", "export").click()
-        browser.wait("the exported file", lambda: os.path.exists(exported) and os.path.getsize(exported) > 0, timeout=20)
-        time.sleep(0.5)  # the download's last bytes
-        with open(exported, "rb") as file:
-            text = file.read()
-        assert SAVED in text and text.startswith(b"quendrath saves 1\n"), f"Export wrote {text!r}"
-        step(f"touch: Export downloaded the saves ({len(text)} bytes)")
         return exported
     finally:
         browser.close()
