@@ -13,6 +13,8 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import db32  # noqa: E402
+import pixmaps  # noqa: E402
+from pixmaps import blank, paste  # noqa: E402
 from PIL import Image  # noqa: E402
 
 # One letter per palette colour; '.' is transparent.
@@ -33,28 +35,7 @@ FRAME_W, FRAME_H = 32, 48
 # ---------------------------------------------------------------- map helpers
 
 def pixmap(rows):
-    """A pixel map from rows of letters; every row must be as wide as the first."""
-    width = len(rows[0])
-    for i, row in enumerate(rows):
-        if len(row) != width:
-            raise ValueError('row %d is %d wide, expected %d: %r' % (i, len(row), width, row))
-        for ch in row:
-            if ch != '.' and ch not in KEY:
-                raise ValueError('unknown letter %r in row %d' % (ch, i))
-    return [list(row) for row in rows]
-
-
-def blank(w, h):
-    return [['.'] * w for _ in range(h)]
-
-
-def paste(dst, src, x, y):
-    """Copies the opaque letters of src onto dst with src's top-left at (x, y)."""
-    for j, row in enumerate(src):
-        for i, ch in enumerate(row):
-            if ch != '.' and 0 <= y + j < len(dst) and 0 <= x + i < len(dst[0]):
-                dst[y + j][x + i] = ch
-    return dst
+    return pixmaps.pixmap(rows, KEY)
 
 
 def recolour(src, swap):

@@ -19,6 +19,8 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import db32  # noqa: E402
+import pixmaps  # noqa: E402
+from pixmaps import blank, paste  # noqa: E402
 from PIL import Image  # noqa: E402
 
 KEY = {
@@ -94,26 +96,7 @@ GLINT = [
 
 
 def pixmap(rows):
-    width = len(rows[0])
-    for i, row in enumerate(rows):
-        if len(row) != width:
-            raise ValueError('row %d is %d wide, expected %d: %r' % (i, len(row), width, row))
-        for ch in row:
-            if ch != '.' and ch not in KEY:
-                raise ValueError('unknown letter %r in row %d' % (ch, i))
-    return [list(row) for row in rows]
-
-
-def blank(w, h):
-    return [['.'] * w for _ in range(h)]
-
-
-def paste(dst, src, x, y):
-    for j, row in enumerate(src):
-        for i, ch in enumerate(row):
-            if ch != '.' and 0 <= y + j < len(dst) and 0 <= x + i < len(dst[0]):
-                dst[y + j][x + i] = ch
-    return dst
+    return pixmaps.pixmap(rows, KEY)
 
 
 def centred(src, w=CELL, h=CELL, dy=0):

@@ -4,7 +4,7 @@
 #include "play/display_step.h"
 #include "play/game.h"
 #include "play/gamepad_step.h"
-#include "play/settings_step.h"
+#include "play/settings_file_step.h"
 #include "app/replay.h"
 #include "play/touch_step.h"
 

@@ -16,7 +16,7 @@
 #include "play/carry_step.h"
 #include "play/display_step.h"
 #include "play/save_step.h"
-#include "play/settings_step.h"
+#include "play/settings_file_step.h"
 #include "ui/key_names.h"
 
 namespace {

@@ -15,6 +15,7 @@
 #include "app/lifecycle.h"
 #include "app/pacing.h"
 #include "app/screenshot.h"
+#include "core/player_files.h"
 #include "core/regular_file.h"
 #include "core/warning.h"
 #include "gfx/renderer.h"
@@ -87,15 +88,6 @@ bool writePending(ReplaySession& session)
         forgetCrashLine();
     }
     return written;
-}
-
-std::FILE* openForWriting(const std::string& path)
-{
-#ifdef _WIN32
-    return _wfopen(pathFromText(path).c_str(), L"wb");
-#else
-    return std::fopen(path.c_str(), "wb");
-#endif
 }
 
 // The player's own display settings stay theirs while a replay plays: they change no rule.
@@ -289,42 +281,12 @@ std::string currentMapsDigest()
 
 std::string replayFolder()
 {
-#if defined(__EMSCRIPTEN__)
-    return {};
-#elif defined(_WIN32)
-    return playerFilePath("replays", "");
-#else
-    const char* state = std::getenv("XDG_STATE_HOME");
-    if (state != nullptr && state[0] == '/') {
-        return std::string(state) + "/quendrath/replays";
-    }
-    const char* home = std::getenv("HOME");
-    if (home != nullptr && home[0] == '/') {
-        return std::string(home) + "/.local/state/quendrath/replays";
-    }
-    return {};
-#endif
+    return statePath("replays");
 }
 
 std::string newReplayPath(const std::string& folder)
 {
-    const std::time_t now = std::time(nullptr);
-    std::tm when{};
-#ifdef _WIN32
-    localtime_s(&when, &now);
-#else
-    localtime_r(&now, &when);
-#endif
-    char stamp[32];
-    std::strftime(stamp, sizeof stamp, "%Y-%m-%d_%H-%M-%S", &when);
-    std::error_code ignored;
-    const fs::path base = pathFromText(folder);
-    for (int n = 1;; ++n) {
-        const std::string name = std::string("replay-") + stamp + (n > 1 ? "_" + std::to_string(n) : "") + replaySuffix;
-        if (!fs::exists(base / name, ignored)) {
-            return textFromPath(base / name);
-        }
-    }
+    return textFromPath(pathFromText(folder) / pathFromText(freeStampedName(folder, "replay-", replaySuffix)));
 }
 
 void removeOldReplays(const std::string& folder, int keep)

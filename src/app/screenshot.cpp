@@ -2,9 +2,9 @@
 
 #include <SDL.h>
 
-#include <ctime>
 #include <filesystem>
 
+#include "core/player_files.h"
 #include "core/warning.h"
 #include "gfx/renderer.h"
 #include "gfx/screen.h"
@@ -44,22 +44,7 @@ SurfaceHandle readPicture()
 
 std::string screenshotFileName(const std::string& folder)
 {
-    const std::time_t now = std::time(nullptr);
-    std::tm when{};
-#ifdef _WIN32
-    localtime_s(&when, &now);
-#else
-    localtime_r(&now, &when);
-#endif
-    char stamp[32];
-    std::strftime(stamp, sizeof stamp, "%Y-%m-%d_%H-%M-%S", &when);
-    std::error_code ignored;
-    for (int n = 1;; ++n) {
-        const std::string name = std::string("quendrath-") + stamp + (n > 1 ? "_" + std::to_string(n) : "") + ".png";
-        if (folder.empty() || !std::filesystem::exists(pathFromText(folder) / pathFromText(name), ignored)) {
-            return name;
-        }
-    }
+    return freeStampedName(folder, "quendrath-", ".png");
 }
 
 void screenshotStep(Game& game)

@@ -22,7 +22,7 @@
 #include "play/language_step.h"
 #include "play/modes.h"
 #include "play/display_step.h"
-#include "play/settings_step.h"
+#include "play/settings_file_step.h"
 #include "platform/file_edge.h"
 #include "platform/program_folder.h"
 #include "save/save_file.h"

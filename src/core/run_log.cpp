@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "core/player_files.h"
 #include "core/warning.h"
 #include "platform/file_edge.h"
 
@@ -15,33 +16,11 @@ namespace {
 
 std::FILE* logFile = nullptr;
 
-std::FILE* openForWriting(const std::string& path)
-{
-#ifdef _WIN32
-    return _wfopen(pathFromText(path).c_str(), L"wb");
-#else
-    return std::fopen(path.c_str(), "wb");
-#endif
-}
-
 }  // namespace
 
 std::string runLogPath(const char* xdgStateHome, const char* home)
 {
-#ifdef __EMSCRIPTEN__
-    (void)xdgStateHome;
-    (void)home;
-    return {};
-#else
-    const auto absolute = [](const char* folder) { return folder != nullptr && folder[0] == '/'; };
-    std::string usual;
-    if (absolute(xdgStateHome)) {
-        usual = std::string(xdgStateHome) + "/quendrath/quendrath.log";
-    } else if (absolute(home)) {
-        usual = std::string(home) + "/.local/state/quendrath/quendrath.log";
-    }
-    return playerFilePath("quendrath.log", usual);
-#endif
+    return statePath("quendrath.log", xdgStateHome, home);
 }
 
 std::string runLogPath()

@@ -1,5 +1,6 @@
 #include "core/system_language.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace {
@@ -31,6 +32,19 @@ Language languageFromPreferences(const std::vector<std::string>& preferred)
         }
     }
     return Language::english;
+}
+
+std::vector<std::string> splitPreferences(std::string_view list, char separator)
+{
+    std::vector<std::string> entries;
+    while (!list.empty()) {
+        const std::size_t end = std::min(list.find(separator), list.size());
+        if (end > 0) {
+            entries.emplace_back(list.substr(0, end));
+        }
+        list.remove_prefix(std::min(end + 1, list.size()));
+    }
+    return entries;
 }
 
 Language systemLanguage()

@@ -13,6 +13,10 @@
 // locale or language tag ("ru_RU.UTF-8", "ru-RU", "en", "C"), the most preferred first.
 Language languageFromPreferences(const std::vector<std::string>& preferred);
 
+// The entries of a list such as GNU's LANGUAGE ("ru:en") or the browser's languages joined
+// by commas, in order, empty entries left out.
+std::vector<std::string> splitPreferences(std::string_view list, char separator);
+
 // The system's preferences, most preferred first. Linux: LANGUAGE's list, then LC_ALL,
 // LC_MESSAGES and LANG. Windows: the user's interface languages. The page: the browser's
 // navigator.languages.

@@ -13,20 +13,5 @@ std::vector<std::string> systemLanguagePreferences()
 {
     char text[256] = "";
     browserLanguages(text, sizeof text);
-    std::vector<std::string> preferred;
-    std::string entry;
-    for (const char* c = text;; ++c) {
-        if (*c == ',' || *c == '\0') {
-            if (!entry.empty()) {
-                preferred.push_back(entry);
-            }
-            entry.clear();
-            if (*c == '\0') {
-                break;
-            }
-        } else {
-            entry += *c;
-        }
-    }
-    return preferred;
+    return splitPreferences(text, ',');
 }

@@ -38,21 +38,8 @@ std::vector<std::string> systemLanguagePreferences()
 #else
     // GNU's LANGUAGE is a list ("ru:en"); the others name one locale each, in the order that
     // decides which one a program's messages follow.
-    if (const char* list = std::getenv("LANGUAGE"); list != nullptr && list[0] != '\0') {
-        std::string entry;
-        for (const char* c = list;; ++c) {
-            if (*c == ':' || *c == '\0') {
-                if (!entry.empty()) {
-                    preferred.push_back(entry);
-                }
-                entry.clear();
-                if (*c == '\0') {
-                    break;
-                }
-            } else {
-                entry += *c;
-            }
-        }
+    if (const char* list = std::getenv("LANGUAGE"); list != nullptr) {
+        preferred = splitPreferences(list, ':');
     }
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         if (const char* value = std::getenv(variable); value != nullptr && value[0] != '\0') {

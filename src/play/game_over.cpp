@@ -1,9 +1,9 @@
 #include "play/game_over.h"
 
 #include "play/game.h"
+#include "play/menu_cover.h"
 #include "play/modes.h"
 #include "play/save_step.h"
-#include "play/settings_step.h"
 #include "play/slots_step.h"
 
 void checkGameOver(Game& game)

@@ -3,6 +3,7 @@
 #include <SDL_mixer.h>
 
 #include "play/game.h"
+#include "play/menu_cover.h"
 #include "play/modes.h"
 #include "play/save_step.h"
 #include "play/settings_step.h"

@@ -1,6 +1,7 @@
 #include "play/pause_step.h"
 
 #include "play/game.h"
+#include "play/menu_cover.h"
 #include "play/modes.h"
 #include "play/save_step.h"
 #include "play/settings_step.h"

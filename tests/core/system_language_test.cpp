@@ -36,6 +36,28 @@ TEST(SystemLanguage, IsTheFirstPreferredLanguageTheGameSpeaks)
     }
 }
 
+// GNU's LANGUAGE and the browser's list come as one string; a stray separator is no entry.
+TEST(SystemLanguage, ListsSplitIntoTheirEntriesInOrder)
+{
+    struct Case {
+        const char* list;
+        char separator;
+        std::vector<std::string> entries;
+    };
+    const Case cases[] = {
+        {"ru:en", ':', {"ru", "en"}},
+        {":ru::en_GB:", ':', {"ru", "en_GB"}},
+        {"en-GB,en", ',', {"en-GB", "en"}},
+        {"ru-RU", ',', {"ru-RU"}},
+        {"ru:en", ',', {"ru:en"}},
+        {"", ':', {}},
+        {":", ':', {}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(splitPreferences(c.list, c.separator), c.entries) << '"' << c.list << '"';
+    }
+}
+
 #ifndef _WIN32
 namespace {
 

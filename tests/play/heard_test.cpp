@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "support/game_fixture.h"
+#include "support/sound_match.h"
 #include "support/test_maps.h"
 
 namespace {
@@ -17,39 +18,16 @@ constexpr int frameBytes = 4;
 constexpr int bufferFrames = 2048;
 
 
-// A mono 16-bit sound file as numbers.
-std::vector<double> readSound(const char* path)
-{
-    SDL_AudioSpec format{};
-    Uint8* bytes = nullptr;
-    Uint32 length = 0;
-    std::vector<double> samples;
-    if (SDL_LoadWAV(path, &format, &bytes, &length) == nullptr) {
-        ADD_FAILURE() << "cannot read " << path << ": " << SDL_GetError();
-        return samples;
-    }
-    EXPECT_EQ(format.channels, 1);
-    EXPECT_EQ(format.format, AUDIO_S16LSB);
-    for (Uint32 i = 0; i + 1 < length; i += 2) {
-        samples.push_back(static_cast<Sint16>(bytes[i] | (bytes[i + 1] << 8)));
-    }
-    SDL_FreeWAV(bytes);
-    return samples;
-}
-
 // A Vorbis loop as the mixer decodes it for the open device (stereo, 16 bits): its left
 // channel, which a mono loop shares with the right.
 std::vector<double> readVorbis(const char* path)
 {
-    std::vector<double> samples;
     Mix_Chunk* chunk = Mix_LoadWAV(path);
     if (chunk == nullptr) {
         ADD_FAILURE() << "cannot decode " << path << ": " << Mix_GetError();
-        return samples;
+        return {};
     }
-    for (Uint32 i = 0; i + 3 < chunk->alen; i += 4) {
-        samples.push_back(static_cast<Sint16>(chunk->abuf[i] | (chunk->abuf[i + 1] << 8)));
-    }
+    std::vector<double> samples = leftOfStereo(chunk->abuf, chunk->alen);
     Mix_FreeChunk(chunk);
     return samples;
 }
@@ -61,35 +39,6 @@ std::vector<double> sum(std::vector<double> a, const std::vector<double>& b)
         a[i] += b[i];
     }
     return a;
-}
-
-struct Match {
-    size_t at = 0;          // the recording's frame where the sound starts
-    double likeness = 0.0;  // normalised correlation: 1 for the same shape
-    double gain = 0.0;      // the factor that takes the sound to what was heard
-};
-
-// Where in frames [from, to) of the recording (its left channel) the sound starts, by the
-// best normalised correlation.
-Match find(const std::vector<double>& heard, const std::vector<double>& sound, size_t from, size_t to)
-{
-    Match best;
-    double soundEnergy = 0;
-    for (double s : sound) {
-        soundEnergy += s * s;
-    }
-    for (size_t at = from; at < to && at + sound.size() <= heard.size(); ++at) {
-        double dot = 0, energy = 0;
-        for (size_t i = 0; i < sound.size(); ++i) {
-            dot += heard[at + i] * sound[i];
-            energy += heard[at + i] * heard[at + i];
-        }
-        const double likeness = energy > 0 ? dot / std::sqrt(energy * soundEnergy) : 0.0;
-        if (likeness > best.likeness) {
-            best = Match{at, likeness, dot / soundEnergy};
-        }
-    }
-    return best;
 }
 
 class HeardFrames : public GameOnOwnMaps {
@@ -155,11 +104,11 @@ protected:
     }
     // The sound played from `from` (a count of recorded frames taken just before the frame that
     // played it), at the sound volume.
-    Match heardAfter(size_t from, const std::vector<double>& sound)
+    SoundMatch heardAfter(size_t from, const std::vector<double>& sound)
     {
         hearUntil(from + sound.size() + 4 * bufferFrames);
         const size_t start = from > 2 * bufferFrames ? from - 2 * bufferFrames : 0;
-        return find(heardLeft(), sound, start, from + 4 * bufferFrames);
+        return findSound(heardLeft(), sound, start, from + 4 * bufferFrames);
     }
     void inFight()
     {
@@ -186,14 +135,14 @@ TEST_F(HeardFrames, TheExchangeIsHeardAsTheHerosAndTheElfsBlowsTogether)
     const size_t before = heardFrames();
     frame();
     ASSERT_EQ(game->hero.hitPoints, 9);
-    const std::vector<double> hero = readSound("data/audio/sfx_hit_hero.wav");
-    const std::vector<double> elf = readSound("data/audio/sfx_hit_elf.wav");
-    const Match both = heardAfter(before, sum(hero, elf));
+    const std::vector<double> hero = readMonoWav("data/audio/sfx_hit_hero.wav");
+    const std::vector<double> elf = readMonoWav("data/audio/sfx_hit_elf.wav");
+    const SoundMatch both = heardAfter(before, sum(hero, elf));
     EXPECT_GT(both.likeness, 0.97);
     EXPECT_NEAR(both.gain, soundShare, 0.01);
     // Two sounds, not one twice: either alone is a poorer match.
-    EXPECT_LT(find(heardLeft(), hero, both.at, both.at + 1).likeness, 0.9);
-    EXPECT_LT(find(heardLeft(), elf, both.at, both.at + 1).likeness, 0.9);
+    EXPECT_LT(findSound(heardLeft(), hero, both.at, both.at + 1).likeness, 0.9);
+    EXPECT_LT(findSound(heardLeft(), elf, both.at, both.at + 1).likeness, 0.9);
 }
 
 TEST_F(HeardFrames, TheFallIsHeardWithItsBlowAndThePortalOnItsOwn)
@@ -204,10 +153,10 @@ TEST_F(HeardFrames, TheFallIsHeardWithItsBlowAndThePortalOnItsOwn)
     size_t before = heardFrames();
     frame();
     ASSERT_FALSE(game->elfA.alive());
-    const std::vector<double> fall = sum(sum(readSound("data/audio/sfx_hit_hero.wav"),
-                                             readSound("data/audio/sfx_hit_elf.wav")),
-                                         readSound("data/audio/sfx_elf_fall.wav"));
-    const Match fell = heardAfter(before, fall);
+    const std::vector<double> fall = sum(sum(readMonoWav("data/audio/sfx_hit_hero.wav"),
+                                             readMonoWav("data/audio/sfx_hit_elf.wav")),
+                                         readMonoWav("data/audio/sfx_elf_fall.wav"));
+    const SoundMatch fell = heardAfter(before, fall);
     EXPECT_GT(fell.likeness, 0.97);
     EXPECT_NEAR(fell.gain, soundShare, 0.01);
 
@@ -217,7 +166,7 @@ TEST_F(HeardFrames, TheFallIsHeardWithItsBlowAndThePortalOnItsOwn)
     before = heardFrames();
     frame();
     ASSERT_TRUE(game->world.code.is("03"));
-    const Match portal = heardAfter(before, readSound("data/audio/sfx_portal.wav"));
+    const SoundMatch portal = heardAfter(before, readMonoWav("data/audio/sfx_portal.wav"));
     EXPECT_GT(portal.likeness, 0.97);
     EXPECT_NEAR(portal.gain, soundShare, 0.01);
 }
@@ -264,7 +213,7 @@ TEST_F(HeardFrames, TheMapsAmbienceComesInAfterTheMenuMusicAndMMutesIt)
     const size_t later = heardFrames();
     hearUntil(later + rate / 4);
     const std::vector<double> heard = heardLeft();
-    Match best;
+    SoundMatch best;
     const size_t from = ambienceFrom > 2 * bufferFrames ? ambienceFrom - 2 * bufferFrames : 0;
     const size_t length = rate / 10;
     for (size_t start = from; start < ambienceFrom + 4 * bufferFrames; start += 1) {
@@ -275,7 +224,7 @@ TEST_F(HeardFrames, TheMapsAmbienceComesInAfterTheMenuMusicAndMMutesIt)
         }
         const std::vector<double> piece(loop.begin() + static_cast<long>(offset),
                                         loop.begin() + static_cast<long>(offset + length));
-        const Match m = find(heard, piece, later, later + 1);
+        const SoundMatch m = findSound(heard, piece, later, later + 1);
         if (m.likeness > best.likeness) {
             best = m;
         }

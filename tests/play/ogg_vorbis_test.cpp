@@ -13,65 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "support/sound_match.h"
+
 namespace {
 
 constexpr int rate = 44100;
-
-// The left channel of interleaved signed 16-bit stereo, as numbers.
-std::vector<double> leftOfStereo(const Uint8* bytes, size_t length)
-{
-    std::vector<double> left;
-    for (size_t i = 0; i + 3 < length; i += 4) {
-        left.push_back(static_cast<Sint16>(bytes[i] | (bytes[i + 1] << 8)));
-    }
-    return left;
-}
-
-// A mono 16-bit WAV as numbers.
-std::vector<double> readWav(const char* path)
-{
-    SDL_AudioSpec format{};
-    Uint8* bytes = nullptr;
-    Uint32 length = 0;
-    std::vector<double> samples;
-    if (SDL_LoadWAV(path, &format, &bytes, &length) == nullptr) {
-        ADD_FAILURE() << "cannot read " << path << ": " << SDL_GetError();
-        return samples;
-    }
-    EXPECT_EQ(format.channels, 1);
-    for (Uint32 i = 0; i + 1 < length; i += 2) {
-        samples.push_back(static_cast<Sint16>(bytes[i] | (bytes[i + 1] << 8)));
-    }
-    SDL_FreeWAV(bytes);
-    return samples;
-}
-
-struct Match {
-    size_t at = 0;
-    double likeness = 0.0;  // normalised correlation: 1 for the same shape
-};
-
-// Where in [from, to) of `heard` the sound starts, by the best normalised correlation.
-Match find(const std::vector<double>& heard, const std::vector<double>& sound, size_t from, size_t to)
-{
-    Match best;
-    double soundEnergy = 0;
-    for (double s : sound) {
-        soundEnergy += s * s;
-    }
-    for (size_t at = from; at < to && at + sound.size() <= heard.size(); ++at) {
-        double dot = 0, energy = 0;
-        for (size_t i = 0; i < sound.size(); ++i) {
-            dot += heard[at + i] * sound[i];
-            energy += heard[at + i] * heard[at + i];
-        }
-        const double likeness = energy > 0 ? dot / std::sqrt(energy * soundEnergy) : 0.0;
-        if (likeness > best.likeness) {
-            best = Match{at, likeness};
-        }
-    }
-    return best;
-}
 
 // The build encodes it beside the test program, wherever that was started from.
 std::string besideProgram(const char* name)
@@ -97,7 +43,7 @@ protected:
         ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
         // As the game opens it.
         ASSERT_EQ(Mix_OpenAudio(rate, AUDIO_S16LSB, 2, 2048), 0) << Mix_GetError();
-        portal = readWav("data/audio/sfx_portal.wav");
+        portal = readMonoWav("data/audio/sfx_portal.wav");
         ASSERT_FALSE(portal.empty());
     }
     void TearDown() override
@@ -136,7 +82,7 @@ TEST_F(OggVorbis, DecodesAsASoundToTheShapeItWasEncodedFrom)
     Mix_FreeChunk(chunk);
     // Vorbis keeps the length to the sample and the shape to what the ear hears.
     EXPECT_NEAR(static_cast<double>(left.size()), static_cast<double>(portal.size()), 64.0);
-    const Match match = find(left, portal, 0, 64);
+    const SoundMatch match = findSound(left, portal, 0, 64);
     EXPECT_GT(match.likeness, 0.97);
     EXPECT_LT(match.at, 64u);
 }
@@ -173,6 +119,6 @@ TEST_F(OggVorbis, PlaysAsMusicIntoTheRecording)
         start += 1;
     }
     ASSERT_GE(heard.size(), start + portal.size()) << "the recording stopped or heard nothing";
-    const Match match = find(heard, portal, start > 2048 ? start - 2048 : 0, start + 2048);
+    const SoundMatch match = findSound(heard, portal, start > 2048 ? start - 2048 : 0, start + 2048);
     EXPECT_GT(match.likeness, 0.97);
 }
