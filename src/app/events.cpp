@@ -85,8 +85,34 @@ bool applyOverlayPress(Action action, GameState& state, InputState& input)
     }
 }
 
+// Whether New game's intro card lies open to a press: shown, not under the pause menu (the
+// focus lost pauses over it, and that menu's keys are the menu's).
+bool introTakesPresses(const GameState& state)
+{
+    return state.introOpen && state.playing() && !state.paused;
+}
+
+// Any press closes the intro card (as the frame ends) and does nothing else, nor does any other
+// press of that frame: the key does not pause, the click does not walk, the tap presses no
+// control, the walk key held on walks only once pressed again. The
+// window's own keys (full screen, mute, the screenshot) do what they always do and leave the
+// card standing: the player may want it larger, quieter or kept.
+bool applyIntroPress(Action action, GameState& state, InputState& input)
+{
+    if (!introTakesPresses(state) || action == Action::fullscreen || action == Action::mute ||
+        action == Action::screenshot) {
+        return false;
+    }
+    state.introDismissed = true;
+    usePress(input, action);
+    return true;
+}
+
 void applyPress(Action action, GameState& state, InputState& input)
 {
+    if (applyIntroPress(action, state, input)) {
+        return;
+    }
     if (applyOverlayPress(action, state, input)) {
         return;
     }
@@ -163,6 +189,12 @@ void applyInputEvent(const InputEvent& event, GameState& state, InputState& inpu
     case InputEvent::Kind::quit:
         state.running = false;
         break;
+    case InputEvent::Kind::otherKey:
+        input.anyKeyPressed = true;
+        if (introTakesPresses(state)) {
+            state.introDismissed = true;
+        }
+        break;
     case InputEvent::Kind::bindingKey:
         break;  // the key bindings page's, which takes the whole game (applyBindingKey)
     }
@@ -185,13 +217,13 @@ std::optional<Action> applyEvent(const SDL_Event& event, GameState& state, Input
         take(InputEvent::Kind::quit);
         break;
     case SDL_KEYDOWN: {
-        if (event.key.repeat == 0 && !modifierKey(event.key.keysym.sym)) {
-            input.anyKeyPressed = true;
-        }
         const std::optional<Action> action =
             actionOfKey(bindings, event.key.keysym.sym, (event.key.keysym.mod & KMOD_ALT) != 0);
         if (action) {
             take(event.key.repeat != 0 ? InputEvent::Kind::repeat : InputEvent::Kind::press, static_cast<int>(*action));
+        } else if (event.key.repeat == 0 && !modifierKey(event.key.keysym.sym)) {
+            // A key of no action still counts as "any key" to the cards, in a replay as well.
+            take(InputEvent::Kind::otherKey);
         }
         if (const std::optional<Action> fixed =
                 fixedActionBesides(bindings, event.key.keysym.sym, (event.key.keysym.mod & KMOD_ALT) != 0)) {

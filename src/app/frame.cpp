@@ -31,8 +31,8 @@
 
 namespace {
 
-// Runs only while neither the inventory, the pause menu nor the help is open; otherwise the
-// world is frozen and drawn dimmed as it stood.
+// Runs only while neither the inventory, the pause menu, the help nor the intro card is open;
+// otherwise the world is frozen and drawn dimmed as it stood.
 void worldStep(Game& game)
 {
     countPlayedFrame(game);
@@ -62,7 +62,7 @@ void playingFrame(Game& game)
     SDL_SetRenderDrawColor(gRenderer, 128, 128, 128, 0);
     setCursor(game.cursors, CursorKind::standard);
     game.world.map.render();
-    const bool frozen = game.state.inventoryOpen || game.state.paused || game.state.helpOpen;
+    const bool frozen = game.state.inventoryOpen || game.state.paused || game.state.helpOpen || game.state.introOpen;
     if (frozen) {
         drawFrozenWorld(game);
     }
@@ -75,10 +75,13 @@ void playingFrame(Game& game)
         pauseFrame(game);
     } else if (game.state.helpOpen) {
         // frozen under the help, as under the inventory
+    } else if (game.state.introOpen) {
+        drawIntroCard(game);
     } else {
         worldStep(game);
     }
     drawHud(game);
+    introFrameEnds(game);
 }
 
 }  // namespace

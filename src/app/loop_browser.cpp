@@ -32,6 +32,7 @@ int framesRun = 0;
 bool keyTaken = false;
 KeyBindings helpLineKeys;  // the bindings the page's help line was written for
 bool helpLineForTouch = false;  // or the touch controls it was written for
+Language helpLineLanguage = Language::english;  // and in which language
 bool helpLineWritten = false;
 
 // The page (web/index.html) says the game has ended and the tab can be closed, as nothing
@@ -81,13 +82,16 @@ int SDLCALL filterBrowserEvents(void*, SDL_Event* event)
 
 void writeHelpLine(const Game& game)
 {
-    if (helpLineWritten && helpLineKeys == game.settings.keys && helpLineForTouch == game.touch.shown) {
+    if (helpLineWritten && helpLineKeys == game.settings.keys && helpLineForTouch == game.touch.shown &&
+        helpLineLanguage == game.settings.language) {
         return;
     }
     helpLineWritten = true;
     helpLineKeys = game.settings.keys;
     helpLineForTouch = game.touch.shown;
-    tellPageHelpLine((helpLineForTouch ? pageTouchHelpLine() : pageHelpLine(helpLineKeys)).c_str());
+    helpLineLanguage = game.settings.language;
+    tellPageHelpLine((helpLineForTouch ? pageTouchHelpLine(helpLineLanguage) : pageHelpLine(helpLineKeys, helpLineLanguage))
+                         .c_str());
 }
 
 void browserFrame()

@@ -542,6 +542,9 @@ void takeOverReplay(Game& game)
             applyInputEvent(InputEvent{InputEvent::Kind::release, action}, game.state, game.input);
         }
     }
+    // The player who takes over plays: an intro card the replay stood on goes with it.
+    game.state.introOpen = false;
+    game.state.introDismissed = false;
     if (!session.playerSaveFolder.empty()) {
         game.saveFolder = session.playerSaveFolder;
     }

@@ -77,8 +77,8 @@ struct InputState {
     unsigned shownScreen = 0;  // which screen that is, as the frame steps tell screens apart; 0 before the first
     // The open settings panel's arrows and Enter of this frame, in the order they came.
     std::vector<Action> panelKeys;
-    // A key went down in this frame's events, bound to an action or not (the system's repeats
-    // and the modifiers alone aside): what the ending takes as "any key".
+    // A key of no action went down in this frame's events (the system's repeats and the
+    // modifiers alone aside): with the actions' presses, what the ending takes as "any key".
     bool anyKeyPressed = false;
 
     ActionState& of(Action action) { return actions[static_cast<size_t>(action)]; }

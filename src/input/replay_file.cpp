@@ -38,6 +38,7 @@ char letterOf(InputEvent::Kind kind)
     case InputEvent::Kind::focusGained: return 'g';
     case InputEvent::Kind::quit: return 'q';
     case InputEvent::Kind::bindingKey: return 'k';
+    case InputEvent::Kind::otherKey: return 'o';
     }
     return '?';
 }
@@ -159,11 +160,14 @@ bool parseEvent(std::string_view token, const std::vector<int>& actions, int& po
     case 'f':
     case 'g':
     case 'q':
+    case 'o':
         if (!token.empty()) {
             break;
         }
-        event.kind = letter == 'f' ? InputEvent::Kind::focusLost
-                                   : (letter == 'g' ? InputEvent::Kind::focusGained : InputEvent::Kind::quit);
+        event.kind = letter == 'f'   ? InputEvent::Kind::focusLost
+                     : letter == 'g' ? InputEvent::Kind::focusGained
+                     : letter == 'q' ? InputEvent::Kind::quit
+                                     : InputEvent::Kind::otherKey;
         return true;
     default:
         break;

@@ -13,7 +13,7 @@
 //
 // The file is text, so a player can attach it to a report and an engineer can read it:
 //
-//   quendrath replay 1          the format
+//   quendrath replay 2          the format
 //   game 1.0.0                  the version that recorded it
 //   maps 3f2a...                the digest of data/map/ it was played on
 //   start menu                  the run began in the main menu
@@ -28,14 +28,17 @@
 //
 // An event is a letter and its numbers (actions by their place in the header's list): p<action> a press, r<action> a key repeat, u<action> a
 // release, m<dx>,<dy> the pointer moved by that many game pixels, f the window lost the focus,
-// g it got it back, q the run was asked to end, k<key>,<alt> a key the key bindings page took.
+// g it got it back, q the run was asked to end, k<key>,<alt> a key the key bindings page took,
+// o a key of no action went down (what closes the intro card and the ending as "any key").
 // Frames without input take no line: a game that stands still costs nothing.
 
-inline constexpr int replayFormatVersion = 1;
+// 2: a key of no action is recorded ("o"), and New game is followed by the intro card, which a
+// replay of format 1 never closes: one of those is refused, not played astray.
+inline constexpr int replayFormatVersion = 2;
 
 // One change of the input record, in the order it came within its frame.
 struct InputEvent {
-    enum class Kind : unsigned char { press, repeat, release, pointer, focusLost, focusGained, quit, bindingKey };
+    enum class Kind : unsigned char { press, repeat, release, pointer, focusLost, focusGained, quit, bindingKey, otherKey };
     Kind kind = Kind::press;
     int a = 0;  // the action; the pointer's x; the key
     int b = 0;  // the pointer's y; 1 when the key came with Alt

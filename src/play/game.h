@@ -85,6 +85,8 @@ struct Game {
     Quest quest;  // what the hero carries and took, the door, the ending's figures
     QuestView questView;
     StoryCard storyCard;  // the ending's
+    // New game's, over the field above the HUD, the frozen world's dimming under it.
+    StoryCard introCard = unveiledStoryCard(360, hudTop / 2);
     Feedback feedback;  // flashes, a fall's fade and the portal's veil: drawing only
     MainMenu menu;
     MenuFocus mainMenuFocus;   // the keyboard's walk through New game, Load, Exit

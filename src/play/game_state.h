@@ -12,6 +12,12 @@ struct GameState {
     bool routeOverlay = false;
     bool musicStarted = false;
     bool helpOpen = false;       // the controls overlay (F1), in the menu or in play
+    // New game's card of the quest, over the frozen first map: opened as New game's own frame
+    // ends (that frame plays, as it always did), closed as the frame of the next key, click,
+    // tap or button ends (that frame stays frozen: play resumes as from New game's).
+    bool introOpen = false;
+    bool introPending = false;    // New game's frame: the card opens when it ends
+    bool introDismissed = false;  // a press came: the card closes when this frame ends
     bool settingsOpen = false;   // the settings panel, over the main menu or the pause menu
     bool muted = false;          // M: every sound off, for this run
     bool inBackground = false;   // the window has lost the input focus

@@ -4,8 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
-#include <optional>
 
 #include "play/game.h"
 
@@ -20,64 +18,6 @@ SDL_Point windowPointOf(const Game& game, int x, int y)
     return fromPicture(game.screen.pointer, x, y);
 }
 
-OpenController* controllerOf(Game& game, SDL_JoystickID id)
-{
-    for (OpenController& open : game.gamepad.controllers) {
-        if (open.id == id) {
-            return &open;
-        }
-    }
-    return nullptr;
-}
-
-void openController(Game& game, int deviceIndex)
-{
-    if (controllerOf(game, SDL_JoystickGetDeviceInstanceID(deviceIndex)) != nullptr) {
-        return;  // announced again: it is open already
-    }
-    SDL_GameController* controller = SDL_GameControllerOpen(deviceIndex);
-    if (controller == nullptr) {
-        return;  // a device SDL has no mapping for is no controller of ours
-    }
-    OpenController open;
-    open.controller = controller;
-    open.id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));
-    game.gamepad.controllers.push_back(open);
-}
-
-// Letting go of a controller's held buttons.
-void letGo(OpenController& open, std::vector<PadChange>& changes)
-{
-    if (open.leftButtonHeld) {
-        changes.push_back(PadChange{Action::click, false});
-        open.leftButtonHeld = false;
-    }
-    if (open.spaceHeld) {
-        changes.push_back(PadChange{Action::space, false});
-        open.spaceHeld = false;
-    }
-    for (bool& held : open.dpadHeld) {
-        held = false;
-    }
-}
-
-void closeController(Game& game, SDL_JoystickID id, std::vector<PadChange>& changes)
-{
-    auto& controllers = game.gamepad.controllers;
-    const auto found = std::find_if(controllers.begin(), controllers.end(),
-                                    [id](const OpenController& open) { return open.id == id; });
-    if (found == controllers.end()) {
-        return;
-    }
-    letGo(*found, changes);
-    SDL_GameControllerClose(found->controller);
-    controllers.erase(found);
-    if (controllers.empty()) {
-        game.gamepad.stickOwnsPointer = false;
-        game.gamepad.pushedFrames = 0;
-    }
-}
-
 // The keyboard's walk (or the D-pad's) stands on a button of the menu on screen.
 bool menuWalked(const Game& game)
 {
@@ -90,126 +30,10 @@ bool menuWalked(const Game& game)
            (state.gameOver() && game.gameOverFocus.focused >= 0);
 }
 
-// The D-pad is the arrow keys: the menus' walk and the settings panel's rows.
-std::optional<Action> arrowOf(Uint8 button)
-{
-    switch (button) {
-    case SDL_CONTROLLER_BUTTON_DPAD_UP: return Action::up;
-    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return Action::down;
-    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return Action::left;
-    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return Action::right;
-    default: return std::nullopt;
-    }
-}
-
-// A held button (A, X) reports its press and its release; the others act on their press alone.
-void buttonChanges(Game& game, const SDL_ControllerButtonEvent& button, bool down, std::vector<PadChange>& changes)
-{
-    OpenController* open = controllerOf(game, button.which);
-    if (open == nullptr) {
-        return;
-    }
-    const auto held = [&](bool& heldNow, Action action) {
-        if (down != heldNow) {
-            heldNow = down;
-            changes.push_back(PadChange{action, down});
-        }
-    };
-    if (const std::optional<Action> arrow = arrowOf(button.button)) {
-        // Held for the walk as long as the button is; a press for the menus' walk.
-        open->dpadHeld[static_cast<int>(*arrow) - static_cast<int>(Action::up)] = down;
-        if (down) {
-            changes.push_back(PadChange{*arrow, true});
-            changes.push_back(PadChange{*arrow, false});
-        }
-        return;
-    }
-    switch (button.button) {
-    case SDL_CONTROLLER_BUTTON_A:
-        // On a button the walk stands on, A presses it, as Enter does; elsewhere it is the
-        // left button at the pointer.
-        if (down && !open->leftButtonHeld && menuWalked(game)) {
-            changes.push_back(PadChange{Action::confirm, true});
-            changes.push_back(PadChange{Action::confirm, false});
-            break;
-        }
-        held(open->leftButtonHeld, Action::click);
-        break;
-    case SDL_CONTROLLER_BUTTON_X:
-        held(open->spaceHeld, Action::space);
-        break;
-    case SDL_CONTROLLER_BUTTON_Y:
-        if (down) {
-            changes.push_back(PadChange{Action::inventory, true});
-            changes.push_back(PadChange{Action::inventory, false});
-        }
-        break;
-    case SDL_CONTROLLER_BUTTON_BACK:
-        if (down) {
-            changes.push_back(PadChange{Action::routeOverlay, true});
-            changes.push_back(PadChange{Action::routeOverlay, false});
-        }
-        break;
-    case SDL_CONTROLLER_BUTTON_START:
-    case SDL_CONTROLLER_BUTTON_B:
-        if (down) {
-            changes.push_back(PadChange{Action::pause, true});
-            changes.push_back(PadChange{Action::pause, false});
-        }
-        break;
-    default:
-        break;
-    }
-}
-
-// The strongest push of the open controllers' left (or right) sticks, each axis -1..1.
-void strongestPush(const Game& game, bool right, double& x, double& y)
-{
-    x = 0;
-    y = 0;
-    double strongest = 0;
-    const auto axisX = right ? SDL_CONTROLLER_AXIS_RIGHTX : SDL_CONTROLLER_AXIS_LEFTX;
-    const auto axisY = right ? SDL_CONTROLLER_AXIS_RIGHTY : SDL_CONTROLLER_AXIS_LEFTY;
-    for (const OpenController& open : game.gamepad.controllers) {
-        const double px = SDL_GameControllerGetAxis(open.controller, axisX) / 32767.0;
-        const double py = SDL_GameControllerGetAxis(open.controller, axisY) / 32767.0;
-        const double strength = std::hypot(px, py);
-        if (strength > strongest) {
-            strongest = strength;
-            x = px;
-            y = py;
-        }
-    }
-}
-
 // Whether the world step runs this frame: play with nothing over it.
 bool worldRuns(const GameState& state)
 {
     return state.playing() && !state.paused && !state.inventoryOpen && !state.helpOpen && !state.slotListOpen;
-}
-
-// The walk the controllers point this frame: every held D-pad arrow, and a left stick pushed
-// beyond its dead zone, in the eighth of the circle it points into.
-void padWalk(const Game& game, int& walkX, int& walkY)
-{
-    walkX = 0;
-    walkY = 0;
-    for (const OpenController& open : game.gamepad.controllers) {
-        walkY += int(open.dpadHeld[1]) - int(open.dpadHeld[0]);
-        walkX += int(open.dpadHeld[3]) - int(open.dpadHeld[2]);
-    }
-    double x = 0;
-    double y = 0;
-    strongestPush(game, false, x, y);
-    const double push = std::hypot(x, y);
-    if (push > stickDeadZone) {
-        // Beyond 22.5 degrees of an axis the other axis counts too: eight ways, as the search's.
-        const double diagonal = std::sin(std::numbers::pi / 8);
-        walkX += (x > push * diagonal) - (x < -push * diagonal);
-        walkY += (y > push * diagonal) - (y < -push * diagonal);
-    }
-    walkX = std::clamp(walkX, -1, 1);
-    walkY = std::clamp(walkY, -1, 1);
 }
 
 }  // namespace
@@ -217,16 +41,21 @@ void padWalk(const Game& game, int& walkX, int& walkY)
 std::vector<PadChange> gamepadChanges(Game& game, const SDL_Event& event)
 {
     std::vector<PadChange> changes;
+    auto& controllers = game.gamepad.controllers;
     switch (event.type) {
     case SDL_CONTROLLERDEVICEADDED:
-        openController(game, event.cdevice.which);
+        openController(controllers, event.cdevice.which);
         break;
     case SDL_CONTROLLERDEVICEREMOVED:
-        closeController(game, event.cdevice.which, changes);
+        // With the last controller gone the mouse has the pointer again.
+        if (closeController(controllers, event.cdevice.which, changes) && controllers.empty()) {
+            game.gamepad.stickOwnsPointer = false;
+            game.gamepad.pushedFrames = 0;
+        }
         break;
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP:
-        buttonChanges(game, event.cbutton, event.type == SDL_CONTROLLERBUTTONDOWN, changes);
+        buttonChanges(controllers, event.cbutton, event.type == SDL_CONTROLLERBUTTONDOWN, menuWalked(game), changes);
         break;
     default:
         break;
@@ -259,14 +88,14 @@ void stepGamepad(Game& game)
     InputState& input = game.input;
     const bool walking = worldRuns(game.state);
     if (walking) {
-        padWalk(game, input.padWalkX, input.padWalkY);
+        padWalk(pad.controllers, input.padWalkX, input.padWalkY);
     } else {
         input.padWalkX = 0;
         input.padWalkY = 0;
     }
     double x = 0;
     double y = 0;
-    strongestPush(game, walking, x, y);
+    strongestPush(pad.controllers, walking, x, y);
     const double push = std::min(1.0, std::hypot(x, y));
     if (push <= stickDeadZone) {
         pad.pushedFrames = 0;
@@ -305,8 +134,5 @@ void stepGamepad(Game& game)
 
 void closeGamepads(Game& game)
 {
-    for (const OpenController& open : game.gamepad.controllers) {
-        SDL_GameControllerClose(open.controller);
-    }
-    game.gamepad.controllers.clear();
+    closeControllers(game.gamepad.controllers);
 }

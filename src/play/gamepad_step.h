@@ -1,23 +1,12 @@
 #pragma once
 #include <SDL_events.h>
-#include <SDL_gamecontroller.h>
 
 #include <vector>
 
+#include "input/controllers.h"
 #include "input/input_record.h"
 
 struct Game;
-
-// A controller that is plugged in and open, and which of its buttons are down now, so that
-// pulling it out in the middle of a press lets the press go.
-struct OpenController {
-    SDL_GameController* controller = nullptr;
-    SDL_JoystickID id = -1;
-    bool leftButtonHeld = false;  // A
-    bool spaceHeld = false;       // X
-    // The D-pad's arrows held: up, down, left, right.
-    bool dpadHeld[4] = {false, false, false, false};
-};
 
 // A place the game moved the system pointer to; the motion event that comes back from it is
 // the game's own, not the mouse's.
@@ -40,19 +29,7 @@ struct Gamepad {
     std::vector<PointerWarp> warps;
 };
 
-// Stick tuning: a push inside the dead zone is nothing; beyond it the speed grows with the
-// square of the push, and with the time the stick has been held out, up to the full speed.
-inline constexpr double stickDeadZone = 0.24;  // of the full deflection
-inline constexpr double stickFullSpeed = 12.0;   // game pixels per frame at full push, held
-inline constexpr double stickStartShare = 0.4;   // of that speed on the first frame of a push
-inline constexpr int stickRampFrames = 30;       // frames from the start share to full speed
-inline constexpr int warpEchoFrames = 30;        // how long a warp's own motion is awaited
-
-// A controller's button going down or up, as the action it stands for.
-struct PadChange {
-    Action action;
-    bool down;
-};
+inline constexpr int warpEchoFrames = 30;  // how long a warp's own motion is awaited
 
 // One event of the queue, as far as it is the gamepad's: plugging in opens the controller,
 // pulling out closes it and lets go of its held buttons; a button becomes the action it stands

@@ -16,8 +16,10 @@ struct Heading {
 Heading heldHeading(const InputState& input)
 {
     Heading heading;
-    heading.dx = int(input.of(Action::walkRight).held) - int(input.of(Action::walkLeft).held);
-    heading.dy = int(input.of(Action::walkDown).held) - int(input.of(Action::walkUp).held);
+    // A key whose press something else took (the one that closed the intro card) walks only
+    // once pressed again.
+    heading.dx = int(input.live(Action::walkRight)) - int(input.live(Action::walkLeft));
+    heading.dy = int(input.live(Action::walkDown)) - int(input.live(Action::walkUp));
     // The controllers' D-pad and left stick, where the keys hold nothing on that axis.
     if (heading.dx == 0) {
         heading.dx = input.padWalkX;

@@ -13,6 +13,9 @@ void closePlaySwitches(GameState& state)
     state.paused = false;
     state.inventoryOpen = false;
     state.slotListOpen = false;
+    state.introOpen = false;
+    state.introPending = false;
+    state.introDismissed = false;
 }
 
 // The hero standing still with no walk to carry on, no route and no marker; the elves not
@@ -70,6 +73,7 @@ void startNewGame(Game& game)
     game.feedback = Feedback{};
     closePlaySwitches(game.state);
     game.state.mode = Mode::playing;
+    game.state.introPending = true;
 }
 
 

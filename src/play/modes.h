@@ -27,7 +27,11 @@ void startAtTitle(Game& game);
 
 // New game in the main menu: a new game on map 01, the hero and both elves on their starting
 // places with their hit points, no route, nothing open, the quest at its start. The same after a
-// game left through the pause menu's Main menu as on the first New game of the run.
+// game left through the pause menu's Main menu as on the first New game of the run. New game's
+// own frame plays as it always did; as it ends, the intro card opens over the frozen map (a
+// switch over play like the help, not a mode: the frame that leaves the menu is play's, and
+// closing the card gives play back exactly as it stood, the closing frame being the one after
+// New game's). Neither Load, a restart after a defeat nor a replay taken over shows it.
 void startNewGame(Game& game);
 
 // The sealed door opened (or an opened one entered again): the ending, over the world as it
@@ -46,8 +50,9 @@ void enterLoadedGame(Game& game);
 void enterGameOver(Game& game);
 
 // Space on the game-over screen: map 01 read again, the hero and both elves on their starting
-// places with their hit points. Only those are reset: the route, the marker, the route overlay
-// switch, the chase flags and the animations stay as the lost game left them.
+// places with their hit points, and no intro card: the player who lost has been told the
+// quest, and Space is "once more, at once". Only those are reset: the route, the marker, the
+// route overlay switch, the chase flags and the animations stay as the lost game left them.
 void restartGame(Game& game);
 
 // Main menu in the pause menu: the autosave written as when leaving play, then the title, its

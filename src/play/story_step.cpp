@@ -18,6 +18,27 @@ bool anyPress(const Game& game)
     return false;
 }
 
+void introFrameEnds(Game& game)
+{
+    GameState& state = game.state;
+    if (state.introDismissed) {
+        state.introDismissed = false;
+        state.introOpen = false;
+    }
+    if (state.introPending) {
+        state.introPending = false;
+        state.introOpen = state.playing();
+    }
+}
+
+void drawIntroCard(Game& game)
+{
+    const QuestTexts& texts = questTextsFor(game.hud.language);
+    drawStoryCard(game.introCard, texts.introTitle,
+                  {texts.intro1, texts.intro2, texts.intro3, texts.intro4, "", texts.intro5, texts.intro6}, {},
+                  texts.introHint);
+}
+
 void endingStep(Game& game)
 {
     setCursor(game.cursors, CursorKind::standard);

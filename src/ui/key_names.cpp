@@ -2,6 +2,7 @@
 
 #include <SDL_keyboard.h>
 
+#include "core/text_encoding.h"
 #include "ui/bindings_page.h"
 
 namespace {
@@ -123,12 +124,64 @@ std::string utf8FromLatin1(const std::string& text)
     return out;
 }
 
-std::string pageKeysOf(const KeyBindings& bindings, KeyAction action)
+// A line for the page in UTF-8 from the game's bytes: cp1251 in Russian, Latin-1 in English.
+std::string pageText(const std::string& text, Language language)
+{
+    return language == Language::russian ? utf8FromCp1251(text) : utf8FromLatin1(text);
+}
+
+// The page's own words, in the game's two languages (cp1251 as the game's texts, made UTF-8
+// for the page); the page is not drawn by the game, so they are not among its texts.
+struct PageWords {
+    const char* keysOr;
+    const char* click;
+    const char* walk;
+    const char* portal;
+    const char* inventory;
+    const char* pauseSave;
+    const char* controls;
+    const char* settings;
+    const char* sound;
+    const char* tap;
+    const char* topLeft;
+    const char* bottomLeft;
+    const char* bottomRightOrHero;
+    const char* topRight;
+};
+
+constexpr PageWords englishPageWords{
+    " or ", "Click", "walk", "portal", "inventory", "pause, save", "controls", "settings", "sound",
+    "Tap", "Top left", "Bottom left", "Bottom right or the hero", "Top right",
+};
+
+constexpr PageWords russianPageWords{
+    " \xE8\xEB\xE8 ",                                                            // или
+    "\xD9\xE5\xEB\xF7\xEE\xEA",                                                   // Щелчок
+    "\xE8\xE4\xF2\xE8",                                                           // идти
+    "\xEF\xEE\xF0\xF2\xE0\xEB",                                                   // портал
+    "\xE8\xED\xE2\xE5\xED\xF2\xE0\xF0\xFC",                                       // инвентарь
+    "\xEF\xE0\xF3\xE7\xE0, \xF1\xEE\xF5\xF0\xE0\xED\xE8\xF2\xFC",                 // пауза, сохранить
+    "\xF3\xEF\xF0\xE0\xE2\xEB\xE5\xED\xE8\xE5",                                   // управление
+    "\xED\xE0\xF1\xF2\xF0\xEE\xE9\xEA\xE8",                                       // настройки
+    "\xE7\xE2\xF3\xEA",                                                           // звук
+    "\xCA\xE0\xF1\xE0\xED\xE8\xE5",                                               // Касание
+    "\xD1\xEB\xE5\xE2\xE0 \xE2\xE2\xE5\xF0\xF5\xF3",                               // Слева вверху
+    "\xD1\xEB\xE5\xE2\xE0 \xE2\xED\xE8\xE7\xF3",                                   // Слева внизу
+    "\xD1\xEF\xF0\xE0\xE2\xE0 \xE2\xED\xE8\xE7\xF3 \xE8\xEB\xE8 \xE3\xE5\xF0\xEE\xE9",  // Справа внизу или герой
+    "\xD1\xEF\xF0\xE0\xE2\xE0 \xE2\xE2\xE5\xF0\xF5\xF3",                           // Справа вверху
+};
+
+const PageWords& pageWords(Language language)
+{
+    return language == Language::russian ? russianPageWords : englishPageWords;
+}
+
+std::string pageKeysOf(const KeyBindings& bindings, KeyAction action, Language language)
 {
     std::string keys;
     for (const KeyChord& chord : bindings.of(action)) {
         if (!chord.empty()) {
-            keys += (keys.empty() ? "" : " or ") + utf8FromLatin1(shownKeyName(chord, Language::english));
+            keys += (keys.empty() ? "" : pageWords(language).keysOr) + shownKeyName(chord, language);
         }
     }
     return keys;
@@ -136,27 +189,28 @@ std::string pageKeysOf(const KeyBindings& bindings, KeyAction action)
 
 }  // namespace
 
-std::string pageHelpLine(const KeyBindings& bindings)
+std::string pageHelpLine(const KeyBindings& bindings, Language language)
 {
-    struct Entry {
-        KeyAction action;
-        const char* what;
+    const PageWords& words = pageWords(language);
+    const std::pair<KeyAction, const char*> entries[] = {
+        {KeyAction::space, words.portal},    {KeyAction::inventory, words.inventory},
+        {KeyAction::pause, words.pauseSave}, {KeyAction::help, words.controls},
     };
-    constexpr Entry entries[] = {
-        {KeyAction::space, "portal"},   {KeyAction::inventory, "inventory"}, {KeyAction::pause, "pause, save"},
-        {KeyAction::help, "controls"},
-    };
-    std::string line = "Click\twalk\n";
-    for (const Entry& entry : entries) {
-        line += pageKeysOf(bindings, entry.action) + "\t" + entry.what + "\n";
+    std::string line = std::string(words.click) + "\t" + words.walk + "\n";
+    for (const auto& [action, what] : entries) {
+        line += pageKeysOf(bindings, action, language) + "\t" + what + "\n";
     }
-    line += "F2\tsettings\n";
-    line += pageKeysOf(bindings, KeyAction::mute) + "\tsound\n";
-    return line;
+    line += std::string("F2\t") + words.settings + "\n";
+    line += pageKeysOf(bindings, KeyAction::mute, language) + "\t" + words.sound + "\n";
+    return pageText(line, language);
 }
 
-std::string pageTouchHelpLine()
+std::string pageTouchHelpLine(Language language)
 {
-    return "Tap\twalk\nTop left\tpause, save\nBottom left\tinventory\nBottom right or the hero\tportal\n"
-           "Top right\tcontrols\n";
+    const PageWords& words = pageWords(language);
+    const std::string line = std::string(words.tap) + "\t" + words.walk + "\n" + words.topLeft + "\t" +
+                             words.pauseSave + "\n" + words.bottomLeft + "\t" + words.inventory + "\n" +
+                             words.bottomRightOrHero + "\t" + words.portal + "\n" + words.topRight + "\t" +
+                             words.controls + "\n";
+    return pageText(line, language);
 }

@@ -28,10 +28,10 @@ std::string mutedIndicatorText(Language language, const KeyBindings& bindings);
 // The slot list's "Esc: back", with the pause key as bound.
 std::string slotsFooterText(Language language, const KeyBindings& bindings);
 
-// The web page's line under the game, in the page's English and in UTF-8: one "keys<TAB>what
+// The web page's line under the game, in the game's language and in UTF-8: one "keys<TAB>what
 // they do" pair a line, the keys of each action as bound ("Tab or I"), in the order a new
 // player needs them.
-std::string pageHelpLine(const KeyBindings& bindings);
+std::string pageHelpLine(const KeyBindings& bindings, Language language);
 // The same line for a touchscreen player, once the game's touch controls are shown: where
 // each control stands.
-std::string pageTouchHelpLine();
+std::string pageTouchHelpLine(Language language);

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "gfx/renderer.h"
 
 namespace {
@@ -28,6 +30,23 @@ void veil()
     SDL_SetRenderDrawBlendMode(gRenderer, mode);
 }
 
+// The parchment at its own scale: a card shorter than the picture takes the picture's top
+// and its bottom edge, so the frame and the rule under the title are not squeezed.
+void drawPanel(const Sprite& panel)
+{
+    if (panel.h >= cardHeight || gRenderer == nullptr || panel.texture == nullptr) {
+        panel.draw();
+        return;
+    }
+    constexpr int bottomEdge = 24;
+    const SDL_Rect topFrom{0, 0, cardWidth, panel.h - bottomEdge};
+    const SDL_Rect topTo{panel.x, panel.y, panel.w, panel.h - bottomEdge};
+    const SDL_Rect bottomFrom{0, cardHeight - bottomEdge, cardWidth, bottomEdge};
+    const SDL_Rect bottomTo{panel.x, panel.y + panel.h - bottomEdge, panel.w, bottomEdge};
+    SDL_RenderCopy(gRenderer, panel.texture, &topFrom, &topTo);
+    SDL_RenderCopy(gRenderer, panel.texture, &bottomFrom, &bottomTo);
+}
+
 void centred(TextLabel& label, const std::string& text, int y)
 {
     label.setText(text);
@@ -44,8 +63,9 @@ void loadStoryCard(StoryCard& card)
         return;
     }
     loadSizedPicture("data/img/ui/help_panel.png", card.panel, cardWidth, cardHeight);
+    card.panel.h = std::min(card.height, cardHeight);
     card.panel.x = 400 - card.panel.w / 2;
-    card.panel.y = 300 - card.panel.h / 2;
+    card.panel.y = card.centreY - card.panel.h / 2;
     card.loaded = true;
 }
 
@@ -53,10 +73,10 @@ void drawStoryCard(StoryCard& card, const std::string& title, const std::vector<
                    const std::vector<StoryFigure>& figures, const std::string& hint)
 {
     loadStoryCard(card);
-    if (gRenderer != nullptr) {
+    if (gRenderer != nullptr && card.veiled) {
         veil();
     }
-    card.panel.draw();
+    drawPanel(card.panel);
     const int top = card.panel.y;
     centred(card.title, title, top + 18);  // where the help's title stands, over the panel's rule
     int y = top + lineTop;
@@ -78,5 +98,5 @@ void drawStoryCard(StoryCard& card, const std::string& title, const std::vector<
         value.draw();
         y += linePitch;
     }
-    centred(card.hint, hint, top + cardHeight - 44);
+    centred(card.hint, hint, top + card.panel.h - 44);
 }

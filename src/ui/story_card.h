@@ -6,10 +6,14 @@
 #include "gfx/sprite.h"
 #include "gfx/text_label.h"
 
-// The parchment card of the story (the ending). A title, lines of
+// The parchment card of the story: the intro at New game and the ending. A title, lines of
 // text, the figures of the ending as label and value in two columns, and the hint at the
-// bottom, over the world veiled in the night's blue.
+// bottom. The ending's lies over the world veiled in the night's blue; the intro's, shorter,
+// over the field as the frozen world dims it, above the HUD.
 struct StoryCard {
+    int height = 480;    // of 480: a shorter card keeps the parchment's edges and drops its middle
+    int centreY = 300;
+    bool veiled = true;  // the night's veil over the whole picture first
     Sprite panel;
     TextLabel title;
     std::array<TextLabel, 8> lines;
@@ -24,6 +28,16 @@ struct StoryFigure {
     std::string name;
     std::string value;
 };
+
+// A card `height` tall centred on `centreY`, drawn without the night's veil.
+inline StoryCard unveiledStoryCard(int height, int centreY)
+{
+    StoryCard card;
+    card.height = height;
+    card.centreY = centreY;
+    card.veiled = false;
+    return card;
+}
 
 // The card's picture, once (the help's parchment panel).
 void loadStoryCard(StoryCard& card);

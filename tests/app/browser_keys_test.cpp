@@ -75,13 +75,22 @@ TEST(BrowserKeys, TheKeysFollowTheBindings)
     EXPECT_FALSE(gameTakesKey(waiting, keysym(SDLK_r, KMOD_LCTRL)));
 }
 
-TEST(BrowserKeys, ThePageHelpLineNamesTheKeysAsBound)
+TEST(BrowserKeys, ThePageHelpLineNamesTheKeysAsBoundInTheGamesLanguage)
 {
     KeyBindings keys;
-    EXPECT_EQ(pageHelpLine(keys), "Click\twalk\nSpace\tportal\nTab or I\tinventory\nEsc\tpause, save\n"
-                                  "F1\tcontrols\nF2\tsettings\nM\tsound\n");
+    EXPECT_EQ(pageHelpLine(keys, Language::english), "Click\twalk\nSpace\tportal\nTab or I\tinventory\nEsc\tpause, save\n"
+                                                     "F1\tcontrols\nF2\tsettings\nM\tsound\n");
     keys.of(KeyAction::inventory) = {KeyChord{SDLK_b}, KeyChord{SDLK_TAB, true}};
     keys.of(KeyAction::space) = {KeyChord{SDLK_e}, KeyChord{}};
-    EXPECT_EQ(pageHelpLine(keys), "Click\twalk\nE\tportal\nB or Alt+Tab\tinventory\nEsc\tpause, save\n"
-                                  "F1\tcontrols\nF2\tsettings\nM\tsound\n");
+    EXPECT_EQ(pageHelpLine(keys, Language::english), "Click\twalk\nE\tportal\nB or Alt+Tab\tinventory\nEsc\tpause, save\n"
+                                                     "F1\tcontrols\nF2\tsettings\nM\tsound\n");
+    // Russian in UTF-8 for the page, the keys as the game's Russian names them.
+    EXPECT_EQ(pageHelpLine(KeyBindings{}, Language::russian),
+              "Щелчок\tидти\nПробел\tпортал\nTab или I\tинвентарь\nEsc\tпауза, сохранить\n"
+                       "F1\tуправление\nF2\tнастройки\nM\tзвук\n");
+    EXPECT_EQ(pageTouchHelpLine(Language::russian),
+              "Касание\tидти\nСлева вверху\tпауза, сохранить\nСлева внизу\tинвентарь\n"
+                       "Справа внизу или герой\tпортал\nСправа вверху\tуправление\n");
+    EXPECT_EQ(pageTouchHelpLine(Language::english), "Tap\twalk\nTop left\tpause, save\nBottom left\tinventory\n"
+                                                    "Bottom right or the hero\tportal\nTop right\tcontrols\n");
 }

@@ -363,6 +363,10 @@ TEST_F(GamepadFrames, TheDPadWalksTheMenusAndAPressesTheButtonWalkedTo)
     ASSERT_EQ(game->mainMenuFocus.focused, 0);
     tap(SDL_CONTROLLER_BUTTON_A);
     EXPECT_TRUE(game->state.playing()) << "New game";
+    ASSERT_TRUE(game->state.introOpen);
+    tap(SDL_CONTROLLER_BUTTON_START);
+    EXPECT_FALSE(game->state.introOpen) << "a button closes the intro card";
+    EXPECT_FALSE(game->state.paused) << "and does nothing else";
 
     frame();
     tap(SDL_CONTROLLER_BUTTON_START);

@@ -209,6 +209,37 @@ TEST_F(ReplayFrames, takingOverPlaysOnFromTheFrameTheReplayStoodAt)
     EXPECT_EQ(finalStateText(*game), recorded);
 }
 
+// A replay that stands on New game's intro card, taken over: the player plays at once, with no
+// card of the replay's left over them and none shown anew.
+TEST_F(ReplayFrames, takingOverOnTheIntroCardPlaysAtOnce)
+{
+    startRecorded();
+    pressNewGame();
+    frame(30);
+    endGame();
+
+    startPlayback(false);
+    while (game->replay.frame < 20) {
+        frame();
+    }
+    ASSERT_TRUE(game->state.introOpen) << "the replay stands on the card";
+    pressMouse(SDL_BUTTON_RIGHT);
+    frame();
+    ASSERT_TRUE(replayOfferOpen(*game));
+    keyDown(SDLK_RETURN);
+    holdReplayOffer(*game);
+    ASSERT_EQ(game->replay.mode, ReplaySession::Mode::off);
+    keyUp(SDLK_RETURN);
+    releaseMouse(SDL_BUTTON_RIGHT);
+    frame();
+    EXPECT_FALSE(game->state.introOpen);
+    const int heroX = game->hero.centreX();
+    keyDown(SDLK_RIGHT);
+    frame(20);
+    keyUp(SDLK_RIGHT);
+    EXPECT_GT(game->hero.centreX(), heroX) << "the player's first key walks";
+}
+
 TEST_F(ReplayFrames, aFailedSaveNamesTheReplayOfItsGame)
 {
     startRecorded();
@@ -246,7 +277,10 @@ TEST_F(ReplayFrames, aReplayOfOtherMapsOrAnotherVersionIsRefused)
     } cases[] = {
         {"other maps", "\nmaps ", "\nmaps 0", "other maps"},
         {"another version", "\ngame ", "\ngame 0.", "recorded by Quendrath 0."},
-        {"a later format", "quendrath replay 1\n", "quendrath replay 2\n", "format 2"},
+        {"a later format", "quendrath replay 2\n", "quendrath replay 3\n", "format 3"},
+        // Recorded before New game's intro card: its first key or click would close the card.
+        {"the format before the intro card", "quendrath replay 2\n", "quendrath replay 1\n",
+         "a replay of format 1, this game plays format 2"},
     };
     for (const Case& one : cases) {
         std::string changed = text;

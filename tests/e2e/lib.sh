@@ -285,3 +285,27 @@ wait_for() {
     sleep 0.2
   done
 }
+
+# intro_card_shown FILE: whether New game's intro card lies over the map: a strip of its
+# parchment between its last line and its hint, where the first map is grass, light in every
+# pixel. Read from a window at the game's own size, or scaled E2E_SCALE times (1 by default)
+# and E2E_LEFT pixels from the window's left edge (0 by default), as full screen shows it.
+intro_card_shown() {
+  /usr/bin/python3 - "$1" "${E2E_SCALE:-1}" "${E2E_LEFT:-0}" <<'PY'
+import sys
+from PIL import Image
+screen = Image.open(sys.argv[1]).convert("RGB")
+scale, left = float(sys.argv[2]), int(sys.argv[3])
+points = [(left + int(x * scale), int(y * scale)) for x in range(380, 420, 4) for y in range(366, 398, 4)]
+sys.exit(0 if all(sum(screen.getpixel(p)) >= 450 for p in points) else 1)
+PY
+}
+intro_card_gone() { ! intro_card_shown "$1"; }
+
+# close_intro_card: after New game, waits for its intro card, closes it with a key of no action
+# (which does nothing else) and waits until the map shows again.
+close_intro_card() {
+  wait_for intro_card intro_card_shown
+  press_key z
+  wait_for intro_closed intro_card_gone
+}

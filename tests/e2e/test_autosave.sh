@@ -19,6 +19,7 @@ for signal in TERM HUP; do
   move_to 700 590
   wait_for "menu_$signal" menu_shown  # Load is not greyed: the slots are there
   click_at 400 300
+  close_intro_card
   wait_for "playing_$signal" playing
   note "playing; SIG$signal"
   kill -s "$signal" "$E2E_GAME_PID"

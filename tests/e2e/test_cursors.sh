@@ -33,6 +33,7 @@ elf_x=$((75 + 16)) elf_y=$((440 + 24))
 
 start_game
 click_at 400 300  # New game
+close_intro_card
 wait_for playing playing_shown
 
 move_to "$free_x" "$free_y"

@@ -21,6 +21,7 @@ play_a_little() {
   move_to 20 590
   wait_for menu menu_shown
   click_at $((buttons_x + 40)) 290
+  close_intro_card
   wait_for playing playing_shown
   close_window
   wait_for_exit

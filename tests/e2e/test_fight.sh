@@ -43,6 +43,7 @@ start_game
 menu_drawn() { ! near "$(pixel "$1" 400 302)" "0 0 0" 4; }
 wait_for menu menu_drawn
 click_at 400 302
+close_intro_card
 wait_for hud hud_at_full_health
 start=$(shot start)
 note "HUD at full health on map 01"

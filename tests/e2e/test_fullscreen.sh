@@ -60,6 +60,7 @@ wait_for_size 1600x1200
 wait_for menu-doubled menu_doubled
 note "$E2E_WINDOW_SIZE: $(scaled blocks "$E2E_SHOTS/menu-doubled.png" 2 "$PICTURE")"
 click_at $((new_game_x * 2)) $((new_game_y * 2))
+E2E_SCALE=2 close_intro_card
 wait_for playing-doubled playing_doubled
 note "the doubled New game button started the game"
 close_window
@@ -78,6 +79,7 @@ wait_for menu-wide menu_wide
 note "$E2E_WINDOW_SIZE: $(scaled bars "$E2E_SHOTS/menu-wide.png" 240 0 1440 1080 "$PICTURE")"
 # 1.8 screen pixels a game pixel; the points are moved half a game pixel in, off the edges.
 click_at $((240 + new_game_x * 9 / 5 + 1)) $((new_game_y * 9 / 5 + 1))
+E2E_SCALE=1.8 E2E_LEFT=240 close_intro_card
 wait_for playing-wide playing_wide
 note "the scaled New game button started the game"
 click_at $((240 + (13 * 32 + 16) * 9 / 5 + 1)) $(((9 * 32 + 16) * 9 / 5 + 1))

@@ -102,6 +102,7 @@ EOF
 # New game; map 01 shows plain grass in cell (3, 1). Then Esc and the pause menu's Save.
 img=$prefix/share/quendrath/img
 click_at 400 302
+close_intro_card
 wait_for playing picture_at "$img/texture/1.png" 96 32
 press_key Escape
 wait_for paused picture_at "$img/button_save_n.png" 290 250

@@ -57,6 +57,7 @@ read -r x y <<<"$(button_point $new_game_y)"
 move_to "$x" "$y"
 wait_for hover new_game_highlighted
 click_at "$x" "$y"
+close_intro_card
 wait_for playing playing_shown
 note "the playing screen is up"
 close_window

@@ -154,6 +154,7 @@ note "the menu shows, drawn from the unpacked tree"
 
 # New game (map 01 shows plain grass in cell (3, 1)), then Esc and the pause menu's Save.
 click_at 400 302
+close_intro_card
 wait_for playing on_screen "$img/texture/1.png" 96 32
 press_key Escape
 wait_for paused on_screen "$img/button_save_n.png" "$buttons_x" 250

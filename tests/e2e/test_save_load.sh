@@ -48,6 +48,7 @@ move_to 700 590
 wait_for menu1 menu_shown
 note "menu shown"
 click_at 400 300
+close_intro_card
 wait_for start playing
 START=$(shot start)
 note "playing"

@@ -34,6 +34,7 @@ EOF
 # corner is at (c * 32, r * 32 - 8).
 start_game
 tap_at 400 300  # New game
+close_intro_card
 wait_for started hero_at 284 276
 note "the game shows the hero at its start"
 

@@ -79,8 +79,8 @@ protected:
         return areas;
     }
 
-    // One script of frames: the menu, the menu with New game lit, play, the inventory, the
-    // pause menu; a picture of each.
+    // One script of frames: the menu, the menu with New game lit, the intro card, play, the
+    // inventory, the pause menu; a picture of each.
     std::vector<Shot> playScript(RendererChoice path)
     {
         game->settingsFile.rendererForThisRun = path;
@@ -100,6 +100,13 @@ protected:
         pressMouse();
         frame();
         releaseMouse();
+        frame();
+        // New game's intro card over the dimmed field: the veil and the card's letters are
+        // blended, the HUD beneath is not.
+        std::vector<SDL_Rect> underCard = blendedInPlay();
+        underCard.push_back({0, 0, 800, 544});
+        shots.push_back(shot("the intro card", underCard));
+        closeIntroCard();
         moveMouse(100, 500);
         frame(4);
         shots.push_back(shot("play", blendedInPlay()));

@@ -107,7 +107,11 @@ public:
         frame();
     }
 
-    void newGame() { clickButton(game->menu.newGameButton); }
+    void newGame()
+    {
+        clickButton(game->menu.newGameButton);
+        closeIntroCard();
+    }
     // Load, and slot 1 when the list opens (Load is greyed while no slot's file is there).
     void load()
     {

@@ -29,7 +29,7 @@ std::vector<ReplayFrame> someFrames()
         {0, {{Kind::pointer, 400, 300}}},
         {1, {{Kind::press, static_cast<int>(Action::click)}, {Kind::release, static_cast<int>(Action::click)}}},
         {61, {{Kind::pointer, 0, 599}, {Kind::pointer, 799, 0}, {Kind::repeat, static_cast<int>(Action::inventory)}}},
-        {62, {{Kind::focusLost}, {Kind::focusGained}, {Kind::bindingKey, 'q', 1}, {Kind::quit}}},
+        {62, {{Kind::focusLost}, {Kind::focusGained}, {Kind::bindingKey, 'q', 1}, {Kind::otherKey}, {Kind::quit}}},
     };
 }
 
@@ -95,13 +95,13 @@ TEST(ReplayFile, whatIsNoReplayIsRefusedByItsLine)
         {"empty", "", "not a Quendrath replay"},
         {"no version", "quendrath replay x\n", "line 1: the format's number"},
         {"cut in the header", head.substr(0, head.find("slot 1")), "ends in its header"},
-        {"a settings text longer than the file", "quendrath replay 1\ngame 1\nmaps 0\nsettings 900\nabc\n",
+        {"a settings text longer than the file", "quendrath replay 2\ngame 1\nmaps 0\nsettings 900\nabc\n",
          "line 4: the settings are cut short"},
-        {"no maps", "quendrath replay 1\ngame 1\nframes\n", "line 3: the header names no game version, maps or actions"},
-        {"an action unknown here", "quendrath replay 1\ngame 1\nmaps 0\nactions click jump\nframes\n",
+        {"no maps", "quendrath replay 2\ngame 1\nframes\n", "line 3: the header names no game version, maps or actions"},
+        {"an action unknown here", "quendrath replay 2\ngame 1\nmaps 0\nactions click jump\nframes\n",
          "line 4: an action this game does not know: jump"},
-        {"an unknown header line", "quendrath replay 1\ncolour red\n", "line 2: a header line"},
-        {"no such slot", "quendrath replay 1\nslot 4 1\nx\n", "line 2: no such slot"},
+        {"an unknown header line", "quendrath replay 2\ncolour red\n", "line 2: a header line"},
+        {"no such slot", "quendrath replay 2\nslot 4 1\nx\n", "line 2: no such slot"},
         {"an action out of range", head + "1 p" + std::to_string(actionCount) + "\n", "line " + frameLine + ": no such action"},
         {"a negative action", head + "1 u-1\n", "no such action"},
         {"the pointer off the picture", head + "1 m800,0\n", "the pointer leaves the picture"},
@@ -129,7 +129,7 @@ TEST(ReplayFile, whatIsNoReplayIsRefusedByItsLine)
 TEST(ReplayFile, actionsAreReadByTheNamesTheReplayGivesThem)
 {
     // A game that numbered its actions otherwise: its 0 is the left button, its 1 the pause.
-    const std::string text = "quendrath replay 1\ngame 1\nmaps 0\nactions click pause\nframes\n1 p0 u1\nend 1\n";
+    const std::string text = "quendrath replay 2\ngame 1\nmaps 0\nactions click pause\nframes\n1 p0 u1\nend 1\n";
     Replay replay;
     std::string failure;
     ASSERT_TRUE(parseReplay(text, replay, failure)) << failure;
@@ -138,7 +138,7 @@ TEST(ReplayFile, actionsAreReadByTheNamesTheReplayGivesThem)
               (std::vector<InputEvent>{{Kind::press, static_cast<int>(Action::click)},
                                        {Kind::release, static_cast<int>(Action::pause)}}));
     Replay shorter;
-    EXPECT_FALSE(parseReplay("quendrath replay 1\ngame 1\nmaps 0\nactions click\nframes\n1 p1\n", shorter, failure));
+    EXPECT_FALSE(parseReplay("quendrath replay 2\ngame 1\nmaps 0\nactions click\nframes\n1 p1\n", shorter, failure));
     EXPECT_NE(failure.find("no such action"), std::string::npos) << failure;
 }
 
@@ -189,13 +189,16 @@ TEST(ReplayFile, onlyTheSameFormatVersionAndMapsArePlayed)
               std::string::npos);
     EXPECT_NE(replayRefusal(header, "1.0.0", "fedcba9876543210").find("other maps"), std::string::npos);
     ReplayHeader later = header;
-    later.format = 2;
-    EXPECT_NE(replayRefusal(later, "1.0.0", "0123456789abcdef").find("format 2"), std::string::npos);
-    // A later format is refused by its first line, whatever follows it.
-    Replay replay;
-    std::string failure;
-    ASSERT_TRUE(parseReplay("quendrath replay 2\nwhatever comes next\n", replay, failure)) << failure;
-    EXPECT_NE(replayRefusal(replay.header, "1.0.0", "0123456789abcdef"), "");
+    later.format = 3;
+    EXPECT_NE(replayRefusal(later, "1.0.0", "0123456789abcdef").find("format 3"), std::string::npos);
+    // A later format, or an earlier one (before New game's intro card), is refused by its first
+    // line, whatever follows it.
+    for (const char* first : {"quendrath replay 3\n", "quendrath replay 1\n"}) {
+        Replay replay;
+        std::string failure;
+        ASSERT_TRUE(parseReplay(std::string(first) + "whatever comes next\n", replay, failure)) << failure;
+        EXPECT_NE(replayRefusal(replay.header, "1.0.0", "0123456789abcdef"), "") << first;
+    }
 }
 
 TEST(ReplayFile, theMapsDigestChangesWithAnyByteAndNotWithTheOrderOfListing)

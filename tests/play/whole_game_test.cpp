@@ -47,6 +47,9 @@ constexpr ScriptedInput key(int framesBefore, SDL_Keycode code)
 // From the main menu to the ending. New game's button is pressed where it stands (x 400, y 300).
 constexpr ScriptedInput wholeGame[] = {
     {10, Input::click, 400, 300},  // New game
+    // Its intro card, closed by a key of no action in the next frame: the world stands still
+    // under the card and in that frame, so the game runs on as from New game's frame.
+    key(0, SDLK_z),
     // The village edge: down the meadow toward elf A, who comes to meet the hero.
     click(61, 5, 12),
     // The fight is five exchanges of 25 frames; the half lies where the elf fell.

@@ -244,6 +244,12 @@ void GameFixture::click(int x, int y)
 
 void GameFixture::startNewGame()
 {
+    pressNewGame();
+    closeIntroCard();
+}
+
+void GameFixture::pressNewGame()
+{
     const Button& button = game->menu.newGameButton;
     moveMouse(button.normal.x + 5, button.normal.y + 5);
     frame();
@@ -251,6 +257,16 @@ void GameFixture::startNewGame()
     frame();
     releaseMouse();
     ASSERT_TRUE(game->state.playing());
+}
+
+void GameFixture::closeIntroCard()
+{
+    ASSERT_TRUE(game->state.introOpen) << "New game's intro card is not open";
+    // A key of no action: it closes the card and nothing else.
+    keyDown(SDLK_z);
+    frame();
+    keyUp(SDLK_z);
+    ASSERT_FALSE(game->state.introOpen);
 }
 
 void GameFixture::startPlaying()

@@ -63,8 +63,13 @@ protected:
     // A slower click, a frame apart each: the pointer moves onto (x, y), presses, lets go.
     void clickFrameByFrame(int x, int y);
 
-    // Leaves the menu through New game, as a player does.
+    // Leaves the menu through New game, as a player does, and closes the intro card after it:
+    // the world stands still under the card, so what follows runs as from New game's frame.
     void startNewGame();
+    // New game's button pressed (its frame) and let go: the intro card opens as that frame ends.
+    void pressNewGame();
+    // A key that is no action's, its frame, and the card is closed.
+    void closeIntroCard();
     // Starts the game and leaves the menu through New game; one frame of play has run.
     void startPlaying();
 

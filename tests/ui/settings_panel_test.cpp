@@ -152,6 +152,7 @@ TEST_F(SettingsPanelFrames, ThePanelCoversNoneOfTheMenusButtonsWhichStillWork)
     clickAndRelease(newGame.normal.x + 2, newGame.normal.y + 2);
     EXPECT_TRUE(game->state.playing());
     EXPECT_FALSE(game->state.settingsOpen);
+    closeIntroCard();
 
     // Save in the pause menu with the panel open: the slot list takes the panel's place.
     keyDown(SDLK_ESCAPE);

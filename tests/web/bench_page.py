@@ -106,6 +106,7 @@ def playing_frame(browser):
     browser.move(700, 590)
     browser.click(400, 300)
     browser.move(700, 590)
+    browser.close_intro_card()
     browser.wait_shot("play", lambda shot: shows_region(shot, "interface.png", 160, 548, 480, 40, 160, 4))
     time.sleep(5)  # 300 frames to settle, as the desktop's benchmark does
     browser.js(TIME_FRAMES)

@@ -173,6 +173,16 @@ class Browser:
         ActionChains(self.driver).send_keys(key).perform()
         self.after_frames(before)
 
+    def close_intro_card(self, press=None):
+        """After New game: waits for the intro card over the map, closes it with a key of no
+        action (or `press`, called to give another press) and waits for the map to show again."""
+        self.wait_shot("New game's intro card", intro_card_shown)
+        if press:
+            press()
+        else:
+            self.key("z")
+        self.wait_shot("the intro card closed", lambda shot: not intro_card_shown(shot))
+
     def frames_run(self):
         return self.js("return window.Module && Module._quendrathFramesRun ? Module._quendrathFramesRun() : -1")
 
@@ -183,6 +193,12 @@ class Browser:
         frame's events, which is a different game."""
         if before >= 0:
             self.wait("two game frames after the input", lambda: self.frames_run() >= before + 2, timeout=30)
+
+
+def intro_card_shown(shot):
+    """Whether New game's intro card lies over the map: a strip of its parchment below its last
+    line and its hint, where the first map is grass, light in every pixel."""
+    return bool((shot[366:398:4, 380:420:4, :3].sum(axis=2) >= 450).all())
 
 
 def save_shot(shot, path):

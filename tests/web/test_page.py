@@ -193,8 +193,9 @@ def check_loading(browser, address):
     assert width in ("100%", "100.0%"), f"the loading bar ended at {width}"
     step(f"first frame {first:.0f} ms after navigation; the loading bar counted {len(shares)} steps "
          f"from {shares[0]} % to {shares[-1]} %, then Starting")
+    # The page opens in Russian here, and its line under the game speaks the game's language.
     keys = browser.js("return document.getElementById('keys').textContent")
-    assert "Tab or I inventory" in keys, f"the help line is not the bindings': {keys!r}"
+    assert "Tab или I инвентарь" in keys, f"the help line is not the bindings' in Russian: {keys!r}"
     return first
 
 
@@ -333,13 +334,16 @@ def play(browser, address, shots):
     browser.js("heard.loudest = 0")
     time.sleep(0.5)
     assert browser.js("return heard.loudest") < 0.001, "the music is still heard at volume 0"
-    step("the settings panel silenced the music and switched the game to English")
+    keys = browser.js("return document.getElementById('keys').textContent")
+    assert "Tab or I inventory" in keys, f"the help line did not follow the game into English: {keys!r}"
+    step("the settings panel silenced the music and switched the game and the page's help line to English")
 
     browser.click(400, 300, hold=0)
     browser.move(700, 590)
+    browser.close_intro_card()
     browser.wait_shot("play", playing)
     assert browser.js("return heard.loudest") > 0.01, "the click of New game was not heard"
-    step("New game (a tap: press and release at once) started play, with its click")
+    step("New game (a tap: press and release at once) started play, with its click; a key closed the intro card")
 
     browser.click(GOAL_X, GOAL_Y, hold=0.3)
     browser.move(700, 590)

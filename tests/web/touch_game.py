@@ -66,10 +66,15 @@ def play(address, shots, stored, step):
         tap(browser, 400, 300)
         # The line under the game now names the controls, not the keys, and may take another
         # height: the canvas is sized to 800 x 600 again.
-        browser.wait("the touch line under the game", lambda: "Top left" in browser.js("return document.getElementById('keys').textContent"))
+        browser.wait("the touch line under the game, in the game's Russian",
+                     lambda: "Слева вверху" in browser.js("return document.getElementById('keys').textContent"))
         browser.fit()
+        # A tap on the card closes it and nothing else: the hero stays at its start.
+        browser.close_intro_card(lambda: tap(browser, 400, 300))
         browser.wait_shot("play with the touch controls", lambda s: playing(s) and controls_shown(s), f"{shots}/touch-play.png")
-        step("touch: New game tapped; the controls are in the corners")
+        time.sleep(0.5)  # a walk toward the tap would be under way
+        assert hero_at(browser.shot(), 300, 300), "the tap that closed the intro card walked the hero"
+        step("touch: New game tapped, a tap closed the intro card; the controls are in the corners")
 
         tap(browser, PORTAL_X, PORTAL_Y)
         on_portal = browser.wait_shot("the hero on the portal", lambda s: hero_at(s, PORTAL_X, PORTAL_Y)
@@ -118,6 +123,11 @@ def play(address, shots, stored, step):
         step("touch: Import under Load's list opened the browser's file picker, in the finger's gesture")
 
         tap(browser, 400, 255)  # slot 1, under the autosave in Load's list
+        # The first tap of the reloaded page brought the touch line back, which in Russian takes
+        # two lines under the game: the canvas is sized to 800 x 600 again.
+        browser.wait("the touch line after the reload",
+                     lambda: "Слева вверху" in browser.js("return document.getElementById('keys').textContent"))
+        browser.fit()
         browser.wait_shot("the loaded game on map 02", lambda s: playing(s) and hero_at(s, PORTAL_X, PORTAL_Y)
                           and numpy.abs(s[WALL] - on_portal[WALL]).max() > 8, f"{shots}/touch-loaded.png")
         step("touch: reloaded, Load and slot 1 brought the hero back beyond the portal")

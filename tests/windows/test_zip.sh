@@ -66,8 +66,9 @@ move_to 700 590
 wait_for menu menu_shown
 note "menu shown"
 click_at 400 300
+close_intro_card
 wait_for start playing
-note "playing"
+note "playing, the intro card closed"
 
 move_to 700 590
 press_key Escape
