@@ -94,6 +94,11 @@ def play(address, shots, stored, step):
         browser.open(address)
         browser.wait_shot("the menu after the reload", lambda s: menu_shown(s, "button_load_n.png"))
         tap(browser, 400, 352)
+        # The first tap of the reloaded page brought the touch line back, which in Russian takes
+        # two lines under the game: the canvas is sized to 800 x 600 again.
+        browser.wait("the touch line after the reload",
+                     lambda: "Слева вверху" in browser.js("return document.getElementById('keys').textContent"))
+        browser.fit()
         browser.wait_shot("Load's list", lambda s: shows(s, "ui/entry_plate.png", EXPORT_X - 44, ENTRY_Y - 14,
                                                           minimum=0.5), f"{shots}/touch-load-list.png")
 
@@ -123,11 +128,6 @@ def play(address, shots, stored, step):
         step("touch: Import under Load's list opened the browser's file picker, in the finger's gesture")
 
         tap(browser, 400, 255)  # slot 1, under the autosave in Load's list
-        # The first tap of the reloaded page brought the touch line back, which in Russian takes
-        # two lines under the game: the canvas is sized to 800 x 600 again.
-        browser.wait("the touch line after the reload",
-                     lambda: "Слева вверху" in browser.js("return document.getElementById('keys').textContent"))
-        browser.fit()
         browser.wait_shot("the loaded game on map 02", lambda s: playing(s) and hero_at(s, PORTAL_X, PORTAL_Y)
                           and numpy.abs(s[WALL] - on_portal[WALL]).max() > 8, f"{shots}/touch-loaded.png")
         step("touch: reloaded, Load and slot 1 brought the hero back beyond the portal")
