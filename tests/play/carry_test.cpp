@@ -87,7 +87,8 @@ namespace fs = std::filesystem;
 std::vector<fs::path> exportFiles(const Game& game)
 {
     std::vector<fs::path> found;
-    for (const fs::directory_entry& entry : fs::directory_iterator(pathFromText(game.saveFolder))) {
+    std::error_code none;  // no folder yet (Windows makes it on the first save): no file
+    for (const fs::directory_entry& entry : fs::directory_iterator(pathFromText(game.saveFolder), none)) {
         if (isExportFileName(textFromPath(entry.path().filename()))) {
             found.push_back(entry.path());
         }
@@ -131,6 +132,7 @@ protected:
     // An export's file put beside the saves, as a player copies one in.
     void putExportFile(const std::string& text)
     {
+        fs::create_directories(pathFromText(game->saveFolder));
         for (const fs::path& old : exportFiles(*game)) {
             fs::remove(old);
         }
