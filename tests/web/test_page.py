@@ -329,6 +329,11 @@ def play(browser, address, shots):
         browser.key(key)
         time.sleep(0.1)
     words = "en/"
+    # The line under the game now reads in English and may take another height: the canvas is
+    # sized to 800 x 600 again.
+    browser.wait("the line under the game in English",
+                 lambda: "portal" in browser.js("return document.getElementById('keys').textContent"))
+    browser.fit()
     browser.wait_shot("the menu in English", menu_shown)
     time.sleep(0.5)
     browser.js("heard.loudest = 0")
