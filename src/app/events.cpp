@@ -18,7 +18,7 @@ bool applyOverlayPress(Action action, GameState& state, InputState& input)
     const bool panelPlace = state.inTitle() || (state.playing() && state.paused);
     // The question before an import takes the menus' keys and the pause key (No) for itself;
     // what would open or close anything under it waits for the answer.
-    if (state.questionOpen) {
+    if (state.importQuestionOpen) {
         switch (action) {
         case Action::pause:
         case Action::up:
@@ -49,7 +49,7 @@ bool applyOverlayPress(Action action, GameState& state, InputState& input)
         }
         return true;
     case Action::settings:
-        if (panelPlace && !state.helpOpen && !state.slotListOpen) {
+        if (panelPlace && !state.helpOpen && !state.slotListOpen && !state.leaveQuestionOpen) {
             state.settingsOpen = !state.settingsOpen;
             input.panelKeys.clear();
         }
@@ -59,7 +59,7 @@ bool applyOverlayPress(Action action, GameState& state, InputState& input)
             state.helpOpen = false;
             return true;
         }
-        if (state.slotListOpen) {
+        if (state.slotListOpen || state.leaveQuestionOpen) {
             input.panelKeys.push_back(action);  // the list backs out itself: from the question to the list, then out
             return true;
         }
@@ -73,7 +73,7 @@ bool applyOverlayPress(Action action, GameState& state, InputState& input)
     case Action::left:
     case Action::right:
     case Action::confirm:
-        if ((state.settingsOpen || state.slotListOpen) && !state.helpOpen) {
+        if ((state.settingsOpen || state.slotListOpen || state.leaveQuestionOpen) && !state.helpOpen) {
             input.panelKeys.push_back(action);
         }
         return true;

@@ -176,7 +176,7 @@ void offerImport(Game& game, const std::string& name, std::string_view text)
     const CarryTexts& texts = carryTextsFor(game.hud.language);
     // The browser's file comes in between frames, maybe long after the picker opened: it is
     // asked about only where Import can be pressed, never over a running world.
-    if (!inCarryMenu(game) || game.state.questionOpen) {
+    if (!inCarryMenu(game) || game.state.importQuestionOpen) {
         warn("the saves of " + name + " were not imported: the file came after its menu had closed");
         game.notice.show(texts.lateFileNotice, noticeFrames);
         return;
@@ -207,21 +207,21 @@ void offerImport(Game& game, const std::string& name, std::string_view text)
                                                 : CarryPlace::none;
     game.state.settingsOpen = false;
     game.state.slotListOpen = false;
-    game.state.questionOpen = true;
+    game.state.importQuestionOpen = true;
     game.input.panelKeys.clear();
     carry.pressesBeforeQuestion = game.input.of(Action::click).pressCount;
 }
 
 void importQuestionStep(Game& game)
 {
-    if (!game.state.questionOpen) {
+    if (!game.state.importQuestionOpen) {
         return;
     }
     Carry& carry = game.carry;
     InputState& input = game.input;
     if (!inCarryMenu(game)) {
         // The window closed or the game ended under it: nothing is imported.
-        game.state.questionOpen = false;
+        game.state.importQuestionOpen = false;
         return;
     }
     Answer answer = applyQuestionKeys(carry.question, input.panelKeys);
@@ -241,7 +241,7 @@ void importQuestionStep(Game& game)
     usePress(input, Action::click);
     usePress(input, Action::confirm);
     playClick(game.audio);
-    game.state.questionOpen = false;
+    game.state.importQuestionOpen = false;
     if (answer == Answer::yes) {
         importSaves(game, carry.fileText);
     }

@@ -16,7 +16,7 @@ enum class CarryPlace { none, settingsPanel, loadList };
 
 struct Carry {
     CarryEntries entries;
-    QuestionBox question;  // open while GameState::questionOpen
+    QuestionBox question;  // open while GameState::importQuestionOpen
     CarryPlace askedFrom = CarryPlace::none;
     std::string fileName;  // the file the question is about, and its text
     std::string fileText;

@@ -23,6 +23,7 @@
 #include "ui/cursors.h"
 #include "ui/help_overlay.h"
 #include "ui/hud.h"
+#include "ui/leave_question.h"
 #include "ui/main_menu.h"
 #include "ui/menu_focus.h"
 #include "ui/notice.h"
@@ -110,6 +111,7 @@ struct Game {
     std::string saveFolder = defaultSaveFolder;
     SlotList slotList;
     Carry carry;  // Export and Import, and the question before an import
+    LeaveQuestion leaveQuestion;  // over the pause menu, when leaving would lose the game
     TextLabel saveFolderLabel;  // under the settings panel
     bool autosavedOnLeaving = false;  // the run's last autosave is written once
     bool screenshotAsked = false;  // the screenshot key, this frame: taken before the present

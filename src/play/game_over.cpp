@@ -17,7 +17,7 @@ void gameOverStep(Game& game)
 {
     setCursor(game.cursors, CursorKind::standard);
     game.world.map.render();
-    if (game.input.live(Action::space) && !game.state.slotListOpen && !game.state.questionOpen) {
+    if (game.input.live(Action::space) && !game.state.slotListOpen && !game.state.importQuestionOpen) {
         restartGame(game);
     }
     game.hud.hudPanel.draw();

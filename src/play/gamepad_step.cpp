@@ -25,7 +25,9 @@ bool menuWalked(const Game& game)
     if (state.settingsOpen || state.helpOpen) {
         return false;
     }
-    return (state.inTitle() && game.mainMenuFocus.focused >= 0) ||
+    // The question of leaving unsaved is walked as a menu: A answers the answer walked to (or
+    // the one the pointer moved onto), as Enter does.
+    return (state.inTitle() && game.mainMenuFocus.focused >= 0) || (state.playing() && state.leaveQuestionOpen) ||
            (state.playing() && state.paused && game.pauseMenuFocus.focused >= 0) ||
            (state.gameOver() && game.gameOverFocus.focused >= 0);
 }

@@ -2,7 +2,6 @@
 
 #include "play/feedback_step.h"
 #include "play/game.h"
-#include "play/save_step.h"
 
 namespace {
 
@@ -13,6 +12,7 @@ void closePlaySwitches(GameState& state)
     state.paused = false;
     state.inventoryOpen = false;
     state.slotListOpen = false;
+    state.leaveQuestionOpen = false;
     state.introOpen = false;
     state.introPending = false;
     state.introDismissed = false;
@@ -125,9 +125,6 @@ void restartGame(Game& game)
 
 void returnToTitle(Game& game)
 {
-    // What leaving play keeps, as Exit and a window close keep it; a failure says so over the
-    // title, and the game is left all the same: the slots are still there to save into.
-    autosave(game);
     game.state.mode = Mode::title;
     closePlaySwitches(game.state);
     game.state.musicStarted = false;

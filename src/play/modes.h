@@ -55,6 +55,7 @@ void enterGameOver(Game& game);
 // route overlay switch, the chase flags and the animations stay as the lost game left them.
 void restartGame(Game& game);
 
-// Main menu in the pause menu: the autosave written as when leaving play, then the title, its
-// music from the start and the map's ambience stopped.
+// Main menu in the pause menu, once the autosave has kept the game (or the player chose to
+// leave it unsaved, play/leave_step.h): the title, its music from the start and the map's
+// ambience stopped.
 void returnToTitle(Game& game);

@@ -1,6 +1,7 @@
 #include "play/pause_step.h"
 
 #include "play/game.h"
+#include "play/leave_step.h"
 #include "play/menu_cover.h"
 #include "play/modes.h"
 #include "play/save_step.h"
@@ -33,11 +34,13 @@ void pauseFrame(Game& game)
         game.state.paused = false;
         playClick(game.audio);
     }
-    bool leftForTitle = false;
+    bool leaving = false;
+    Leaving leavingFor = Leaving::quit;
     if (menu.titleButton.show(menuPointer(game), focus.focused == title) || keyed == title) {
         usePress(game.input, Action::click);
         playClick(game.audio);
-        leftForTitle = true;
+        leaving = true;
+        leavingFor = Leaving::toTitle;
     }
     // The main menu's Load, moved here; greyed as there while no slot holds a save.
     menu.loadButton.moveTo(buttonLeft(menu.highlight), pauseLoadY);
@@ -52,21 +55,23 @@ void pauseFrame(Game& game)
         playClick(game.audio);
     }
     menu.exitButton.moveTo(buttonLeft(menu.highlight), pauseExitButtonY);
-    // Exit ends the run after this frame; the frame's last step writes the autosave, so
-    // nothing is lost and nothing needs confirming.
+    // Exit ends the run after this frame once the autosave has kept the game; only when it
+    // cannot does it ask.
     if (menu.exitButton.show(menuPointer(game), focus.focused == exitGame) || keyed == exitGame) {
         usePress(game.input, Action::click);
-        game.state.running = false;
         playClick(game.audio);
+        leaving = true;
+        leavingFor = Leaving::quit;
     }
     if (game.state.paused) {
         menuSettingsStep(game, false);
     }
     slotListStep(game);
     // Last, once every button has been drawn over the frozen world: the title from the next
-    // frame on. A run that ends in this same frame (Exit, a window close) keeps its game in the
-    // autosave either way.
-    if (leftForTitle && game.state.playing()) {
-        returnToTitle(game);
+    // frame on, or the end of the run after this frame; or the question over the menu. A
+    // window closed in this same frame ends the run with the autosave tried either way.
+    if (leaving && game.state.playing() && game.state.running) {
+        leaveGame(game, leavingFor);
     }
+    leaveQuestionStep(game);
 }

@@ -13,7 +13,8 @@ unsigned screenOf(const Game& game)
     for (const bool shown : {state.inTitle(), state.playing(), state.paused, state.gameOver(), state.helpOpen,
                              state.settingsOpen, game.bindingsPage.open, state.slotListOpen,
                              state.slotListOpen && game.slotList.mode == SlotListMode::save,
-                             state.slotListOpen && game.slotList.confirming >= 0, state.questionOpen}) {
+                             state.slotListOpen && game.slotList.confirming >= 0,
+                             state.leaveQuestionOpen && !game.leaveQuestion.waitingForStore, state.importQuestionOpen}) {
         screen |= shown ? bit : 0;
         bit <<= 1;
     }

@@ -15,7 +15,7 @@ void menuSettingsStep(Game& game, bool mainMenu)
     if (mainMenu) {
         drawHelpHint(game.help);
     }
-    if (game.state.helpOpen || game.state.slotListOpen || game.state.questionOpen) {
+    if (game.state.helpOpen || game.state.slotListOpen || game.state.importQuestionOpen || game.state.leaveQuestionOpen) {
         game.settingsPanel.gear.normal.draw();
         return;
     }

@@ -28,12 +28,6 @@ constexpr int noLeft = 100;
 constexpr int yesLeft = 260;
 constexpr Uint8 damagedAlpha = 120;  // a damaged row's texts, faded: it cannot be pressed
 
-void centre(TextLabel& label, const Sprite& on)
-{
-    label.sprite.x = on.x + (on.w - label.sprite.w) / 2;
-    label.sprite.y = on.y + (on.h - label.sprite.h) / 2;
-}
-
 std::string twoDigits(int value)
 {
     return std::string(1, static_cast<char>('0' + value / 10 % 10)) + static_cast<char>('0' + value % 10);
@@ -164,10 +158,7 @@ void loadSlotList(SlotList& list)
     loadSizedPicture("data/img/ui/autosave_mark.png", list.autosaveMark, 16, 16);
     list.close = pictureButton("data/img/ui/close_n.png", "data/img/ui/close_hover.png",
                                list.panel.x + list.panel.w - 36, list.panel.y + 12, 24, 24);
-    list.no = pictureButton("data/img/ui/small_button.png", "data/img/ui/small_button_hover.png",
-                            list.panel.x + noLeft, list.panel.y + buttonsTop, 120, 36);
-    list.yes = pictureButton("data/img/ui/small_button.png", "data/img/ui/small_button_hover.png",
-                             list.panel.x + yesLeft, list.panel.y + buttonsTop, 120, 36);
+    loadAnswers(list.answers, list.panel.x + noLeft, list.panel.x + yesLeft, list.panel.y + buttonsTop);
     list.loaded = true;
 }
 
@@ -224,17 +215,14 @@ void fillSlotList(SlotList& list, SlotListMode mode, const SlotSummary (&summari
     list.question.setText(texts.overwriteQuestion);
     list.question.sprite.x = list.panel.x + (list.panel.w - list.question.sprite.w) / 2;
     list.question.sprite.y = list.panel.y + questionTop;
-    list.yesLabel.setText(texts.yes);
-    centre(list.yesLabel, list.yes.normal);
-    list.noLabel.setText(texts.no);
-    centre(list.noLabel, list.no.normal);
+    labelAnswers(list.answers, texts);
 }
 
 SlotAction pressSlotRow(SlotList& list, int row)
 {
     if (list.confirming >= 0) {
         const int slot = list.rows[list.confirming].slot;
-        if (row == 1) {
+        if (row == answerYes) {
             list.confirming = -1;
             return {SlotAction::Kind::chosen, slot};
         }
@@ -290,22 +278,9 @@ SlotAction showSlotList(SlotList& list, const PointerView& pointer)
         name.y = list.panel.y + questionTop - 30;
         name.draw();
         detail.draw();
-        const Button* buttons[2] = {&list.no, &list.yes};
-        const TextLabel* labels[2] = {&list.noLabel, &list.yesLabel};
-        for (int n = 0; n < 2; ++n) {
-            const Button& button = *buttons[n];
-            const bool hovered = button.hovered(pointer.x, pointer.y);
-            if (hovered && pointerMoved) {
-                list.focused = n;
-            }
-            button.normal.draw();
-            if (list.focused == n) {
-                button.hover.draw();
-            }
-            labels[n]->draw();
-            if (pointer.pressBeganIn(button.normal) && action.kind == SlotAction::Kind::none) {
-                action = pressSlotRow(list, n);
-            }
+        const int answer = showAnswers(list.answers, list.focused, pointer, pointerMoved);
+        if (answer >= 0) {
+            action = pressSlotRow(list, answer);
         }
     } else {
         for (int n = 0; n < list.rowCount; ++n) {

@@ -7,6 +7,7 @@
 #include "input/input_record.h"
 #include "save/save_file.h"
 #include "ui/button.h"
+#include "ui/question.h"
 #include "ui/texts.h"
 
 // The small list that Save (pause menu) and Load (main menu, game over) open: one row a slot,
@@ -29,13 +30,10 @@ struct SlotList {
     Sprite rowHighlight;
     Sprite autosaveMark;  // the little clock beside the autosave's name
     Button close;
-    Button yes;
-    Button no;
+    Answers answers;  // of the overwrite question
     TextLabel title;
     TextLabel footer;
     TextLabel question;
-    TextLabel yesLabel;
-    TextLabel noLabel;
     SlotListMode mode = SlotListMode::load;
     SlotRow rows[slotRowCapacity];
     int rowCount = 0;

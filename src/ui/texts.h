@@ -67,6 +67,11 @@ struct Texts {
     const char* overwriteQuestion;
     const char* yes;
     const char* no;
+    // Exit's and Main menu's question when the autosave of the game left could not be written,
+    // under the failure's own words (notSavedNotice), and what No does.
+    const char* quitUnsavedQuestion;
+    const char* titleUnsavedQuestion;
+    const char* unsavedNoHint;
     const char* slotsFooter;
     const char* noSavesNotice;     // Load pressed while no slot holds a save
     const char* notLoadedNotice;   // a save whose map cannot be read

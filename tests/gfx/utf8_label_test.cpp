@@ -1,10 +1,15 @@
 // Paths are drawn as UTF-8 through the game's font: a Cyrillic folder shows its letters, the
 // same ones the game's cp1251 texts draw, and a Latin-1 letter (the ë of a Windows user Zoë)
 // shows as itself, not as the Cyrillic letter its byte means in cp1251.
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "core/text_encoding.h"
 #include "gfx/text_label.h"
+#include "platform/file_edge.h"
 #include "support/game_fixture.h"
 #include "ui/texts.h"
 
@@ -113,4 +118,63 @@ TEST_F(Utf8SaveFolder, ACyrillicFolderIsShownInItsLetters)
     TextLabel copy;
     copy.setText(label.renderedText, TextCoding::utf8);
     EXPECT_NE(drawnPixels(copy), drawnPixels(shownAsQuestions));
+}
+
+// A player whose folder is named in Cyrillic ("Игры"): on Windows the user's %APPDATA% lies
+// under it, elsewhere the game is started from inside it. The settings panel's line under it
+// is, pixel for pixel, the label the game's font makes of the right UTF-8 text on its plate.
+TEST_F(Utf8SaveFolder, AUsersCyrillicFolderIsDrawnInThePanelAsTheRightText)
+{
+    namespace fs = std::filesystem;
+    const fs::path home = fs::canonical(tree->root());
+    const fs::path games = home / pathFromText(gamesUtf8);
+    fs::create_directory(games);
+    // "Сохранения: " in UTF-8, written out here rather than turned by the game's own call.
+    const std::string prefix = "\xD0\xA1\xD0\xBE\xD1\x85\xD1\x80\xD0\xB0\xD0\xBD\xD0\xB5\xD0\xBD\xD0\xB8\xD1\x8F: ";
+#ifdef _WIN32
+    setenv("APPDATA", textFromPath(games).c_str(), 1);
+    const std::string expected = prefix + textFromPath(games) + "\\Quendrath";
+#else
+    fs::create_directory_symlink(tree->data(), games / "data");
+    fs::current_path(games);
+    const char* const playersHome = std::getenv("HOME");
+    const std::optional<std::string> keptHome =
+        playersHome != nullptr ? std::optional<std::string>(playersHome) : std::nullopt;
+    setenv("HOME", textFromPath(home).c_str(), 1);
+    const std::string expected = prefix + "~/" + gamesUtf8 + "/data/save";
+#endif
+    startGame();
+    frame();
+    keyDown(SDLK_F2);
+    frame();
+#ifndef _WIN32
+    if (keptHome) {
+        setenv("HOME", keptHome->c_str(), 1);
+    } else {
+        unsetenv("HOME");
+    }
+#endif
+    ASSERT_TRUE(game->state.settingsOpen);
+    const Sprite shown = game->saveFolderLabel.sprite;
+    ASSERT_GT(shown.w, 0);
+    const SDL_Rect area{shown.x, shown.y, shown.w, shown.h};
+    const std::vector<SDL_Color> onScreen = pixels(area);
+
+    // The right text through the font, on the plate's colour, where the line stands.
+    TextLabel right;
+    right.setText(expected, TextCoding::utf8);
+    ASSERT_EQ(right.sprite.w, shown.w) << game->saveFolderLabel.renderedText;
+    ASSERT_EQ(right.sprite.h, shown.h);
+    const SDL_Color plate = pixel(shown.x - 4, shown.y);
+    SDL_SetRenderDrawColor(gRenderer, plate.r, plate.g, plate.b, 255);
+    SDL_RenderFillRect(gRenderer, &area);
+    right.sprite.x = shown.x;
+    right.sprite.y = shown.y;
+    right.draw();
+    const std::vector<SDL_Color> drawn = pixels(area);
+    int differing = 0;
+    for (size_t n = 0; n < drawn.size(); ++n) {
+        differing += drawn[n].r != onScreen[n].r || drawn[n].g != onScreen[n].g || drawn[n].b != onScreen[n].b;
+    }
+    EXPECT_EQ(differing, 0) << "of " << drawn.size() << " pixels of the line " << game->saveFolderLabel.renderedText;
 }

@@ -215,10 +215,10 @@ protected:
                 expectSave();
             }
         } else if (action < 80 && list.confirming >= 0) {
-            pressOn(list.yes.normal);
+            pressOn(list.answers.yes.normal);
             expectSave();
         } else if (action < 90 && list.confirming >= 0) {
-            pressOn(list.no.normal);
+            pressOn(list.answers.no.normal);
         } else {
             keyTap(SDLK_ESCAPE);
         }

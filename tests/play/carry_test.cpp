@@ -125,7 +125,7 @@ protected:
 
     void clickAnswer(Answer answer)
     {
-        ASSERT_TRUE(game->state.questionOpen);
+        ASSERT_TRUE(game->state.importQuestionOpen);
         clickEntry(questionButtonArea(game->carry.question, answer));
     }
 
@@ -168,18 +168,18 @@ TEST_F(CarriedSavesInMenus, ThePanelsExportWritesAFileBesideTheSavesAndImportTak
     removeFile(slotFilePath(game->saveFolder, 1));
     writeSlot(2, third);
     clickEntry(carryEntryUnderPanel(*game, CarryEntry::importSaves));
-    ASSERT_TRUE(game->state.questionOpen);
+    ASSERT_TRUE(game->state.importQuestionOpen);
     EXPECT_FALSE(game->state.settingsOpen);
     EXPECT_EQ(game->carry.question.lines[1].renderedText, name);
     clickAnswer(Answer::no);
-    EXPECT_FALSE(game->state.questionOpen);
+    EXPECT_FALSE(game->state.importQuestionOpen);
     EXPECT_TRUE(game->state.settingsOpen);
     EXPECT_EQ(slotOrNone(1), "(none)");
     EXPECT_EQ(slotOrNone(2), third);
 
     clickEntry(carryEntryUnderPanel(*game, CarryEntry::importSaves));
     clickAnswer(Answer::yes);
-    EXPECT_FALSE(game->state.questionOpen);
+    EXPECT_FALSE(game->state.importQuestionOpen);
     EXPECT_TRUE(game->state.settingsOpen);
     EXPECT_EQ(slotOrNone(autosaveSlot), second);
     EXPECT_EQ(slotOrNone(1), first);
@@ -218,7 +218,7 @@ TEST_F(CarriedSavesInMenus, ADamagedFileBesideTheSavesIsRefusedWithoutAQuestion)
         putExportFile(c.text);
         game->notice.label.renderedText.clear();
         clickEntry(carryEntryUnderPanel(*game, CarryEntry::importSaves));
-        EXPECT_FALSE(game->state.questionOpen) << c.name;
+        EXPECT_FALSE(game->state.importQuestionOpen) << c.name;
         EXPECT_TRUE(game->state.settingsOpen) << c.name;
         EXPECT_EQ(game->notice.label.renderedText, c.notice) << c.name;
         EXPECT_EQ(slotOrNone(1), first) << c.name;
@@ -228,7 +228,7 @@ TEST_F(CarriedSavesInMenus, ADamagedFileBesideTheSavesIsRefusedWithoutAQuestion)
     // And the whole file, for contrast, asks.
     putExportFile(whole);
     clickEntry(carryEntryUnderPanel(*game, CarryEntry::importSaves));
-    EXPECT_TRUE(game->state.questionOpen);
+    EXPECT_TRUE(game->state.importQuestionOpen);
 }
 
 // The Load list's walk goes on past its rows to Export and Import; Enter on Import asks, and the
@@ -251,21 +251,21 @@ TEST_F(CarriedSavesInMenus, TheLoadListsWalkReachesImportAndTheQuestionOpensOnNo
     ASSERT_EQ(game->slotList.focused, game->slotList.rowCount + static_cast<int>(CarryEntry::importSaves));
     keyDown(SDLK_RETURN);
     frame();
-    ASSERT_TRUE(game->state.questionOpen);
+    ASSERT_TRUE(game->state.importQuestionOpen);
     EXPECT_FALSE(game->state.slotListOpen);
     keyDown(SDLK_RETURN);
     frame();
-    EXPECT_FALSE(game->state.questionOpen);
+    EXPECT_FALSE(game->state.importQuestionOpen);
     EXPECT_TRUE(game->state.slotListOpen);
     EXPECT_EQ(slotOrNone(1), first);
 
     keyDown(SDLK_RETURN);  // the walk stands on Import again
     frame();
-    ASSERT_TRUE(game->state.questionOpen);
+    ASSERT_TRUE(game->state.importQuestionOpen);
     keyDown(SDLK_RIGHT);
     keyDown(SDLK_RETURN);
     frame();
-    EXPECT_FALSE(game->state.questionOpen);
+    EXPECT_FALSE(game->state.importQuestionOpen);
     ASSERT_TRUE(game->state.slotListOpen);
     EXPECT_EQ(slotOrNone(1), "(none)");
     EXPECT_EQ(slotOrNone(3), third);
@@ -298,14 +298,14 @@ TEST_F(CarriedSavesInMenus, APressBegunBeforeTheQuestionDoesNotAnswerIt)
     }
     keyDown(SDLK_RETURN);
     frame();
-    ASSERT_TRUE(game->state.questionOpen);
+    ASSERT_TRUE(game->state.importQuestionOpen);
     frame(3);
-    EXPECT_TRUE(game->state.questionOpen);
+    EXPECT_TRUE(game->state.importQuestionOpen);
     EXPECT_EQ(slotOrNone(2), "(none)");
     releaseMouse();
     frame();
     pressMouse();
     frame();
-    EXPECT_FALSE(game->state.questionOpen);
+    EXPECT_FALSE(game->state.importQuestionOpen);
     EXPECT_EQ(slotOrNone(2), second);
 }

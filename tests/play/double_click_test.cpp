@@ -133,7 +133,7 @@ TEST_F(DoubleClicks, OnAUsedSlotAskTheQuestionAndLeaveTheSaveAsItWas)
     const SlotList& list = game->slotList;
     // No Yes lies under a row of the list, where the press that asks the question lands.
     for (int n = 0; n < list.rowCount; ++n) {
-        EXPECT_FALSE(overlaps(list.yes.normal, slotRowArea(list, n))) << "row " << n;
+        EXPECT_FALSE(overlaps(list.answers.yes.normal, slotRowArea(list, n))) << "row " << n;
     }
     for (int slot = 1; slot <= playerSlotCount; ++slot) {
         SCOPED_TRACE(slot);

@@ -618,7 +618,7 @@ TEST_F(Slots, TapsOpenTheListPickASlotAndAnswerTheQuestion)
     const Sprite row = slotRowArea(game->slotList, 1);  // slot 2
     tap(row.x + 30, row.y + 20);
     ASSERT_EQ(game->slotList.confirming, 1);
-    tap(game->slotList.yes.normal.x + 10, game->slotList.yes.normal.y + 10);
+    tap(game->slotList.answers.yes.normal.x + 10, game->slotList.answers.yes.normal.y + 10);
     EXPECT_EQ(readSlot(2), "300 300 01 10 75 440 5 200 200 5 ");
     EXPECT_FALSE(game->state.paused);
     EXPECT_EQ(game->hero.facing, facingIdle);

@@ -414,13 +414,13 @@ void GameFixture::clickSlotRow(int slot)
 void GameFixture::clickYes()
 {
     ASSERT_GE(game->slotList.confirming, 0);
-    clickFrameByFrame(game->slotList.yes.normal.x + 10, game->slotList.yes.normal.y + 10);
+    clickFrameByFrame(game->slotList.answers.yes.normal.x + 10, game->slotList.answers.yes.normal.y + 10);
 }
 
 void GameFixture::clickNo()
 {
     ASSERT_GE(game->slotList.confirming, 0);
-    clickFrameByFrame(game->slotList.no.normal.x + 10, game->slotList.no.normal.y + 10);
+    clickFrameByFrame(game->slotList.answers.no.normal.x + 10, game->slotList.answers.no.normal.y + 10);
 }
 
 void GameFixture::saveToSlot(int slot)

@@ -15,7 +15,7 @@ namespace {
 // Every text of a language. Adding a text to the table makes the size check fail until the
 // text is listed here too, so no text escapes the checks below.
 // (The language at the end takes a pointer's room with its padding.)
-static_assert(sizeof(Texts) == 77 * sizeof(const char*) + sizeof(std::span<const HelpLine>) + sizeof(const char*),
+static_assert(sizeof(Texts) == 80 * sizeof(const char*) + sizeof(std::span<const HelpLine>) + sizeof(const char*),
               "list the new text in everyText");
 std::vector<std::string> everyText(Language language)
 {
@@ -29,6 +29,7 @@ std::vector<std::string> everyText(Language language)
         t.mutedPrefix,     t.difficultyRow,   t.difficultyNormal, t.difficultyGentle, t.settingsNotKeptNotice,
         t.loadTitle,       t.saveTitle,       t.autosaveName,    t.slotName,        t.emptySlot,
         t.damagedSlot,     t.overwriteQuestion, t.yes,           t.no,              t.slotsFooter,
+        t.quitUnsavedQuestion, t.titleUnsavedQuestion, t.unsavedNoHint,
         t.noSavesNotice,   t.notLoadedNotice, t.savesFolder,     t.savesInBrowser,  t.importedNotice,
         t.notImportedNotice, t.otherMapName,  t.rendererRow,     t.rendererNextStart,
     };

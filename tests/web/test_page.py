@@ -6,12 +6,13 @@ to a free cell; Esc and Save keep the same bytes as the desktop in the browser's
 notice waits until they are stored; the page hidden stores the autosave; F5 in play is left to
 the browser (Tab is the game's), the page reloads and Load brings the autosave back; so is
 Ctrl+R, and Load brings slot 1 back, in English; with the browser drawing only 30 frames a second the world
-keeps 60; a save the browser refuses, and a portal's autosave, show the failure notice; Exit
+keeps 60; a save the browser refuses, and a portal's autosave, show the failure notice; Exit with
+the autosave refused asks whether to quit without it, and No goes back to the pause menu; Exit
 stores the autosave and says the tab can be closed; the page, once played, plays again with
 the server stopped; a short game by
 taps alone in a fresh profile (tests/web/touch_game.py); opened from the disk or without
-WebAssembly the page says why it cannot run; and nothing but the two refusals' warnings reaches
-the console.
+WebAssembly the page says why it cannot run; and nothing but the three refusals' warnings
+reaches the console.
 
   tests/web/test_page.py SITE [SHOTS]    SITE: build-web/site; SHOTS: where screenshots go
 """
@@ -64,6 +65,14 @@ def playing(shot):
 
 def paused(shot):
     return shows(shot, words + "button_save_n.png", 290, 250) and shows(shot, words + "button_exit_n.png", 290, 300)
+
+
+# The question of leaving unsaved: the slot list's panel, its No and Yes below the rows.
+ANSWER_NO_X, ANSWER_Y = 320, 380
+
+
+def asking(shot):
+    return shows(shot, "ui/slots_panel.png", 160, 110, minimum=0.8) and not paused(shot)
 
 
 def hero_at(shot, x, y):
@@ -435,9 +444,20 @@ def play(browser, address, shots):
                       and failure_notice(s), f"{shots}/autosave-refused.png")
     step("the autosave of the portal, refused, showed the failure notice")
 
-    browser.js(WORKING_STORE)
+    # Exit with the store still refusing: the autosave does not last, so the game asks whether
+    # to quit without it instead of ending; No goes back to the pause menu.
     browser.key(Keys.ESCAPE)
     browser.wait_shot("the pause menu", paused)
+    browser.click(400, 322)
+    browser.move(700, 590)
+    browser.wait_shot("the question of quitting unsaved", asking, f"{shots}/exit-refused.png")
+    assert browser.js("return canvas.style.display") != "none", "the game ended with its autosave refused"
+    browser.click(ANSWER_NO_X, ANSWER_Y)
+    browser.move(700, 590)
+    browser.wait_shot("the pause menu after No", lambda s: paused(s) and not asking(s))
+    step("Exit with the autosave refused asked whether to quit unsaved; No went back to the pause menu")
+
+    browser.js(WORKING_STORE)
     browser.click(400, 322)
     browser.wait("the end", lambda: "close this tab, or play again." in browser.js("return document.getElementById('status').innerText"),
                  timeout=10)
@@ -457,7 +477,7 @@ def check_console(browser):
             print("  console:", line["level"], line["message"][:200])
     assert not errors, f"errors in the console: {errors}"
     assert not game, f"warnings of the game in the console: {game}"
-    assert len(refused) == 2, f"the refused save and autosave gave {len(refused)} warning lines"
+    assert len(refused) == 3, f"the refused save, the portal's and Exit's autosave gave {len(refused)} warning lines"
 
 
 if __name__ == "__main__":
