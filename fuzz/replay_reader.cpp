@@ -36,6 +36,11 @@ HARNESS void checkFrames(const Replay& replay)
             case InputEvent::Kind::repeat:
             case InputEvent::Kind::release:
                 check(event.a >= 0 && event.a < actionCount, "an action outside the game's");
+                check(event.b == 0 || (event.kind == InputEvent::Kind::press && event.b >= 2 && event.b <= 255),
+                      "a count of clicks on no press");
+                break;
+            case InputEvent::Kind::touchShown:
+                check(event.a == 0 || event.a == 1, "touch controls neither shown nor hidden");
                 break;
             case InputEvent::Kind::pointer:
                 check(event.a >= 0 && event.a < 800 && event.b >= 0 && event.b < 600, "a pointer off the picture");
@@ -58,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, size_t size)
         check(!failure.empty(), "a refusal without a reason");
         return 0;
     }
-    if (replay.header.format != replayFormatVersion) {
+    if (!readableReplayFormat(replay.header.format)) {
         return 0;
     }
     checkFrames(replay);

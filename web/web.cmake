@@ -30,7 +30,7 @@ function(quendrath_web_page target)
   endforeach()
   target_link_options(${target} PRIVATE ${content}
     "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/storage.js" "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/sound.js"
-    "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/page.js"
+    "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/page.js" "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/replay.js"
     -lidbfs.js -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web -sEXPORTED_FUNCTIONS=_main,_quendrathToggleFullScreen,_quendrathFramesRun,_quendrathKeyTaken,_quendrathKeepProgress,_quendrathLeftFullScreen,_quendrathOfferImport,_malloc,_free
     -sEXPORTED_RUNTIME_METHODS=UTF8ToString
     # SDL's audio calls two functions of emscripten's from its own JavaScript, which names no
@@ -39,7 +39,8 @@ function(quendrath_web_page target)
   file(GLOB_RECURSE content_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/img/* ${CMAKE_SOURCE_DIR}/data/audio/*
     ${CMAKE_SOURCE_DIR}/data/ttf/* ${CMAKE_SOURCE_DIR}/data/map/*)
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/storage.js ${CMAKE_SOURCE_DIR}/web/sound.js
-    ${CMAKE_SOURCE_DIR}/web/page.js ${CMAKE_SOURCE_DIR}/web/sdl_audio_functions.json ${content_files})
+    ${CMAKE_SOURCE_DIR}/web/page.js ${CMAKE_SOURCE_DIR}/web/replay.js ${CMAKE_SOURCE_DIR}/web/sdl_audio_functions.json
+    ${content_files})
   configure_file(${CMAKE_SOURCE_DIR}/web/index.html ${site}/index.html COPYONLY)
   configure_file(${CMAKE_SOURCE_DIR}/web/manifest.webmanifest ${site}/manifest.webmanifest COPYONLY)
   set(icons ${CMAKE_SOURCE_DIR}/data/icons/hicolor)

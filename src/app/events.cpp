@@ -196,7 +196,23 @@ void applyInputEvent(const InputEvent& event, GameState& state, InputState& inpu
         }
         break;
     case InputEvent::Kind::bindingKey:
-        break;  // the key bindings page's, which takes the whole game (applyBindingKey)
+    case InputEvent::Kind::touchShown:
+        break;  // the key bindings page's and the touch controls', which take the game (applyRecordedEvent)
+    }
+}
+
+void applyRecordedEvent(Game& game, const InputEvent& event)
+{
+    switch (event.kind) {
+    case InputEvent::Kind::bindingKey:
+        applyBindingKey(game, event.a, event.b != 0);
+        break;
+    case InputEvent::Kind::touchShown:
+        game.touch.shown = event.a != 0;
+        break;
+    default:
+        applyInputEvent(event, game.state, game.input);
+        break;
     }
 }
 
@@ -217,17 +233,20 @@ std::optional<Action> applyEvent(const SDL_Event& event, GameState& state, Input
         take(InputEvent::Kind::quit);
         break;
     case SDL_KEYDOWN: {
+        const InputEvent::Kind kind = event.key.repeat != 0 ? InputEvent::Kind::repeat : InputEvent::Kind::press;
         const std::optional<Action> action =
             actionOfKey(bindings, event.key.keysym.sym, (event.key.keysym.mod & KMOD_ALT) != 0);
         if (action) {
-            take(event.key.repeat != 0 ? InputEvent::Kind::repeat : InputEvent::Kind::press, static_cast<int>(*action));
+            take(kind, static_cast<int>(*action));
         } else if (event.key.repeat == 0 && !modifierKey(event.key.keysym.sym)) {
             // A key of no action still counts as "any key" to the cards, in a replay as well.
             take(InputEvent::Kind::otherKey);
         }
+        // An arrow walks the hero and walks the menus: both presses go to the record, and to the
+        // replay, which knows no keys, only what they pressed.
         if (const std::optional<Action> fixed =
                 fixedActionBesides(bindings, event.key.keysym.sym, (event.key.keysym.mod & KMOD_ALT) != 0)) {
-            applyAction(*fixed, true, event.key.repeat != 0, state, input);
+            take(kind, static_cast<int>(*fixed));
         }
         return action;
     }
@@ -250,7 +269,9 @@ std::optional<Action> applyEvent(const SDL_Event& event, GameState& state, Input
     }
     case SDL_MOUSEBUTTONDOWN:
         if (event.button.button == SDL_BUTTON_LEFT && toPicture(pointer, event.button.x, event.button.y).inside) {
-            take(InputEvent::Kind::press, static_cast<int>(Action::click), event.button.clicks);
+            // The second press of a double click keeps its count, so that a replay's double
+            // click is one gesture too; a press of its own is written without one.
+            take(InputEvent::Kind::press, static_cast<int>(Action::click), event.button.clicks >= 2 ? event.button.clicks : 0);
         }
         break;
     case SDL_MOUSEBUTTONUP:
@@ -273,13 +294,11 @@ bool applyBindingKey(Game& game, SDL_Keycode key, bool alt)
     return takeBindingKey(game, event);
 }
 
-void pollEvents(Game& game)
+namespace {
+
+// The queue's events of this frame, in arrival order, into the input record (and the recording).
+void pollQueue(Game& game)
 {
-    beginInputFrame(game.input);
-    if (game.replay.mode == ReplaySession::Mode::playing) {
-        playReplayFrame(game);
-        return;
-    }
     std::vector<InputEvent>* noted =
         game.replay.mode == ReplaySession::Mode::recording ? &game.replay.frameEvents : nullptr;
     SDL_Event event;
@@ -299,7 +318,11 @@ void pollEvents(Game& game)
                 noted->push_back(pad);
             }
         }
+        const bool touchShown = game.touch.shown;
         noteTouchOrKeys(game, event);
+        if (noted != nullptr && game.touch.shown != touchShown) {
+            noted->push_back(InputEvent{InputEvent::Kind::touchShown, game.touch.shown ? 1 : 0});
+        }
         noteSettingsKey(game, event);
         if (takeBindingKey(game, event)) {
             if (noted != nullptr) {
@@ -319,7 +342,20 @@ void pollEvents(Game& game)
             game.screenshotAsked = true;
         }
     }
-    // A touchscreen's control is its key, pressed and let go in this frame.
+}
+
+}  // namespace
+
+void pollEvents(Game& game)
+{
+    beginInputFrame(game.input);
+    if (game.replay.mode == ReplaySession::Mode::playing) {
+        playReplayFrame(game);
+    } else {
+        pollQueue(game);
+    }
+    // A touchscreen's control is its key, pressed and let go in this frame. It is made of the
+    // frame's input (a press on a shown control), so a replay's taps press it as the player's did.
     if (const std::optional<Action> control = takeTouchControl(game)) {
         applyAction(*control, true, false, game.state, game.input);
         applyAction(*control, false, false, game.state, game.input);

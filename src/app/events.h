@@ -32,6 +32,10 @@ std::optional<Action> applyEvent(const SDL_Event& event, GameState& state, Input
 // back: the same flags change either way. A key of the bindings page is applyBindingKey's.
 void applyInputEvent(const InputEvent& event, GameState& state, InputState& input);
 
+// One change of the recording given back by a replay: a key of the bindings page, the touch
+// controls shown or hidden, or any other change of the input record (applyInputEvent).
+void applyRecordedEvent(Game& game, const InputEvent& event);
+
 // A key the key bindings page took, given again by a replay; true when the page took it.
 bool applyBindingKey(Game& game, SDL_Keycode key, bool alt);
 

@@ -17,3 +17,11 @@ void prepareProcess();
 // each repaint: the game is handed to those calls and this returns at once, and the last call
 // shuts the game down and tells the page that the game has ended.
 void runUntilQuit(std::unique_ptr<Game> game);
+
+// --replay FILE --check, once the game has started with the replay prepared for it: the replay
+// played to its last frame and no further, then its final state (finalStateText) printed on
+// standard output. The desktop loops here, headless as fast as it goes or in the window at
+// `speed`, and returns 0 once it is printed (1 when standard output took it not). The page plays
+// it in its own calls at `speed`, prints it, hands it to the page (Module.onReplayChecked) and
+// shuts the game down; this returns 0 at once.
+int runReplayCheck(std::unique_ptr<Game> game, bool headless, int speed);

@@ -6,6 +6,7 @@
 #include <emscripten.h>
 #include <sys/stat.h>
 
+#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,7 @@
 #include "app/lifecycle.h"
 #include "app/loop.h"
 #include "app/pacing.h"
+#include "app/replay.h"
 #include "play/carry_step.h"
 #include "play/display_step.h"
 #include "play/save_step.h"
@@ -94,17 +96,65 @@ void writeHelpLine(const Game& game)
                          .c_str());
 }
 
+// A --check's final state, for the page to compare or show.
+EM_JS(void, tellPageReplayChecked, (const char* text), {
+    if (Module["onReplayChecked"]) {
+        Module["onReplayChecked"](UTF8ToString(text));
+    }
+});
+
+// How long one call may run a replay's frames at its fastest speed: the rest of the display's
+// frame is the browser's, to show the picture and take the viewer's keys.
+constexpr double fastestReplayMilliseconds = 12;
+
+// One of the schedule's frames: a replay offering to take over stands still instead.
+void runOneFrame(Game& game)
+{
+    if (replayOfferOpen(game)) {
+        holdReplayOffer(game);
+        return;
+    }
+    runFrame(game);
+    ++framesRun;
+}
+
+// The frames due now: the schedule's, times a replay's speed (2x, 4x), or as many as fit in a
+// part of this call at the fastest; a --check stops at the replay's last frame.
+void runDueFrames(Game& game, int due)
+{
+    const bool replaying = game.replay.mode == ReplaySession::Mode::playing && !replayOfferOpen(game);
+    if (replaying && game.replay.speed == 0) {
+        const double started = emscripten_get_now();
+        while (game.state.running && !replayCheckEnded(game) && game.replay.mode == ReplaySession::Mode::playing &&
+               !replayOfferOpen(game) && emscripten_get_now() - started < fastestReplayMilliseconds) {
+            runOneFrame(game);
+        }
+        return;
+    }
+    const int frames = replaying ? due * game.replay.speed : due;
+    for (int n = 0; n < frames && game.state.running && !replayCheckEnded(game); ++n) {
+        runOneFrame(game);
+    }
+}
+
 void browserFrame()
 {
     Game& game = *liveGame;
     const int due = schedule.framesDue(emscripten_get_now() / 1000.0);
-    for (int n = 0; n < due && game.state.running; ++n) {
-        runFrame(game);
-        ++framesRun;
-    }
+    runDueFrames(game, due);
     if (due > 0 && !firstFrameShown) {
         firstFrameShown = true;
         tellPageFrameShown();
+    }
+    if (replayCheckEnded(game)) {
+        // As the desktop's check prints it, on the page's console too. Nothing more is played,
+        // and the game is left as it stands, so its last picture stays on the canvas.
+        const std::string text = finalStateText(game);
+        std::fputs(text.c_str(), stdout);
+        std::fflush(stdout);
+        emscripten_cancel_main_loop();
+        tellPageReplayChecked(text.c_str());
+        return;
     }
     if (!game.state.running) {
         emscripten_cancel_main_loop();
@@ -180,6 +230,13 @@ void prepareProcess()
     // Keys only while the canvas has the focus: elsewhere on the page (the full screen
     // button, the browser's own bar) they are the browser's.
     SDL_SetHint(SDL_HINT_EMSCRIPTEN_KEYBOARD_ELEMENT, "#canvas");
+}
+
+int runReplayCheck(std::unique_ptr<Game> game, bool, int)
+{
+    // The page's calls play it at the replay's own speed, and browserFrame reports its end.
+    runUntilQuit(std::move(game));
+    return 0;
 }
 
 void runUntilQuit(std::unique_ptr<Game> game)

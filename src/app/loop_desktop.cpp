@@ -4,6 +4,8 @@
 #include <signal.h>
 
 #include <csignal>
+#include <cstdio>
+#include <string>
 
 #include "app/lifecycle.h"
 #include "app/loop.h"
@@ -85,4 +87,19 @@ void runUntilQuit(std::unique_ptr<Game> game)
         }
     } while (game->state.running);
     shutdownGame(*game);
+}
+
+int runReplayCheck(std::unique_ptr<Game> game, bool headless, int speed)
+{
+    Pacer pacer;
+    while (game->state.running && !replayCheckEnded(*game)) {
+        runFrame(*game);
+        if (!headless && speed != 0 && replayShowsFrame(*game)) {
+            pacer.afterFrame();
+        }
+    }
+    const std::string text = finalStateText(*game);
+    shutdownGame(*game);
+    std::fputs(text.c_str(), stdout);
+    return std::fflush(stdout) == 0 ? 0 : 1;
 }

@@ -13,7 +13,7 @@
 
 #include "app/events.h"
 #include "app/lifecycle.h"
-#include "app/pacing.h"
+#include "app/loop.h"
 #include "app/screenshot.h"
 #include "core/player_files.h"
 #include "core/regular_file.h"
@@ -459,12 +459,10 @@ void playReplayFrame(Game& game)
     const std::vector<ReplayFrame>& frames = session.replay.frames;
     if (session.nextFrame < frames.size() && frames[session.nextFrame].frame == session.frame) {
         for (const InputEvent& event : frames[session.nextFrame].events) {
-            if (event.kind == InputEvent::Kind::bindingKey) {
-                applyBindingKey(game, event.a, event.b != 0);
-            } else if (event.kind == InputEvent::Kind::quit && !session.checking) {
+            if (event.kind == InputEvent::Kind::quit && !session.checking) {
                 // Watched, the replay's end hands the game to the player instead of closing it.
             } else {
-                applyInputEvent(event, game.state, game.input);
+                applyRecordedEvent(game, event);
             }
         }
         session.nextFrame += 1;
@@ -560,10 +558,16 @@ void takeOverReplay(Game& game)
 std::string finalStateText(const Game& game)
 {
     const GameState& state = game.state;
-    const std::string mode = state.gameOver() ? "game over" : (state.playing() ? "playing" : "title");
+    const std::string mode = state.gameOver()                ? "game over"
+                             : state.playing()               ? "playing"
+                             : state.mode == Mode::ending ? "ending"
+                                                             : "title";
     std::string text;
     text += "frames " + std::to_string(game.replay.frame) + "\n";
-    text += "mode " + mode + (state.paused ? ", paused" : "") + (state.inventoryOpen ? ", inventory" : "") + "\n";
+    text += "mode " + mode + (state.paused ? ", paused" : "") + (state.inventoryOpen ? ", inventory" : "") +
+            (state.helpOpen ? ", help" : "") + (state.settingsOpen ? ", settings" : "") +
+            (state.slotListOpen ? ", slot list" : "") + (state.introOpen ? ", intro card" : "") +
+            (game.touch.shown ? ", touch controls" : "") + "\n";
     text += "map " + game.world.code.text() + "\n";
     text += "hero " + std::to_string(game.hero.centreX()) + " " + std::to_string(game.hero.centreY()) + " hp " +
             std::to_string(game.hero.hitPoints) + " facing " + std::to_string(game.hero.facing) + " route \"" +
@@ -575,8 +579,17 @@ std::string finalStateText(const Game& game)
     };
     text += elf("A", game.elfA);
     text += elf("B", game.elfB);
-    // The inventory holds nothing yet; a save holds whatever the game keeps of a hero.
-    text += "items none\n";
+    // What the hero carries, and the figures the ending shows.
+    const Quest& quest = game.quest;
+    std::string items;
+    for (const Item item : quest.carried) {
+        items += items.empty() ? "" : ", ";
+        items += item == Item::potion ? "potion" : (item == Item::leftSealHalf ? "left half" : "right half");
+    }
+    text += "items " + (items.empty() ? std::string("none") : items) + "\n";
+    text += "quest blows " + std::to_string(quest.blowsTaken) + " drunk " + std::to_string(quest.potionsDrunk) +
+            " played " + playedTime(quest.framesPlayed) + " (" + std::to_string(quest.framesPlayed) + " frames) door " +
+            (quest.sealOpened ? "open" : "sealed") + "\n";
     text += "save " + formatSave(captureSave(game)) + "\n";
     text += "digest " + hexDigest(digestOf(text)) + "\n";
     return text;
@@ -606,16 +619,12 @@ int checkReplay(const std::string& path, bool headless, int speed)
         finishRecording(*game);
         return 1;
     }
-    Pacer pacer;
-    const int frames = game->replay.replay.frameCount;
-    while (game->state.running && game->replay.frame < frames) {
-        runFrame(*game);
-        if (!headless && speed != 0 && replayShowsFrame(*game)) {
-            pacer.afterFrame();
-        }
-    }
-    const std::string text = finalStateText(*game);
-    shutdownGame(*game);
-    std::fputs(text.c_str(), stdout);
-    return std::fflush(stdout) == 0 ? 0 : 1;
+    return runReplayCheck(std::move(game), headless, speed);
+}
+
+bool replayCheckEnded(const Game& game)
+{
+    const ReplaySession& session = game.replay;
+    return session.checking &&
+           (session.mode != ReplaySession::Mode::playing || session.frame >= session.replay.frameCount);
 }

@@ -74,7 +74,10 @@ void takeOverReplay(Game& game);
 // frames run), and last the digest of the lines above it.
 std::string finalStateText(const Game& game);
 
+// Whether a --check has played its replay's last frame: nothing more is played.
+bool replayCheckEnded(const Game& game);
+
 // --replay FILE --check: the replay played to its last frame and no further, then its final
-// state printed on standard output. Headless it runs on SDL's dummy drivers as fast as it
+// state printed on standard output (app/loop.h's runReplayCheck). Headless it runs on SDL's dummy drivers as fast as it
 // goes; otherwise in the window at `speed`. 0 when it played to its end, 1 when it could not.
 int checkReplay(const std::string& path, bool headless, int speed);

@@ -21,6 +21,8 @@ constexpr int pictureHeight = 600;
 constexpr long long mostFrames = 60LL * 60 * 60 * 24 * 365;
 // A settings text or a save is a few hundred bytes; anything near this is not one.
 constexpr long long largestBlob = 1 << 20;
+// SDL counts quick clicks in a byte.
+constexpr long long mostClicks = 255;
 
 void appendNumber(std::string& out, long long value)
 {
@@ -39,6 +41,7 @@ char letterOf(InputEvent::Kind kind)
     case InputEvent::Kind::quit: return 'q';
     case InputEvent::Kind::bindingKey: return 'k';
     case InputEvent::Kind::otherKey: return 'o';
+    case InputEvent::Kind::touchShown: return 't';
     }
     return '?';
 }
@@ -123,15 +126,27 @@ bool parseEvent(std::string_view token, const std::vector<int>& actions, int& po
     switch (letter) {
     case 'p':
     case 'r':
-    case 'u':
-        if (!wholeNumber(token, first) || first < 0 || first >= static_cast<long long>(actions.size())) {
+    case 'u': {
+        // Only a press carries a count of clicks, and only the count of a second click or more.
+        const bool counted = letter == 'p' && token.find(',') != std::string_view::npos;
+        if (counted ? !pair() : !wholeNumber(token, first)) {
+            why = counted ? "a count of clicks that does not read" : "no such action";
+            return false;
+        }
+        if (first < 0 || first >= static_cast<long long>(actions.size())) {
             why = "no such action";
+            return false;
+        }
+        if (counted && (second < 2 || second > mostClicks)) {
+            why = "a count of clicks that does not read";
             return false;
         }
         event.kind = letter == 'p' ? InputEvent::Kind::press
                                    : (letter == 'r' ? InputEvent::Kind::repeat : InputEvent::Kind::release);
         event.a = actions[static_cast<size_t>(first)];
+        event.b = counted ? static_cast<int>(second) : 0;
         return true;
+    }
     case 'm':
         if (!pair() || first < -pictureWidth || first > pictureWidth || second < -pictureHeight ||
             second > pictureHeight) {
@@ -156,6 +171,13 @@ bool parseEvent(std::string_view token, const std::vector<int>& actions, int& po
         event.kind = InputEvent::Kind::bindingKey;
         event.a = static_cast<int>(first);
         event.b = static_cast<int>(second);
+        return true;
+    case 't':
+        if (token != "0" && token != "1") {
+            break;
+        }
+        event.kind = InputEvent::Kind::touchShown;
+        event.a = token == "1" ? 1 : 0;
         return true;
     case 'f':
     case 'g':
@@ -193,7 +215,7 @@ bool parseHeader(Reader& reader, ReplayHeader& header, std::string& failure)
         return fail("the format's number does not read");
     }
     header.format = static_cast<int>(number);
-    if (header.format != replayFormatVersion) {
+    if (!readableReplayFormat(header.format)) {
         return true;  // a format of another version: the refusal names it, nothing more is read
     }
     bool sawGame = false;
@@ -299,6 +321,13 @@ std::string ReplayEncoder::frameLine(int frame, const std::vector<InputEvent>& e
         case InputEvent::Kind::repeat:
         case InputEvent::Kind::release:
             appendNumber(out, event.a);
+            if (event.kind == InputEvent::Kind::press && event.b >= 2) {
+                out += ',';
+                appendNumber(out, std::min(event.b, static_cast<int>(mostClicks)));
+            }
+            break;
+        case InputEvent::Kind::touchShown:
+            out += event.a != 0 ? '1' : '0';
             break;
         case InputEvent::Kind::pointer:
             appendNumber(out, event.a - pointerX);
@@ -332,7 +361,7 @@ bool parseReplay(std::string_view text, Replay& replay, std::string& failure)
     if (!parseHeader(reader, replay.header, failure)) {
         return false;
     }
-    if (replay.header.format != replayFormatVersion) {
+    if (!readableReplayFormat(replay.header.format)) {
         return true;
     }
     long long frame = -1;
@@ -400,11 +429,16 @@ bool parseReplay(std::string_view text, Replay& replay, std::string& failure)
     return true;
 }
 
+bool readableReplayFormat(int format)
+{
+    return format >= oldestReplayFormat && format <= replayFormatVersion;
+}
+
 std::string replayRefusal(const ReplayHeader& header, const std::string& gameVersion, const std::string& mapsDigest)
 {
-    if (header.format != replayFormatVersion) {
-        return "it is a replay of format " + std::to_string(header.format) + ", this game plays format " +
-               std::to_string(replayFormatVersion);
+    if (!readableReplayFormat(header.format)) {
+        return "it is a replay of format " + std::to_string(header.format) + ", this game plays formats " +
+               std::to_string(oldestReplayFormat) + " to " + std::to_string(replayFormatVersion);
     }
     if (header.gameVersion != gameVersion) {
         return "it was recorded by Quendrath " + header.gameVersion + ", this is " + gameVersion +

@@ -13,7 +13,7 @@
 //
 // The file is text, so a player can attach it to a report and an engineer can read it:
 //
-//   quendrath replay 2          the format
+//   quendrath replay 3          the format
 //   game 1.0.0                  the version that recorded it
 //   maps 3f2a...                the digest of data/map/ it was played on
 //   start menu                  the run began in the main menu
@@ -23,25 +23,37 @@
 //   frames
 //   12 m400,300                 12 frames after the last line's (the first: after frame -1)
 //   m3,-1                       the next frame (a moving pointer's lines need no number)
-//   3 p8 u8                     a press of the left button and its release, in that order
+//   3 p13 u13                   a press of the left button and its release, in that order
+//   5 p13,2 u13                 the second press of a double click, and its release
 //   end 5400                    the frames recorded; missing after a crash
 //
 // An event is a letter and its numbers (actions by their place in the header's list): p<action> a press, r<action> a key repeat, u<action> a
 // release, m<dx>,<dy> the pointer moved by that many game pixels, f the window lost the focus,
 // g it got it back, q the run was asked to end, k<key>,<alt> a key the key bindings page took,
-// o a key of no action went down (what closes the intro card and the ending as "any key").
+// o a key of no action went down (what closes the intro card and the ending as "any key"),
+// p<action>,<clicks> a press the system counted as the second (third...) of quick clicks in one
+// place, t1 and t0 the touch controls shown by a finger and hidden by a key or the mouse.
 // Frames without input take no line: a game that stands still costs nothing.
 
 // 2: a key of no action is recorded ("o"), and New game is followed by the intro card, which a
 // replay of format 1 never closes: one of those is refused, not played astray.
-inline constexpr int replayFormatVersion = 2;
+// 3: a double click's second press keeps its count, and the touch controls their showing.
+inline constexpr int replayFormatVersion = 3;
+// Format 2 is format 3 without those two: read alike, its double clicks read as single clicks
+// and its taps as clicks, as that game recorded them.
+inline constexpr int oldestReplayFormat = 2;
+bool readableReplayFormat(int format);
 
 // One change of the input record, in the order it came within its frame.
 struct InputEvent {
-    enum class Kind : unsigned char { press, repeat, release, pointer, focusLost, focusGained, quit, bindingKey, otherKey };
+    enum class Kind : unsigned char {
+        press, repeat, release, pointer, focusLost, focusGained, quit, bindingKey, otherKey, touchShown,
+    };
     Kind kind = Kind::press;
-    int a = 0;  // the action; the pointer's x; the key
-    int b = 0;  // the pointer's y; 1 when the key came with Alt
+    int a = 0;  // the action; the pointer's x; the key; 1 when the touch controls show, 0 when hidden
+    // The pointer's y; 1 when the key came with Alt; for a press, the system's count of quick
+    // clicks when it is 2 or more (0 otherwise: a press of its own).
+    int b = 0;
 
     bool operator==(const InputEvent&) const = default;
 };

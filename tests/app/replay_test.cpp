@@ -3,6 +3,7 @@
 #include "support/game_fixture.h"
 
 #include <algorithm>
+#include <functional>
 #include <random>
 #include <fstream>
 #include <sstream>
@@ -209,6 +210,117 @@ TEST_F(ReplayFrames, takingOverPlaysOnFromTheFrameTheReplayStoodAt)
     EXPECT_EQ(finalStateText(*game), recorded);
 }
 
+// Input that is more than a press and a release: a double click, which the menus keep from
+// choosing in the list its first click opened; a touchscreen's taps, which show the controls,
+// press them and take a portal; an arrow, which walks the menus as well as the hero; a key
+// bound to nothing, which leaves the ending. Each is given through SDL's queue while the game
+// records, and the replay, played in a fresh game, ends where the recorded game did.
+TEST_F(ReplayFrames, theInputOfEachKindPlaysBackAsItCame)
+{
+    // A used save in slots 2 and 3, whose rows open under Load; one at the sealed door with
+    // both halves in slot 1.
+    const char* const usedSave = "100 100 02 7 75 440 5 200 200 5 ";
+    const char* const atTheDoor = "432 48 03 10 75 440 0 200 200 0 \nquest 1 items=lr opened=0 blows=10 drunk=1 frames=900\n";
+    const auto middleOf = [](TouchControl control) {
+        const Sprite area = touchControlArea(control);
+        return SDL_Point{area.x + area.w / 2, area.y + area.h / 2};
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> play;
+        std::function<bool()> reached;  // the recorded game shows what the case is about
+    };
+    const Case cases[] = {
+        {"a double click on Load",
+         [&] {
+             const Button& load = game->menu.loadButton;
+             moveMouse(load.normal.x + 30, load.normal.y + 10);
+             frame();
+             pressMouse();
+             frame();
+             releaseMouse();
+             frame(4);
+             pressMouse(SDL_BUTTON_LEFT, 2);
+             frame();
+             releaseMouse();
+             frame(10);
+         },
+         [&] { return game->state.slotListOpen && game->state.inTitle(); }},
+        {"taps on the touch controls",
+         [&] {
+             startNewGame();
+             game->elfA.aggroRange = 0;
+             tap(400, 300);
+             frame(120);
+             const SDL_Point inventory = middleOf(TouchControl::inventory);
+             tap(inventory.x, inventory.y);
+             frame();
+             tap(inventory.x, inventory.y);
+             frame();
+             const SDL_Point pause = middleOf(TouchControl::pause);
+             tap(pause.x, pause.y);
+             frame(10);
+         },
+         [&] { return game->state.paused && !game->state.inventoryOpen && game->touch.shown; }},
+        {"a tap on the hero on a portal",
+         [&] {
+             startNewGame();
+             game->elfA.aggroRange = 0;
+             tap(21 * 32 + 16, 9 * 32 + 16);  // the portal into the wood
+             frame(300);
+             tap(game->hero.centreX(), game->hero.centreY());
+             frame(60);
+         },
+         [&] { return game->world.code.is("02"); }},
+        {"arrows in the main menu",
+         [&] {
+             frame();
+             keyDown(SDLK_DOWN);
+             frame();
+             keyUp(SDLK_DOWN);
+             frame();
+             keyDown(SDLK_RETURN);
+             frame();
+             keyUp(SDLK_RETURN);
+             frame(10);
+         },
+         [&] { return game->state.playing(); }},
+        {"a key bound to nothing leaves the ending",
+         [&] {
+             loadFromSlot(1);
+             frame();
+             keyDown(SDLK_SPACE);
+             frame();
+             keyUp(SDLK_SPACE);
+             frame(5);
+             ASSERT_EQ(game->state.mode, Mode::ending);
+             keyDown(SDLK_x);
+             frame();
+             keyUp(SDLK_x);
+             frame(5);
+         },
+         [&] { return game->state.inTitle() && game->quest.sealOpened; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        startGame();
+        writeSlot(1, atTheDoor);
+        writeSlot(2, usedSave);
+        writeSlot(3, usedSave);
+        std::string failure;
+        ASSERT_TRUE(startRecording(*game, replayPath().string(), failure)) << failure;
+        c.play();
+        ASSERT_TRUE(c.reached()) << finalStateText(*game);
+        const std::string recorded = finalStateText(*game);
+        endGame();
+        startPlayback(true);
+        playToTheEnd();
+        EXPECT_EQ(finalStateText(*game), recorded);
+        TearDown();
+        SetUp();
+    }
+}
+
 // A replay that stands on New game's intro card, taken over: the player plays at once, with no
 // card of the replay's left over them and none shown anew.
 TEST_F(ReplayFrames, takingOverOnTheIntroCardPlaysAtOnce)
@@ -277,10 +389,10 @@ TEST_F(ReplayFrames, aReplayOfOtherMapsOrAnotherVersionIsRefused)
     } cases[] = {
         {"other maps", "\nmaps ", "\nmaps 0", "other maps"},
         {"another version", "\ngame ", "\ngame 0.", "recorded by Quendrath 0."},
-        {"a later format", "quendrath replay 2\n", "quendrath replay 3\n", "format 3"},
+        {"a later format", "quendrath replay 3\n", "quendrath replay 4\n", "format 4"},
         // Recorded before New game's intro card: its first key or click would close the card.
-        {"the format before the intro card", "quendrath replay 2\n", "quendrath replay 1\n",
-         "a replay of format 1, this game plays format 2"},
+        {"the format before the intro card", "quendrath replay 3\n", "quendrath replay 1\n",
+         "a replay of format 1, this game plays formats 2 to 3"},
     };
     for (const Case& one : cases) {
         std::string changed = text;

@@ -30,6 +30,9 @@ std::vector<ReplayFrame> someFrames()
         {1, {{Kind::press, static_cast<int>(Action::click)}, {Kind::release, static_cast<int>(Action::click)}}},
         {61, {{Kind::pointer, 0, 599}, {Kind::pointer, 799, 0}, {Kind::repeat, static_cast<int>(Action::inventory)}}},
         {62, {{Kind::focusLost}, {Kind::focusGained}, {Kind::bindingKey, 'q', 1}, {Kind::otherKey}, {Kind::quit}}},
+        // The second press of a double click (and a third), the touch controls shown and hidden.
+        {66, {{Kind::press, static_cast<int>(Action::click), 2}, {Kind::touchShown, 1}, {Kind::touchShown, 0},
+              {Kind::press, static_cast<int>(Action::click), 3}}},
     };
 }
 
@@ -66,6 +69,21 @@ TEST(ReplayFile, whatIsWrittenReadsBackTheSame)
     // The frame right after the last line's is written without its number.
     const std::string click = std::to_string(static_cast<int>(Action::click));
     EXPECT_NE(text.find("frames\nm400,300\np" + click + " u" + click + "\n60 "), std::string::npos) << text;
+    EXPECT_NE(text.find("\n4 p" + click + ",2 t1 t0 p" + click + ",3\n"), std::string::npos) << text;
+}
+
+// A replay of the oldest format still read has none of the later events and reads as it did.
+TEST(ReplayFile, theOldestFormatReadIsStillPlayed)
+{
+    const std::string text = "quendrath replay " + std::to_string(oldestReplayFormat) + "\ngame 1\nmaps 0\nactions click pause\nframes\n1 p0 u0\nend 3\n";
+    Replay replay;
+    std::string failure;
+    ASSERT_TRUE(parseReplay(text, replay, failure)) << failure;
+    EXPECT_EQ(replayRefusal(replay.header, "1", "0"), "");
+    ASSERT_EQ(replay.frames.size(), 1u);
+    EXPECT_EQ(replay.frames[0].events,
+              (std::vector<InputEvent>{{Kind::press, static_cast<int>(Action::click)},
+                                       {Kind::release, static_cast<int>(Action::click)}}));
 }
 
 TEST(ReplayFile, aReplayCutShortPlaysToItsLastWholeLine)
@@ -77,7 +95,7 @@ TEST(ReplayFile, aReplayCutShortPlaysToItsLastWholeLine)
     ASSERT_TRUE(parseReplay(text, replay, failure)) << failure;
     EXPECT_FALSE(replay.ended);
     EXPECT_EQ(replay.frames.size(), someFrames().size());
-    EXPECT_EQ(replay.frameCount, 63);
+    EXPECT_EQ(replay.frameCount, 67);
 }
 
 TEST(ReplayFile, whatIsNoReplayIsRefusedByItsLine)
@@ -117,6 +135,14 @@ TEST(ReplayFile, whatIsNoReplayIsRefusedByItsLine)
         {"a number too large", head + "99999999999999999999 p1\n", "a frame that does not read"},
         {"an end before the last frame", head + "5 p1\nend 3\n", "the frame count"},
         {"more after the end", head + "end 3\n1 p1\n", "more after the end"},
+        {"a count of one click", head + "1 p1,1\n", "a count of clicks that does not read"},
+        {"a count past a byte's", head + "1 p1,256\n", "a count of clicks that does not read"},
+        {"a count without a number", head + "1 p1,\n", "a count of clicks that does not read"},
+        {"a count on a release", head + "1 u1,2\n", "no such action"},
+        {"a count on no action", head + "1 p" + std::to_string(actionCount) + ",2\n", "no such action"},
+        {"touch controls neither shown nor hidden", head + "1 t2\n", "an event that does not read"},
+        {"touch controls unsaid", head + "1 t\n", "an event that does not read"},
+        {"a key of no action with a number", head + "1 o1\n", "an event that does not read"},
     };
     for (const Case& one : cases) {
         Replay replay;
@@ -189,15 +215,17 @@ TEST(ReplayFile, onlyTheSameFormatVersionAndMapsArePlayed)
               std::string::npos);
     EXPECT_NE(replayRefusal(header, "1.0.0", "fedcba9876543210").find("other maps"), std::string::npos);
     ReplayHeader later = header;
-    later.format = 3;
-    EXPECT_NE(replayRefusal(later, "1.0.0", "0123456789abcdef").find("format 3"), std::string::npos);
-    // A later format, or an earlier one (before New game's intro card), is refused by its first
-    // line, whatever follows it.
-    for (const char* first : {"quendrath replay 3\n", "quendrath replay 1\n"}) {
+    later.format = replayFormatVersion + 1;
+    const std::string laterName = "format " + std::to_string(replayFormatVersion + 1);
+    EXPECT_NE(replayRefusal(later, "1.0.0", "0123456789abcdef").find(laterName), std::string::npos);
+    // A later format, or one before the oldest read (before New game's intro card), is refused
+    // by its first line, whatever follows it.
+    for (const int format : {replayFormatVersion + 1, oldestReplayFormat - 1}) {
         Replay replay;
         std::string failure;
-        ASSERT_TRUE(parseReplay(std::string(first) + "whatever comes next\n", replay, failure)) << failure;
-        EXPECT_NE(replayRefusal(replay.header, "1.0.0", "0123456789abcdef"), "") << first;
+        ASSERT_TRUE(parseReplay("quendrath replay " + std::to_string(format) + "\nwhatever comes next\n", replay, failure))
+            << failure;
+        EXPECT_NE(replayRefusal(replay.header, "1.0.0", "0123456789abcdef"), "") << format;
     }
 }
 

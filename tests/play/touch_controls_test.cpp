@@ -21,33 +21,6 @@ protected:
         frame();
     }
 
-    // A finger put down at (x, y) and lifted before the next frame, as SDL reports it: the
-    // mouse's stand-in moves there and presses, then the finger; then both let go.
-    void tap(int x, int y)
-    {
-        SDL_Event event{};
-        event.type = SDL_MOUSEMOTION;
-        event.motion.which = SDL_TOUCH_MOUSEID;
-        event.motion.x = x;
-        event.motion.y = y;
-        SDL_PushEvent(&event);
-        for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-            event = SDL_Event{};
-            event.type = type;
-            event.button.which = SDL_TOUCH_MOUSEID;
-            event.button.button = SDL_BUTTON_LEFT;
-            event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-            event.button.x = x;
-            event.button.y = y;
-            SDL_PushEvent(&event);
-            event = SDL_Event{};
-            event.type = type == SDL_MOUSEBUTTONDOWN ? SDL_FINGERDOWN : SDL_FINGERUP;
-            event.tfinger.x = static_cast<float>(x) / 800;
-            event.tfinger.y = static_cast<float>(y) / 600;
-            SDL_PushEvent(&event);
-        }
-    }
-
     static SDL_Point middleOf(TouchControl control)
     {
         const Sprite area = touchControlArea(control);

@@ -7,6 +7,7 @@
 #include <iostream>
 
 #include "play/save_step.h"
+#include "replay/fixture_recording.h"
 #include "support/game_fixture.h"
 #include "ui/quest_texts.h"
 #include "ui/texts.h"
@@ -80,6 +81,8 @@ protected:
     {
         startGame();
         game->settings.difficulty = difficulty;
+        // tools/record_whole_game.sh records the Normal game as the replay fixture of tests/replay/.
+        const bool recording = difficulty == Difficulty::normal && drinks && recordWholeGameIfAsked(*game);
         const bool tell = std::getenv("QUENDRATH_TELL_SCRIPT") != nullptr;
         int step = 0;
         for (const ScriptedInput& input : wholeGame) {
@@ -112,6 +115,9 @@ protected:
             }
         }
         frame(30);
+        if (recording) {
+            finishWholeGameRecording(*game);
+        }
     }
 
     // The ending's figures as the card shows them: each value's label, and drawn (its letters

@@ -195,20 +195,47 @@ void GameFixture::moveMouse(int x, int y)
 
 namespace {
 
-void pushMouseButton(Uint32 type, Uint8 button)
+void pushMouseButton(Uint32 type, Uint8 button, Uint8 clicks = 1)
 {
     SDL_Event event{};
     event.type = type;
     event.button.button = button;
     event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    event.button.clicks = clicks;
     SDL_PushEvent(&event);
 }
 
 }  // namespace
 
-void GameFixture::pressMouse(Uint8 button)
+void GameFixture::pressMouse(Uint8 button, Uint8 clicks)
 {
-    pushMouseButton(SDL_MOUSEBUTTONDOWN, button);
+    pushMouseButton(SDL_MOUSEBUTTONDOWN, button, clicks);
+}
+
+void GameFixture::tap(int x, int y)
+{
+    SDL_Event event{};
+    event.type = SDL_MOUSEMOTION;
+    event.motion.which = SDL_TOUCH_MOUSEID;
+    event.motion.x = x;
+    event.motion.y = y;
+    SDL_PushEvent(&event);
+    for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+        event = SDL_Event{};
+        event.type = type;
+        event.button.which = SDL_TOUCH_MOUSEID;
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        event.button.clicks = 1;
+        event.button.x = x;
+        event.button.y = y;
+        SDL_PushEvent(&event);
+        event = SDL_Event{};
+        event.type = type == SDL_MOUSEBUTTONDOWN ? SDL_FINGERDOWN : SDL_FINGERUP;
+        event.tfinger.x = static_cast<float>(x) / 800;
+        event.tfinger.y = static_cast<float>(y) / 600;
+        SDL_PushEvent(&event);
+    }
 }
 
 void GameFixture::releaseMouse(Uint8 button)

@@ -54,11 +54,15 @@ protected:
 
     // Input as the player gives it: events go on SDL's queue and reach the game in the next frame.
     void moveMouse(int x, int y);
-    void pressMouse(Uint8 button = SDL_BUTTON_LEFT);
+    // `clicks`: the system's count of quick presses in one place (2: a double click's second).
+    void pressMouse(Uint8 button = SDL_BUTTON_LEFT, Uint8 clicks = 1);
     void releaseMouse(Uint8 button = SDL_BUTTON_LEFT);
     void keyDown(SDL_Keycode key, bool repeat = false, Uint16 modifiers = 0);
     void keyUp(SDL_Keycode key);
     void click(int x, int y);  // move, then press in the same frame's queue
+    // A finger put down at (x, y) and lifted before the next frame, as SDL reports it: the
+    // mouse's stand-in moves there and presses, then the finger; then both let go.
+    void tap(int x, int y);
 
     // A slower click, a frame apart each: the pointer moves onto (x, y), presses, lets go.
     void clickFrameByFrame(int x, int y);

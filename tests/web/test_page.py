@@ -10,9 +10,10 @@ keeps 60; a save the browser refuses, and a portal's autosave, show the failure 
 the autosave refused asks whether to quit without it, and No goes back to the pause menu; Exit
 stores the autosave and says the tab can be closed; the page, once played, plays again with
 the server stopped; a short game by
-taps alone in a fresh profile (tests/web/touch_game.py); opened from the disk or without
-WebAssembly the page says why it cannot run; and nothing but the three refusals' warnings
-reaches the console.
+taps alone in a fresh profile (tests/web/touch_game.py); the desktop's replay of a whole game
+played in the page to the same end, and the screenshot key's download (tests/web/replay_page.py);
+opened from the disk or without WebAssembly the page says why it cannot run; and nothing but the
+three refusals' warnings reaches the console.
 
   tests/web/test_page.py SITE [SHOTS]    SITE: build-web/site; SHOTS: where screenshots go
 """
@@ -25,6 +26,7 @@ from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
 
 import offline
+import replay_page
 import touch_game
 from page import Browser, save_shot, serve, shows, shows_region
 
@@ -174,6 +176,7 @@ def main(site, shots):
         play(browser, address, shots)
         server = offline.check(browser, server, address, site, menu_shown, step)
         exported = touch_game.play(address, shots, stored, step)
+        replay_page.check(site, shots, step)
         import_saves(browser, address, exported, shots)
         check_cannot_run(browser, address, site)
         check_console(browser)

@@ -158,6 +158,15 @@ grep -qx 'mode playing' <<<"$checked" && grep -qx 'map 01' <<<"$checked" &&
   grep -q '^save 300 300 01 10 75 440 5 200 200 5 $' <<<"$checked" ||
   fail "the second run's replay did not end in the loaded game: $checked"
 note "the second run's replay, checked headless: $(grep digest <<<"$checked")"
+
+# The whole game on Normal, recorded on Linux (tests/replay/), played by the Windows program:
+# the same ending, in the very state the recording ended in.
+whole=$(cd "$PROGRAM" && SDL_AUDIODRIVER=dummy wine quendrath.exe \
+  --replay "$(winepath -w "$E2E_SOURCE/tests/replay/whole_game_normal.qreplay")" --headless --check \
+  2>"$E2E_WORK/whole.log" | tr -d '\r') || fail "the whole game's check failed: $(cat "$E2E_WORK/whole.log")"
+[ "$whole" = "$(cat "$E2E_SOURCE/tests/replay/whole_game_normal.state")" ] ||
+  fail "under Wine the whole game ended elsewhere: $whole"
+note "the whole game's replay, under Wine: at the ending, $(grep digest <<<"$whole")"
 if grep -v '^$' "$E2E_WORK/game.log" >/dev/null; then
   note "the game said: $(head -c 2000 "$E2E_WORK/game.log")"
 fi
