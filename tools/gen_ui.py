@@ -1306,8 +1306,12 @@ SLOT_ROW_W, SLOT_ROW_H = 440, 56
 SMALL_W, SMALL_H = 120, 36
 
 
-def slots_panel():
-    return framed_panel(SLOTS_W, SLOTS_H, 1900, 44)
+SLOT_PITCH = 62  # from one row's top to the next
+
+
+def slots_panel(rows=4):
+    """Load's list grows a row for each older autosave there is, at the bottom."""
+    return framed_panel(SLOTS_W, SLOTS_H + (rows - 4) * SLOT_PITCH, 1900, 44)
 
 
 def slot_highlight():
@@ -1389,6 +1393,8 @@ def main():
     save(plate(88, 28, 1810, frame=3), os.path.join(ui, "entry_plate.png"))
     save(framed_panel(440, 224, 1950, 44), os.path.join(ui, "question_panel.png"))
     save(slots_panel(), os.path.join(ui, "slots_panel.png"))
+    for rows in (5, 6):
+        save(slots_panel(rows), os.path.join(ui, "slots_panel_%d.png" % rows))
     save(slot_highlight(), os.path.join(ui, "slot_highlight.png"))
     save(autosave_mark(), os.path.join(ui, "autosave_mark.png"))
     save(small_button(), os.path.join(ui, "small_button.png"))

@@ -23,5 +23,5 @@ void runUntilQuit(std::unique_ptr<Game> game);
 // standard output. The desktop loops here, headless as fast as it goes or in the window at
 // `speed`, and returns 0 once it is printed (1 when standard output took it not). The page plays
 // it in its own calls at `speed`, prints it, hands it to the page (Module.onReplayChecked) and
-// shuts the game down; this returns 0 at once.
+// stops calling frames, the game left standing on its last picture; this returns 0 at once.
 int runReplayCheck(std::unique_ptr<Game> game, bool headless, int speed);

@@ -308,6 +308,9 @@ void removeOldReplays(const std::string& folder, int keep)
     }
 }
 
+// A replay lays out every file of the save folder the game it records could load.
+static_assert(replaySlotCount == slotCount);
+
 bool startRecording(Game& game, const std::string& path, std::string& failure)
 {
     ReplaySession& session = game.replay;

@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <vector>
 
 #include "app/lifecycle.h"
 #include "app/replay.h"
@@ -158,11 +159,14 @@ void loadEverything(Game& game)
 // slots, and beside the file a slot that is a link leads to, where its saves are written.
 void removeStaleSaveTemporaries(const std::string& folder)
 {
-    for (const std::string& name :
-         removeStaleTemporaries(folder, {"save01.txt", "save02.txt", "save03.txt", "autosave.txt"})) {
+    std::vector<std::string> names;
+    for (int slot = autosaveSlot; slot < slotCount; ++slot) {
+        names.push_back(slotFileName(slot));
+    }
+    for (const std::string& name : removeStaleTemporaries(folder, names)) {
         warn("removed " + pathInFolder(folder, name) + ", left behind by an interrupted save");
     }
-    for (int slot = autosaveSlot; slot <= playerSlotCount; ++slot) {
+    for (int slot = autosaveSlot; slot < slotCount; ++slot) {
         const std::string path = slotFilePath(folder, slot);
         std::string ignored;
         const std::string target = writeTargetOf(path, ignored);

@@ -66,8 +66,9 @@ struct ReplayFrame {
     bool operator==(const ReplayFrame&) const = default;
 };
 
-// The autosave and the three slots: index 0 is autosave.txt, 1 to 3 save01.txt to save03.txt.
-inline constexpr int replaySlotCount = 4;
+// The autosave, the three slots and the autosave's two older generations: index 0 is
+// autosave.txt, 1 to 3 save01.txt to save03.txt, 4 and 5 autosave1.txt and autosave2.txt.
+inline constexpr int replaySlotCount = 6;
 
 struct ReplayHeader {
     int format = replayFormatVersion;

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include "gfx/animation.h"
@@ -114,6 +115,9 @@ struct Game {
     LeaveQuestion leaveQuestion;  // over the pause menu, when leaving would lose the game
     TextLabel saveFolderLabel;  // under the settings panel
     bool autosavedOnLeaving = false;  // the run's last autosave is written once
+    // What this game's autosave may write over without keeping it as an older one: the text of
+    // its own last autosave, or of the save it was loaded from; none for a new game.
+    std::optional<std::string> ownAutosave;
     bool screenshotAsked = false;  // the screenshot key, this frame: taken before the present
     ReplaySession replay;  // recording this run, or playing a replay in the player's place
 };

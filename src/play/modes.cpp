@@ -72,6 +72,7 @@ void startNewGame(Game& game)
     }
     game.feedback = Feedback{};
     closePlaySwitches(game.state);
+    game.ownAutosave.reset();
     game.state.mode = Mode::playing;
     game.state.introPending = true;
 }
@@ -117,6 +118,7 @@ void enterGameOver(Game& game)
 void restartGame(Game& game)
 {
     startingPlaces(game);
+    game.ownAutosave.reset();  // a game begun again carries nothing on
     game.state.mode = Mode::playing;
     game.elfA.hitTimer = 0;
     game.elfB.hitTimer = 0;

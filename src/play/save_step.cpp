@@ -3,9 +3,11 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 
 #include "play/game.h"
 #include "core/warning.h"
+#include "save/autosave_generations.h"
 #include "save/lasting_storage.h"
 #include "save/quest_save.h"
 #include "save/save_file.h"
@@ -47,20 +49,28 @@ std::string replayNamed(const Game& game)
 
 }  // namespace
 
-bool saveGame(const Game& game, int slot)
+namespace {
+
+// The text Save writes of the game: the ten tokens, then the quest's line where their reader
+// stops. None, with a warning line, for a game whose save could not be loaded: a code that
+// would come back as another map's, or a map that does not read, would make a save that Load
+// refuses or misreads, and no save is better than one that cannot be loaded.
+std::optional<std::string> saveText(const Game& game)
 {
     const SaveData data = captureSave(game);
-    // The quest's line comes after the ten tokens, where their reader stops.
     const std::string text = formatSave(data) + formatQuestLine(game.quest);
-    // A code that would come back as another map's, or a map that does not read, would make a
-    // save that Load refuses or misreads: better no save than one that cannot be loaded.
     SaveData readBack;
     parseSave(text, readBack);
     if (std::string(readBack.mapCode.c_str()) != data.mapCode || !mapReadable(data.mapCode)) {
         warn("the game was not saved: its map \"" + printable(data.mapCode) + "\" (" + mapFilePath(printable(data.mapCode)) +
              ") cannot be read, and a save naming it could not be loaded" + replayNamed(game));
-        return false;
+        return std::nullopt;
     }
+    return text;
+}
+
+bool writeSlot(const Game& game, int slot, const std::string& text)
+{
     std::string failure;
     if (!writeSaveFile(slotFilePath(game.saveFolder, slot), text, failure)) {
         warn("the game was not saved: " + failure + replayNamed(game));
@@ -68,6 +78,14 @@ bool saveGame(const Game& game, int slot)
     }
     keepWrites();
     return true;
+}
+
+}  // namespace
+
+bool saveGame(const Game& game, int slot)
+{
+    const std::optional<std::string> text = saveText(game);
+    return text && writeSlot(game, slot, *text);
 }
 
 namespace {
@@ -94,9 +112,35 @@ void saveFromPauseMenu(Game& game, int slot)
     }
 }
 
+namespace {
+
+// The autosave written over only once the play it holds is kept, when this game does not carry
+// it on (the game was loaded from another save, or is a new one): never is newer play lost to
+// an older game.
+bool writeAutosave(Game& game)
+{
+    const std::optional<std::string> text = saveText(game);
+    if (!text) {
+        return false;
+    }
+    std::string failure;
+    if (!keepOlderAutosave(game.saveFolder, game.ownAutosave, *text, failure)) {
+        warn("the game was not autosaved: the autosave there holds other play, which could not be kept as an older "
+             "autosave: " + failure + replayNamed(game));
+        return false;
+    }
+    if (!writeSlot(game, autosaveSlot, *text)) {
+        return false;
+    }
+    game.ownAutosave = *text;
+    return true;
+}
+
+}  // namespace
+
 bool autosave(Game& game)
 {
-    if (saveGame(game, autosaveSlot)) {
+    if (writeAutosave(game)) {
         // Silent when kept, as ever; a browser that refuses to store it is told of later.
         game.autosaveBeingKept = writesKept() == Keeping::pending;
         if (writesKept() == Keeping::refused) {
@@ -188,15 +232,17 @@ bool applySave(Game& game, std::string_view text)
 bool loadGame(Game& game, int slot)
 {
     std::string text;
-    if (!readSaveFile(slotFilePath(game.saveFolder, slot), text)) {
+    if (!readSaveFile(slotFilePath(game.saveFolder, slot), text) || !applySave(game, text)) {
         return false;
     }
-    return applySave(game, text);
+    // The game carries this save on: its autosave may write over it where it lies.
+    game.ownAutosave = text;
+    return true;
 }
 
-void readSlotSummaries(const Game& game, SlotSummary (&summaries)[playerSlotCount + 1])
+void readSlotSummaries(const Game& game, SlotSummary (&summaries)[slotCount])
 {
-    for (int slot = autosaveSlot; slot <= playerSlotCount; ++slot) {
+    for (int slot = autosaveSlot; slot < slotCount; ++slot) {
         summaries[slot] = readSlotSummary(slotFilePath(game.saveFolder, slot), mapReadable);
         if (summaries[slot].state == SlotSummary::State::damaged) {
             warnOnce("save slot cannot be loaded: " + summaries[slot].why);
@@ -207,7 +253,7 @@ void readSlotSummaries(const Game& game, SlotSummary (&summaries)[playerSlotCoun
 bool anySlotPresent(const Game& game)
 {
     std::error_code ignored;
-    for (int slot = autosaveSlot; slot <= playerSlotCount; ++slot) {
+    for (int slot = autosaveSlot; slot < slotCount; ++slot) {
         if (std::filesystem::exists(pathFromText(slotFilePath(game.saveFolder, slot)), ignored)) {
             return true;
         }

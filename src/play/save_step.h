@@ -19,9 +19,10 @@ bool saveGame(const Game& game, int slot = 1);
 // kept only once the save lasts: in a browser, once the browser has stored it, a few frames on.
 void saveFromPauseMenu(Game& game, int slot = 1);
 
-// The autosave: taking a portal and leaving play write it, never a player's slot. A failure
-// is one warning line and the notice's failure text; a success shows nothing. A browser that
-// refuses to store it shows the failure text when it answers.
+// The autosave: taking a portal and leaving play write it, never a player's slot. What it held
+// is first kept as an older autosave when this game does not carry it on (keepOlderAutosave).
+// A failure is one warning line and the notice's failure text; a success shows nothing. A
+// browser that refuses to store it shows the failure text when it answers.
 bool autosave(Game& game);
 
 // Every frame, before the notice is drawn: once the browser has stored or refused a save
@@ -44,12 +45,12 @@ void autosaveOnHiding(Game& game);
 // game changed, one warning line naming the map.
 bool applySave(Game& game, std::string_view text);
 
-// Load of one slot: read and applied. False, with nothing changed, when the slot cannot be
-// read or its map cannot.
+// Load of one slot (or of an older autosave): read and applied, and from then on the save this
+// game carries on. False, with nothing changed, when the slot cannot be read or its map cannot.
 bool loadGame(Game& game, int slot = 1);
 
 // What every slot holds now (index = slot), for the slot list and for greying Load.
-void readSlotSummaries(const Game& game, SlotSummary (&summaries)[playerSlotCount + 1]);
+void readSlotSummaries(const Game& game, SlotSummary (&summaries)[slotCount]);
 // Whether any slot's file is there (used or damaged): Load is greyed while none is.
 bool anySlotPresent(const Game& game);
 

@@ -136,7 +136,7 @@ void openSlotList(Game& game, SlotListMode mode)
     if (!game.slotList.loaded) {
         loadSlotList(game.slotList);
     }
-    SlotSummary summaries[playerSlotCount + 1];
+    SlotSummary summaries[slotCount];
     readSlotSummaries(game, summaries);
     fillSlotList(game.slotList, mode, summaries, textsFor(game.hud.language), playerTimeConventions());
     game.slotList.extraPlaces = mode == SlotListMode::load ? carryEntryCount : 0;

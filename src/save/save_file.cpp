@@ -74,6 +74,9 @@ std::string slotFileName(int slot)
     if (slot == autosaveSlot) {
         return "autosave.txt";
     }
+    if (slot >= firstGenerationSlot) {
+        return "autosave" + std::to_string(slot - firstGenerationSlot + 1) + ".txt";
+    }
     return std::string("save0") + static_cast<char>('0' + slot) + ".txt";
 }
 

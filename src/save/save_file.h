@@ -27,7 +27,21 @@ inline constexpr int autosaveSlot = 0;
 inline constexpr int playerSlotCount = 3;
 inline constexpr const char* defaultSaveFolder = "data/save";
 
-// "autosave.txt", "save01.txt", "save02.txt", "save03.txt".
+// The autosave's two older generations, numbered after the player's slots so that the slot
+// list and Load take them as they take a slot. Only the autosave's own step writes them: what
+// the autosave held moves down to them before a game that did not come from it writes over it.
+inline constexpr int autosaveGenerations = 2;
+inline constexpr int firstGenerationSlot = playerSlotCount + 1;
+inline constexpr int slotCount = firstGenerationSlot + autosaveGenerations;  // every file of the folder
+
+// The autosave or one of its generations: the game's own, never the player's.
+constexpr bool isAutosave(int slot)
+{
+    return slot == autosaveSlot || (slot >= firstGenerationSlot && slot < slotCount);
+}
+
+// "autosave.txt", "save01.txt", "save02.txt", "save03.txt", then the generations,
+// "autosave1.txt" (the newer) and "autosave2.txt".
 std::string slotFileName(int slot);
 std::string slotFilePath(const std::string& folder, int slot);
 

@@ -6,6 +6,7 @@
 #include <langinfo.h>
 #endif
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -151,9 +152,15 @@ void loadSlotList(SlotList& list)
 {
     // Every control keeps the size of its layout, so a missing picture gets a stand-in of that
     // size and the list still works.
-    loadSizedPicture("data/img/ui/slots_panel.png", list.panel, 480, 340);
-    list.panel.x = slotPanelX;
-    list.panel.y = slotPanelY;
+    for (int more = 0; more <= autosaveGenerations; ++more) {
+        Sprite& panel = list.panels[more];
+        loadSizedPicture(more == 0 ? "data/img/ui/slots_panel.png"
+                                   : numberedFileName("data/img/ui/slots_panel_", playerSlotCount + 1 + more),
+                         panel, 480, 340 + more * rowPitch);
+        panel.x = slotPanelX;
+        panel.y = slotPanelY;
+    }
+    list.panel = list.panels[0];
     loadSizedPicture("data/img/ui/slot_highlight.png", list.rowHighlight, 440, 56, StandIn::glow);
     loadSizedPicture("data/img/ui/autosave_mark.png", list.autosaveMark, 16, 16);
     list.close = pictureButton("data/img/ui/close_n.png", "data/img/ui/close_hover.png",
@@ -181,7 +188,12 @@ void fillSlotList(SlotList& list, SlotListMode mode, const SlotSummary (&summari
     list.confirming = -1;
     list.focused = 0;
     list.rowCount = 0;
-    for (int slot = mode == SlotListMode::load ? autosaveSlot : 1; slot <= playerSlotCount; ++slot) {
+    for (int slot = mode == SlotListMode::load ? autosaveSlot : 1; slot < slotCount; ++slot) {
+        // Save writes the player's slots only; an older autosave shows only while it is there.
+        if (slot >= firstGenerationSlot &&
+            (mode == SlotListMode::save || summaries[slot].state == SlotSummary::State::empty)) {
+            continue;
+        }
         SlotRow& row = list.rows[list.rowCount];
         row.slot = slot;
         row.summary = summaries[slot];
@@ -189,12 +201,13 @@ void fillSlotList(SlotList& list, SlotListMode mode, const SlotSummary (&summari
         const std::string finished = row.summary.state == SlotSummary::State::used && row.summary.ended
                                          ? std::string(" (") + questTextsFor(texts.language).finishedMark + ")"
                                          : std::string();
-        row.name.setText((slot == autosaveSlot ? std::string(texts.autosaveName)
-                                               : texts.slotName + std::to_string(slot)) +
-                         finished);
+        const std::string name = slot == autosaveSlot          ? std::string(texts.autosaveName)
+                                 : slot >= firstGenerationSlot ? std::string(texts.olderAutosaveNames[slot - firstGenerationSlot])
+                                                               : texts.slotName + std::to_string(slot);
+        row.name.setText(name + finished);
         row.detail.setText(slotDetail(row.summary, texts, conventions));
         const Sprite area = slotRowArea(list, list.rowCount);
-        row.name.sprite.x = area.x + textInset + (slot == autosaveSlot ? markRoom : 0);
+        row.name.sprite.x = area.x + textInset + (isAutosave(slot) ? markRoom : 0);
         row.name.sprite.y = area.y + 6;
         row.detail.sprite.x = area.x + textInset;
         row.detail.sprite.y = area.y + 29;
@@ -206,6 +219,8 @@ void fillSlotList(SlotList& list, SlotListMode mode, const SlotSummary (&summari
         }
         list.rowCount += 1;
     }
+    // The panel grows by the older autosaves' rows, downwards: every other row keeps its place.
+    list.panel = list.panels[std::clamp(list.rowCount - (playerSlotCount + 1), 0, autosaveGenerations)];
     list.title.setText(mode == SlotListMode::load ? texts.loadTitle : texts.saveTitle);
     list.title.sprite.x = list.panel.x + (list.panel.w - list.title.sprite.w) / 2;
     list.title.sprite.y = list.panel.y + 18;
@@ -293,7 +308,7 @@ SlotAction showSlotList(SlotList& list, const PointerView& pointer)
             if (list.focused == n) {
                 area.draw();
             }
-            if (row.slot == autosaveSlot) {
+            if (isAutosave(row.slot)) {
                 Sprite mark = list.autosaveMark;
                 mark.x = area.x + textInset;
                 mark.y = area.y + 7;

@@ -11,22 +11,25 @@
 #include "ui/texts.h"
 
 // The small list that Save (pause menu) and Load (main menu, game over) open: one row a slot,
-// each with its name and what it holds. Load offers the autosave first, marked as such; Save
-// offers only the player's three slots. Saving over a used slot asks first.
+// each with its name and what it holds. Load offers the autosave first, marked as such, then
+// the player's slots, then the older autosaves that are there, at the bottom, each marked as
+// the autosave is; Save offers only the player's three slots. Saving over a used slot asks
+// first.
 enum class SlotListMode { load, save };
 
 struct SlotRow {
-    int slot = 1;  // autosaveSlot or 1..playerSlotCount
+    int slot = 1;  // autosaveSlot, 1..playerSlotCount, or a generation of the autosave
     SlotSummary summary;
-    TextLabel name;    // "Autosave", "Slot 2"
+    TextLabel name;    // "Autosave", "Slot 2", "Earlier autosave"
     TextLabel detail;  // map, hit points and time written; or empty, or damaged
 };
 
-inline constexpr int slotRowCapacity = playerSlotCount + 1;
+inline constexpr int slotRowCapacity = slotCount;
 
 struct SlotList {
     bool loaded = false;
-    Sprite panel;
+    Sprite panel;  // the one this opening shows: as tall as its rows need
+    Sprite panels[autosaveGenerations + 1];  // for four rows, five and six
     Sprite rowHighlight;
     Sprite autosaveMark;  // the little clock beside the autosave's name
     Button close;
@@ -87,7 +90,8 @@ std::string slotDetail(const SlotSummary& summary, const Texts& texts, const Tim
 
 // Pictures, once, on the first frame that opens a list.
 void loadSlotList(SlotList& list);
-// Opens the list on these summaries (index = slot: autosave, then 1..3) and renders its texts.
+// Opens the list on these summaries (index = slot: autosave, 1..3, then the autosave's
+// generations) and renders its texts.
 void fillSlotList(SlotList& list, SlotListMode mode, const SlotSummary (&summaries)[slotRowCapacity],
                   const Texts& texts, const TimeConventions& conventions);
 

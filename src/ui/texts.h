@@ -61,6 +61,7 @@ struct Texts {
     const char* loadTitle;
     const char* saveTitle;
     const char* autosaveName;
+    const char* olderAutosaveNames[2];  // the autosave's generations, the newer first
     const char* slotName;        // before the slot's number: "Slot 2"
     const char* emptySlot;
     const char* damagedSlot;

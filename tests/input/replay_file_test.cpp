@@ -119,7 +119,7 @@ TEST(ReplayFile, whatIsNoReplayIsRefusedByItsLine)
         {"an action unknown here", "quendrath replay 2\ngame 1\nmaps 0\nactions click jump\nframes\n",
          "line 4: an action this game does not know: jump"},
         {"an unknown header line", "quendrath replay 2\ncolour red\n", "line 2: a header line"},
-        {"no such slot", "quendrath replay 2\nslot 4 1\nx\n", "line 2: no such slot"},
+        {"no such slot", "quendrath replay 2\nslot 6 1\nx\n", "line 2: no such slot"},
         {"an action out of range", head + "1 p" + std::to_string(actionCount) + "\n", "line " + frameLine + ": no such action"},
         {"a negative action", head + "1 u-1\n", "no such action"},
         {"the pointer off the picture", head + "1 m800,0\n", "the pointer leaves the picture"},

@@ -151,7 +151,7 @@ protected:
         keyUp(SDLK_x);
         frame();
         EXPECT_TRUE(game->state.inTitle());
-        SlotSummary summaries[playerSlotCount + 1];
+        SlotSummary summaries[slotCount];
         readSlotSummaries(*game, summaries);
         EXPECT_TRUE(summaries[autosaveSlot].ended);
         const Button& load = game->menu.loadButton;

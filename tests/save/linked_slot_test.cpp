@@ -71,7 +71,11 @@ TEST_F(LinkedSlots, AreWrittenBesideTheirTargetAndStayLinks)
     // Nothing left beside the targets, nothing new beside the links.
     EXPECT_EQ(std::distance(fs::directory_iterator(kept), fs::directory_iterator{}), 4);  // one, two, two-link, deeper
     EXPECT_EQ(std::distance(fs::directory_iterator(kept / "deeper"), fs::directory_iterator{}), 1);
-    EXPECT_EQ(std::distance(fs::directory_iterator(save), fs::directory_iterator{}), 3);
+    // Beside the links only the autosave's first generation: the new game does not carry on the
+    // autosave the link led to, so that one is kept, as a file of the save folder's own.
+    EXPECT_EQ(std::distance(fs::directory_iterator(save), fs::directory_iterator{}), 4);
+    EXPECT_FALSE(fs::is_symlink(save / slotFileName(firstGenerationSlot)));
+    EXPECT_EQ(contentsOf(save / slotFileName(firstGenerationSlot)), oldSave);
     // Loaded through the link, the slot is the file it leads to.
     EXPECT_EQ(readSlot(1), freshSave);
 #endif

@@ -15,7 +15,7 @@ namespace {
 // Every text of a language. Adding a text to the table makes the size check fail until the
 // text is listed here too, so no text escapes the checks below.
 // (The language at the end takes a pointer's room with its padding.)
-static_assert(sizeof(Texts) == 80 * sizeof(const char*) + sizeof(std::span<const HelpLine>) + sizeof(const char*),
+static_assert(sizeof(Texts) == 82 * sizeof(const char*) + sizeof(std::span<const HelpLine>) + sizeof(const char*),
               "list the new text in everyText");
 std::vector<std::string> everyText(Language language)
 {
@@ -36,6 +36,7 @@ std::vector<std::string> everyText(Language language)
     texts.insert(texts.end(), std::begin(t.rendererNames), std::end(t.rendererNames));
     texts.insert(texts.end(), std::begin(t.rendererAutoNames), std::end(t.rendererAutoNames));
     texts.insert(texts.end(), std::begin(t.rendererReasons), std::end(t.rendererReasons));
+    texts.insert(texts.end(), std::begin(t.olderAutosaveNames), std::end(t.olderAutosaveNames));
     texts.insert(texts.end(), std::begin(t.mapNames), std::end(t.mapNames));
     texts.insert(texts.end(), std::begin(t.months), std::end(t.months));
     for (const HelpLine& line : t.helpLines) {

@@ -467,6 +467,11 @@ def play(browser, address, shots):
     assert browser.js("return canvas.style.display") == "none"
     browser.wait("the autosave of Exit in the store", lambda: stored(browser, "autosave.txt") is not None, timeout=10)
     step("Exit: the autosave is stored and the page says the tab can be closed")
+    # The portal's autosave came from slot 1, an older game than the hidden page's autosave it
+    # wrote over: that one is kept as the older autosave, in the store as the autosave is.
+    older = stored(browser, "autosave1.txt")
+    assert older == AUTOSAVED, f"the older autosave in the store holds {older!r}"
+    step(f"the hidden page's autosave {AUTOSAVED!r} is kept in the store as the older autosave")
 
 
 def check_console(browser):
