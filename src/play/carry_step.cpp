@@ -251,18 +251,19 @@ void importQuestionStep(Game& game)
 
 namespace {
 
-// Where the two entries begin: right of the Keys entry, and centred under the Load list.
+// Where the two entries begin: right of the Keys entry, and right of the Load list.
 SDL_Point panelEntriesCorner(const Game& game)
 {
     const Sprite keys = entryArea(game.bindingsPage);
     return {keys.x + keys.w + entryPlateGap, keys.y};
 }
 
+// Right of the Load list, one under the other, level with its first row: the list grows
+// downwards with the older autosaves, to the window's bottom.
 SDL_Point listEntriesCorner(const Game& game)
 {
     const Sprite& panel = game.slotList.panel;
-    constexpr int width = carryEntryCount * entryPlateWidth + (carryEntryCount - 1) * entryPlateGap;
-    return {panel.x + (panel.w - width) / 2, panel.y + panel.h + 8};
+    return {panel.x + panel.w + 8, slotRowArea(game.slotList, 0).y};
 }
 
 void pressEntry(Game& game, CarryEntry entry)
@@ -287,7 +288,7 @@ Sprite carryEntryUnderPanel(const Game& game, CarryEntry entry)
 Sprite carryEntryUnderList(const Game& game, CarryEntry entry)
 {
     const SDL_Point corner = listEntriesCorner(game);
-    return carryEntryArea(game.carry.entries, entry, corner.x, corner.y);
+    return carryEntryArea(game.carry.entries, entry, corner.x, corner.y, true);
 }
 
 void carryEntriesUnderPanel(Game& game)
@@ -310,7 +311,7 @@ void carryEntriesUnderList(Game& game, std::optional<CarryEntry> focused, std::o
     loadCarryEntries(game.carry.entries, game.hud.language);
     const SDL_Point corner = listEntriesCorner(game);
     const PointerView pointer = game.state.helpOpen ? PointerView{} : pointerView(game.input);
-    if (const auto pressed = showCarryEntries(game.carry.entries, corner.x, corner.y, pointer, focused, &hovered)) {
+    if (const auto pressed = showCarryEntries(game.carry.entries, corner.x, corner.y, pointer, focused, &hovered, true)) {
         pressEntry(game, *pressed);
     }
 }

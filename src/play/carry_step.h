@@ -9,7 +9,7 @@
 struct Game;
 
 // Saves a player carries to another browser or machine (save/save_bundle.h): Export and Import
-// under the settings panel and under the Load list, the question before an import.
+// under the settings panel and beside the Load list, the question before an import.
 
 // Where the entry that asked for an import stood: the menu the question goes back to.
 enum class CarryPlace { none, settingsPanel, loadList };
@@ -53,7 +53,7 @@ void offerImport(Game& game, const std::string& name, std::string_view text);
 // (the Load list read anew).
 void importQuestionStep(Game& game);
 
-// Where an entry stands under the settings panel and under the Load list.
+// Where an entry stands under the settings panel and beside the Load list.
 Sprite carryEntryUnderPanel(const Game& game, CarryEntry entry);
 Sprite carryEntryUnderList(const Game& game, CarryEntry entry);
 
@@ -61,6 +61,6 @@ Sprite carryEntryUnderList(const Game& game, CarryEntry entry);
 // panel's walk stands on them (exportEntry, importEntry).
 void carryEntriesUnderPanel(Game& game);
 
-// Under the open Load list: Export and Import, reached by its walk after the last row
+// Right of the open Load list: Export and Import, reached by its walk after the last row
 // (`focused` 0 or 1, or none); the entry under a pointer that moved, for the walk to follow.
 void carryEntriesUnderList(Game& game, std::optional<CarryEntry> focused, std::optional<CarryEntry>& hovered);

@@ -19,23 +19,25 @@ void loadCarryEntries(CarryEntries& entries, Language language)
     entries.loaded = true;
 }
 
-Sprite carryEntryArea(const CarryEntries& entries, CarryEntry entry, int left, int top)
+Sprite carryEntryArea(const CarryEntries& entries, CarryEntry entry, int left, int top, bool stacked)
 {
     Sprite area = entries.plate;
     area.w = entryPlateWidth;
     area.h = entryPlateHeight;
-    area.x = left + static_cast<int>(entry) * (entryPlateWidth + entryPlateGap);
-    area.y = top;
+    const int n = static_cast<int>(entry);
+    area.x = stacked ? left : left + n * (entryPlateWidth + entryPlateGap);
+    area.y = stacked ? top + n * (entryPlateHeight + entryPlateGap) : top;
     return area;
 }
 
 std::optional<CarryEntry> showCarryEntries(const CarryEntries& entries, int left, int top, const PointerView& pointer,
-                                           std::optional<CarryEntry> focused, std::optional<CarryEntry>* hovered)
+                                           std::optional<CarryEntry> focused, std::optional<CarryEntry>* hovered,
+                                           bool stacked)
 {
     std::optional<CarryEntry> pressed;
     for (int n = 0; n < carryEntryCount; ++n) {
         const auto entry = static_cast<CarryEntry>(n);
-        const Sprite area = carryEntryArea(entries, entry, left, top);
+        const Sprite area = carryEntryArea(entries, entry, left, top, stacked);
         area.draw();
         const bool over = pointInside(area, pointer.x, pointer.y);
         if (over && hovered != nullptr) {

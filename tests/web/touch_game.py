@@ -1,7 +1,7 @@
 """A short game on a touchscreen, by taps alone, in a fresh profile: New game, a tap on the
 portal's cell walks the hero there, the portal's control takes it, the pause control opens
 the pause menu, Save into slot 1; the page reloaded, Load and slot 1 bring the hero back on
-the far side of the portal. Between the two, Export under Load's list downloads the saves as
+the far side of the portal. Between the two, Export beside Load's list downloads the saves as
 one file, for the main profile to import (tests/web/test_page.py), and Import there opens the
 browser's file picker."""
 import glob
@@ -16,8 +16,8 @@ PORTAL_X, PORTAL_Y = 21 * 32 + 16, 9 * 32 + 16
 # Map 02 has wall where map 01 has floor in row 1 from column 2 to 5.
 WALL = (slice(32, 64), slice(64, 192))
 SAVED = b"688 304 02 10 75 440 5 200 200 5 "
-# Export and Import under Load's list (480 x 340 at (160, 110)), their middles.
-EXPORT_X, IMPORT_X, ENTRY_Y = 352, 444, 472
+# Export and Import right of Load's list (480 wide at (160, 110)), one under the other: their middles.
+ENTRY_X, EXPORT_Y, IMPORT_Y = 692, 182, 214
 # Whether the browser counted a gesture whenever the page opened its file picker.
 WATCH_PICKER = """
 window.pickerAsked = [];
@@ -99,16 +99,16 @@ def play(address, shots, stored, step):
         browser.wait("the touch line after the reload",
                      lambda: "Слева вверху" in browser.js("return document.getElementById('keys').textContent"))
         browser.fit()
-        browser.wait_shot("Load's list", lambda s: shows(s, "ui/entry_plate.png", EXPORT_X - 44, ENTRY_Y - 14,
+        browser.wait_shot("Load's list", lambda s: shows(s, "ui/entry_plate.png", ENTRY_X - 44, EXPORT_Y - 14,
                                                           minimum=0.5), f"{shots}/touch-load-list.png")
 
-        # Export, tapped under the list: the saves downloaded as one file.
+        # Export, tapped beside the list: the saves downloaded as one file.
         # The browser takes only an absolute folder to download into.
         folder = os.path.abspath(shots)
         browser.cdp("Browser.setDownloadBehavior", {"behavior": "allow", "downloadPath": folder})
         for old in glob.glob(os.path.join(folder, "quendrath-saves*.txt")):
             os.remove(old)
-        tap(browser, EXPORT_X, ENTRY_Y)
+        tap(browser, ENTRY_X, EXPORT_Y)
         browser.wait("the exported file", lambda: any(os.path.getsize(f) > 0 for f in
                                                         glob.glob(os.path.join(folder, "quendrath-saves-*.txt"))), timeout=20)
         time.sleep(0.5)  # the download's last bytes
@@ -116,16 +116,16 @@ def play(address, shots, stored, step):
         with open(exported, "rb") as file:
             text = file.read()
         assert SAVED in text and text.startswith(b"quendrath saves 1\n"), f"Export wrote {text!r}"
-        step(f"touch: Export under Load's list downloaded the saves as {os.path.basename(exported)} ({len(text)} bytes)")
+        step(f"touch: Export beside Load's list downloaded the saves as {os.path.basename(exported)} ({len(text)} bytes)")
 
         # Import, tapped: the browser opens its file picker only in a gesture, which a touch is
         # once the finger is lifted; the page waits for that.
         browser.cdp("Page.setInterceptFileChooserDialog", {"enabled": True})
         browser.js(WATCH_PICKER)
-        tap(browser, IMPORT_X, ENTRY_Y)
+        tap(browser, ENTRY_X, IMPORT_Y)
         browser.wait("the file picker asked for", lambda: browser.js("return window.pickerAsked.length") > 0, timeout=10)
         assert browser.js("return window.pickerAsked") == [True], "the picker was asked for outside a gesture"
-        step("touch: Import under Load's list opened the browser's file picker, in the finger's gesture")
+        step("touch: Import beside Load's list opened the browser's file picker, in the finger's gesture")
 
         tap(browser, 400, 255)  # slot 1, under the autosave in Load's list
         browser.wait_shot("the loaded game on map 02", lambda s: playing(s) and hero_at(s, PORTAL_X, PORTAL_Y)
