@@ -5,6 +5,7 @@
 #include "play/modes.h"
 #include "play/save_step.h"
 #include "play/slots_step.h"
+#include "play/touch_step.h"
 
 void checkGameOver(Game& game)
 {
@@ -17,6 +18,7 @@ void gameOverStep(Game& game)
 {
     setCursor(game.cursors, CursorKind::standard);
     game.world.map.render();
+    takeRestartTap(game);
     if (game.input.live(Action::space) && !game.state.slotListOpen && !game.state.importQuestionOpen) {
         restartGame(game);
     }

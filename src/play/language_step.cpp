@@ -61,7 +61,8 @@ void nameBoundKeys(Game& game)
     const KeyBindings& keys = game.settings.keys;
     game.warpPrompt.setText(warpPromptText(language, keys));
     TextLabel& hint = game.gameOverHint;
-    hint.setText(gameOverHintText(language, keys));
+    // On a touchscreen the line itself starts again (play/touch_step.h).
+    hint.setText(game.touch.shown ? std::string(tapToStartAgainText(language)) : gameOverHintText(language, keys));
     hint.sprite.x = 400 - hint.sprite.w / 2;
     hint.sprite.y = gameOverHintY;
     if (!game.settingsPanel.loaded) {
