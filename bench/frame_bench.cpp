@@ -1,6 +1,6 @@
-// One playing frame of the real game beside its floor: a frame that makes the same texture
-// copies, the same two HUD label updates and the same present, but runs no game logic. And the
-// label updates on their own.
+// One playing frame of the real game beside two floors: a frame that makes the same texture
+// copies, the same two HUD label updates and the same present, but runs no game logic; and a
+// clear and a present alone. And the label updates on their own.
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <benchmark/benchmark.h>
@@ -145,6 +145,24 @@ void floorFrameBench(benchmark::State& state)
     state.counters["copies"] = static_cast<double>(floor->copies.size());
 }
 
+// The cheapest frame there is on the same window and renderer: the events drained, one clear,
+// one present. Every frame of the game pays at least this.
+void clearAndPresent(benchmark::State& state)
+{
+    if (playingGame() == nullptr) {
+        state.SkipWithError("the game did not start");
+        return;
+    }
+    for (auto _ : state) {
+        SDL_Event event;
+        while (SDL_PollEvent(&event) != 0) {
+        }
+        SDL_SetRenderDrawColor(gRenderer, 128, 128, 128, 0);
+        SDL_RenderClear(gRenderer);
+        SDL_RenderPresent(gRenderer);
+    }
+}
+
 // The two updates the HUD makes every playing frame, with the texts it makes them with: after
 // the first, each keeps its texture, as in a frame where the texts do not change.
 void hudLabelUpdates(benchmark::State& state)
@@ -182,6 +200,7 @@ void fontOpenAndClose(benchmark::State& state)
 
 BENCHMARK(playingFrame)->Name("frame/playing");
 BENCHMARK(floorFrameBench)->Name("frame/floor");
+BENCHMARK(clearAndPresent)->Name("frame/clear_present");
 BENCHMARK(hudLabelUpdates)->Name("hud/label_updates");
 BENCHMARK(fontOpenAndClose)->Name("hud/font_open_close");
 

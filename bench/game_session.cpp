@@ -45,11 +45,23 @@ Game* playingGame()
     release.type = SDL_MOUSEBUTTONUP;
     release.button.state = SDL_RELEASED;
     push(release);
+    runFrame(*game);
+    // New game's intro card is closed as a player closes it, with a key of no action.
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.state = SDL_PRESSED;
+    key.key.keysym.sym = SDLK_z;
+    key.key.keysym.scancode = SDL_SCANCODE_Z;
+    push(key);
+    runFrame(*game);
+    key.type = SDL_KEYUP;
+    key.key.state = SDL_RELEASED;
+    push(key);
     // Long enough for the music's fade-out and for anything the press set going to settle.
     for (int i = 0; i < 300; ++i) {
         runFrame(*game);
     }
-    if (!game->state.playing() || game->state.gameOver()) {
+    if (!game->state.playing() || game->state.gameOver() || game->state.introOpen) {
         std::fprintf(stderr, "bench: the game is not playing after New game\n");
         game.reset();
         return nullptr;

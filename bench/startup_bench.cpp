@@ -1,17 +1,22 @@
-// Start-up to the first presented frame beside its floor: decoding every picture the game
-// ships into a texture and opening the audio device, on the same window and renderer.
+// Start-up to the first presented frame beside its floors: a window, a renderer and one present
+// alone; and decoding every picture the game ships into a texture and opening the audio device,
+// on the same window and renderer (what start-up cost before it put play's pictures off). Then
+// the frames that make what start-up left: the slowest of the title's, and a first press on New
+// game with nothing made ahead.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_mixer.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <vector>
 
 #include "bench_setup.h"
 #include "game_session.h"
+#include "play/play_pictures.h"
 
 namespace {
 
@@ -72,10 +77,141 @@ void decodePicturesAndOpenAudio(benchmark::State& state)
     state.counters["pictures"] = static_cast<double>(pictures.size());
 }
 
+// The cheapest start-up a program of this window can have on the same path: the video layer,
+// the window, the renderer, one clear and one present.
+void windowRendererPresent(benchmark::State& state)
+{
+    for (auto _ : state) {
+        SDL_Init(SDL_INIT_VIDEO);
+        SDL_Window* window = SDL_CreateWindow("Quendrath", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 800, 600, 0);
+        SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
+        if (renderer == nullptr) {
+            state.SkipWithError("no renderer");
+            return;
+        }
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+        SDL_RenderPresent(renderer);
+        state.PauseTiming();
+        SDL_DestroyRenderer(renderer);
+        SDL_DestroyWindow(window);
+        SDL_Quit();
+        state.ResumeTiming();
+    }
+}
+
+void push(const SDL_Event& event)
+{
+    SDL_Event copy = event;
+    SDL_PushEvent(&copy);
+}
+
+// The pointer on New game, as a player's rests there before pressing.
+void pointAtNewGame(const Game& game)
+{
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.x = game.menu.newGameButton.normal.x + 5;
+    motion.motion.y = game.menu.newGameButton.normal.y + 5;
+    push(motion);
+}
+
+void pressLeft()
+{
+    SDL_Event press{};
+    press.type = SDL_MOUSEBUTTONDOWN;
+    press.button.button = SDL_BUTTON_LEFT;
+    press.button.state = SDL_PRESSED;
+    push(press);
+}
+
+// The frame of a first press on New game when nothing was made ahead (the pointer rested on the
+// button from the first frame on): every panel, the sounds of play and every picture of play
+// are made inside it, then the first playing frame runs. Off the clock: start-up and the frames
+// before it.
+void newGameAtTheFirstPress(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto game = std::make_unique<Game>();
+        std::string failure;
+        if (!startGame(*game, failure)) {
+            state.SkipWithError(failure.c_str());
+            return;
+        }
+        pointAtNewGame(*game);
+        runFrame(*game);
+        pressLeft();
+        state.ResumeTiming();
+        runFrame(*game);
+        state.PauseTiming();
+        const bool entered = game->state.playing() && playPicturesMade(*game);
+        endGame(*game);
+        game.reset();
+        if (!entered) {
+            state.SkipWithError("the press did not enter play");
+            return;
+        }
+        state.ResumeTiming();
+    }
+}
+
+// The slowest of the title's frames after the first while nothing is pressed: those that make
+// the panels and then play's pictures, one piece each. Its time, not the mean, is what the
+// pacer's budget is about.
+void slowestTitleFrame(benchmark::State& state)
+{
+    for (auto _ : state) {
+        auto game = std::make_unique<Game>();
+        std::string failure;
+        if (!startGame(*game, failure)) {
+            state.SkipWithError(failure.c_str());
+            return;
+        }
+        runFrame(*game);
+        double slowest = 0;
+        for (int n = 0; n < 20; ++n) {
+            const auto begin = std::chrono::steady_clock::now();
+            runFrame(*game);
+            slowest = std::max(slowest, std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
+        }
+        const bool made = playPicturesMade(*game) && game->state.inTitle();
+        endGame(*game);
+        game.reset();
+        if (!made) {
+            state.SkipWithError("the title's frames did not make every piece");
+            return;
+        }
+        state.SetIterationTime(slowest);
+    }
+}
+
+// A menu frame once everything is made: what the title costs a frame.
+void titleFrame(benchmark::State& state)
+{
+    auto game = std::make_unique<Game>();
+    std::string failure;
+    if (!startGame(*game, failure)) {
+        state.SkipWithError(failure.c_str());
+        return;
+    }
+    for (int n = 0; n < 30; ++n) {
+        runFrame(*game);
+    }
+    for (auto _ : state) {
+        runFrame(*game);
+    }
+    endGame(*game);
+}
+
 }  // namespace
 
+BENCHMARK(windowRendererPresent)->Name("startup/window_present")->Unit(benchmark::kMillisecond);
 BENCHMARK(startupToFirstFrame)->Name("startup/first_frame")->Unit(benchmark::kMillisecond);
 BENCHMARK(decodePicturesAndOpenAudio)->Name("startup/floor")->Unit(benchmark::kMillisecond);
+BENCHMARK(newGameAtTheFirstPress)->Name("startup/new_game_frame")->Unit(benchmark::kMillisecond);
+BENCHMARK(slowestTitleFrame)->Name("startup/slowest_title_frame")->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(titleFrame)->Name("startup/title_frame")->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

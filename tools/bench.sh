@@ -95,6 +95,8 @@ if [ "$memory_script" = play ]; then
     sleep 1
     click 400 290
     sleep 1
+    xdotool key --window "$window" z  # a key of no action closes New game's intro card
+    sleep 0.5
     for point in "600 400" "100 100" "700 80" "300 300"; do
       # shellcheck disable=SC2086
       click $point
@@ -117,19 +119,23 @@ import json, os, re, subprocess, sys
 
 results, memory_script, strict, repetitions = sys.argv[1], sys.argv[2], sys.argv[3] == "1", sys.argv[4]
 
-def medians(name):
+# The route searches and the frames as CPU time of the benchmark's thread (on a busy machine the
+# wall time of a frame also holds the time it waited for a core); start-up as the wall time a
+# player waits, which on the dummy drivers waits on nothing.
+def medians(name, field):
     with open(os.path.join(results, name + ".json")) as f:
         data = json.load(f)
     out = {}
     for b in data["benchmarks"]:
         if b.get("aggregate_name") == "median":
             scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}[b["time_unit"]]
-            out[b["run_name"]] = b["real_time"] * scale  # milliseconds
+            # A benchmark timed by hand (the slowest title frame) is named with its timing.
+            out[b["run_name"].removesuffix("/manual_time")] = b[field] * scale  # milliseconds
     return out, data["context"]
 
-route, context = medians("route")
-frame, _ = medians("frame")
-startup, _ = medians("startup")
+route, context = medians("route", "cpu_time")
+frame, _ = medians("frame", "cpu_time")
+startup, _ = medians("startup", "real_time")
 
 misses = []
 lines = []
@@ -146,7 +152,8 @@ with open("/proc/cpuinfo") as f:
             break
 print(f"machine: {os.cpu_count()} cores (nproc {subprocess.check_output(['nproc']).decode().strip()}), {cpu}, "
       f"load {os.getloadavg()[0]:.1f}")
-print(f"medians of {repetitions} repetitions, interleaved at random; times in milliseconds\n")
+print(f"medians of {repetitions} repetitions, interleaved at random; times in milliseconds "
+      "(route search and frames: CPU time; start-up: wall time)\n")
 
 print("route search            game       conventional A*   game / conventional   previous search   game / previous")
 grids = sorted({n.split("/")[1] for n in route})
@@ -163,10 +170,15 @@ for g in grids:
     if worst_ratio is None or ratio > worst_ratio[1]:
         worst_ratio = (g, ratio)
 print()
-print(f"playing frame  {frame['frame/playing']:.3f}   floor frame {frame['frame/floor']:.3f}")
+print(f"playing frame  {frame['frame/playing']:.3f}   floor frame {frame['frame/floor']:.3f}   "
+      f"clear and present {frame['frame/clear_present']:.3f}")
 print(f"HUD label updates (both)  {frame['hud/label_updates']:.3f}   font open and close {frame['hud/font_open_close']:.4f}")
 print(f"start-up to first frame  {startup['startup/first_frame']:.2f}   "
-      f"decoding the pictures and opening audio {startup['startup/floor']:.2f}")
+      f"decoding the pictures and opening audio {startup['startup/floor']:.2f}   "
+      f"window, renderer and one present {startup['startup/window_present']:.2f}")
+print(f"title frame  {startup['startup/title_frame']:.3f}   slowest of the title's frames 2 to 21 "
+      f"{startup['startup/slowest_title_frame']:.2f}   the frame of a first press on New game "
+      f"{startup['startup/new_game_frame']:.2f}")
 
 memory = None
 with open(os.path.join(results, "memory.txt")) as f:
@@ -181,6 +193,8 @@ print()
 
 r = frame["frame/playing"] / frame["frame/floor"]
 budget("playing frame / floor frame", r <= 1.1, f"{r:.3f} (budget 1.10)")
+c = frame["frame/playing"] / frame["frame/clear_present"]
+budget("playing frame / clear and present", c <= 1.5, f"{c:.3f} (budget 1.50)")
 w = route[f"route/{worst}/game"]
 budget("worst route search", w < 0.167, f"{w:.4f} ms on {worst} (budget 0.167 ms)")
 wr = w / route[f"route/{worst}/conventional"]
@@ -188,7 +202,15 @@ budget("worst route search / conventional A*", wr <= 3.0, f"{wr:.2f} on {worst} 
 budget("route search / conventional A*, every grid", worst_ratio[1] <= 3.0,
        f"highest {worst_ratio[1]:.2f} on {worst_ratio[0]} (budget 3.00)")
 s = startup["startup/first_frame"] / startup["startup/floor"]
-budget("start-up / decoding pictures and opening audio", s <= 1.5, f"{s:.3f} (budget 1.50)")
+budget("start-up / decoding every picture and opening audio", s <= 1.5, f"{s:.3f} (budget 1.50)")
+f = startup["startup/first_frame"] / startup["startup/window_present"]
+budget("start-up / window, renderer and one present", f <= 1.5, f"{f:.3f} (budget 1.50)")
+# One frame's time at 60 Hz: what the pacer has for a frame.
+frame_time = 1000 / 60
+t = startup["startup/slowest_title_frame"]
+budget("slowest title frame (panels and play's pictures made ahead)", t <= frame_time, f"{t:.2f} ms (budget {frame_time:.2f})")
+n = startup["startup/new_game_frame"]
+budget("the frame of a first press on New game, nothing made ahead", n <= frame_time, f"{n:.2f} ms (budget {frame_time:.2f})")
 print("\n".join(lines))
 sys.exit(1 if strict and misses else 0)
 EOF

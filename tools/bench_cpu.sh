@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # CPU time and memory of the real game as a player's machine pays them, beside a floor program
 # (bench/present_floor.cpp: clear, copy one 800 x 600 texture, present, paced like the game),
-# under Xvfb, on the default renderer (OpenGL; Mesa's llvmpipe without a GPU) and on SDL's
-# software renderer. The game is measured idle in play on map 01, and walking and fighting
+# under Xvfb, on the GPU path (OpenGL, asked for with --renderer gpu; Mesa's llvmpipe without a
+# GPU) and on the path the game picks by itself (auto: SDL's software renderer presenting its
+# window surface through X shared memory wherever OpenGL runs on the CPU). The floor runs on
+# the same path: OpenGL, and the software renderer on its window surface. The game is measured idle in play on map 01, and walking and fighting
 # (a walk to elf A, the fight, walks across the map); every figure is the process's CPU time
 # (user + system, all its threads) over the same wall time as the floor's. Rounds run the
 # three in a random order each time, so a busy spell of a shared machine falls on all of them;
@@ -85,12 +87,15 @@ measure() {
     window=$(window_of '^Quendrath floor$' "$program_pid")
     sleep 1
   else
-    "$build/quendrath" >/dev/null 2>&1 &
+    # shellcheck disable=SC2086  # the game's arguments for this path
+    env -u SDL_RENDER_DRIVER "$build/quendrath" $game_args >/dev/null 2>&1 &
     program_pid=$!
     window=$(window_of '^Quendrath$' "$program_pid")
     sleep 1
     click "$window" 400 302  # New game
     sleep 1
+    xdotool key --window "$window" z  # a key of no action closes New game's intro card
+    sleep 0.5
     xdotool mousemove --window "$window" 100 500
     sleep 1
   fi
@@ -142,7 +147,14 @@ measure() {
 
 load_before=$(cut -d' ' -f1-3 /proc/loadavg)
 for renderer in opengl software; do
-  if [ "$renderer" = opengl ]; then unset SDL_RENDER_DRIVER; else export SDL_RENDER_DRIVER=software; fi
+  if [ "$renderer" = opengl ]; then
+    unset SDL_RENDER_DRIVER SDL_FRAMEBUFFER_ACCELERATION
+    game_args="--renderer gpu"
+  else
+    # The floor as the game's software path draws: the window's surface, put on screen by X.
+    export SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0
+    game_args=
+  fi
   for round in $(seq "$rounds"); do
     for kind in $(printf '%s\n' floor idle walk | shuf); do
       echo "$renderer round $round: $kind ..." >&2
@@ -176,6 +188,14 @@ for renderer in ("opengl", "software"):
     for label, value in (("idle", idle), ("walk", walk)):
         if value / floor > 1.2:
             misses.append(f"{renderer} {label}")
+# The machine's cheapest floor is the software path's: every game figure against it.
+cheapest = statistics.median(r[0] for r in rows[("software", "floor")])
+print("\nagainst the cheapest floor (clear + copy + present on the software path, "
+      f"{cheapest:.3f} cores):")
+for renderer in ("opengl", "software"):
+    for kind in ("idle", "walk"):
+        value = statistics.median(r[0] for r in rows[(renderer, kind)])
+        print(f"  {renderer:9} {kind:5} {value:6.3f} cores  {value / cheapest:5.2f}x")
 print("\npeak resident memory (MiB) and, at the end of the run, resident memory by mapping (MiB)")
 print("renderer  program  peak   GL stack   SDL libs   heap+anon   other")
 for renderer in ("opengl", "software"):
@@ -189,9 +209,39 @@ for renderer in ("opengl", "software"):
     floor = statistics.median(r[1] for r in rows[(renderer, "floor")]) / 1024
     print(f"{renderer}: game's peak {game:.1f} MiB, of which {floor:.1f} MiB the floor program has too "
           f"(SDL, the renderer's stack, a window and one 800 x 600 texture); the game's own {game - floor:.1f} MiB")
+# The assets' own decoded size: every picture the game can load in one language (data/img
+# without en/) as 32-bit pixels, read from each PNG's header, and every WAV sound as the mixer
+# holds it (16-bit stereo at 44.1 kHz); the music and the ambience loops are streamed, not held.
+import glob, struct, wave
+pictures = 0
+for png in glob.glob("data/img/**/*.png", recursive=True):
+    if os.sep + "en" + os.sep in png:
+        continue
+    with open(png, "rb") as f:
+        head = f.read(24)
+    width, height = struct.unpack(">II", head[16:24])
+    pictures += width * height * 4
+sounds = 0
+for wav in glob.glob("data/audio/*.wav"):
+    with wave.open(wav) as w:
+        sounds += int(w.getnframes() * 44100 / w.getframerate()) * 4
+assets = (pictures + sounds) / 1048576
+game = statistics.median(r[1] for r in rows[("software", "walk")]) / 1024
+floor = statistics.median(r[1] for r in rows[("software", "floor")]) / 1024
+memory = game / (floor + assets)
+print(f"\nassets decoded: pictures {pictures / 1048576:.2f} MiB, sounds held {sounds / 1048576:.2f} MiB; "
+      f"software path: game's peak {game:.1f} MiB / (floor {floor:.1f} + assets {assets:.1f}) = {memory:.2f}")
+if memory > 1.5:
+    misses.append("memory")
 print()
 for renderer in ("opengl", "software"):
     for label in ("idle", "walk"):
         print(("MISS" if f"{renderer} {label}" in misses else "PASS") + f"  {renderer} {label} / floor <= 1.20")
+cheapest_budget = [(kind, statistics.median(r[0] for r in rows[("software", kind)]) / cheapest) for kind in ("idle", "walk")]
+for kind, ratio in cheapest_budget:
+    print(("PASS" if ratio <= 1.5 else "MISS") + f"  the game's own pick, {kind} / the cheapest floor: {ratio:.2f} (budget 1.50)")
+    if ratio > 1.5:
+        misses.append(f"cheapest {kind}")
+print(("MISS" if "memory" in misses else "PASS") + f"  peak resident memory / (floor + assets): {memory:.2f} (budget 1.50)")
 sys.exit(1 if strict and misses else 0)
 EOF

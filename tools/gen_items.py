@@ -20,7 +20,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import db32  # noqa: E402
 import pixmaps  # noqa: E402
-from pixmaps import blank, paste  # noqa: E402
+from pixmaps import blank, paste, save  # noqa: E402
 from PIL import Image  # noqa: E402
 
 KEY = {
@@ -179,19 +179,7 @@ def door(opened):
 
 
 def to_image(m):
-    img = Image.new('RGBA', (len(m[0]), len(m)), (0, 0, 0, 0))
-    px = img.load()
-    for y, row in enumerate(m):
-        for x, ch in enumerate(row):
-            if ch != '.':
-                px[x, y] = db32.rgba(KEY[ch])
-    return img
-
-
-def save(img, path):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    # No text chunks and a fixed encoder setting keep reruns byte-identical.
-    img.save(path, format='PNG', optimize=False, compress_level=9)
+    return pixmaps.to_image(m, KEY)
 
 
 def pictures():

@@ -1,5 +1,9 @@
 """Pixel maps, the figures of the picture generators: rows of palette letters, one letter a
 pixel, '.' for a clear pixel. Each generator has its own KEY of letters to DB32 colours."""
+import os
+
+import db32
+from PIL import Image
 
 
 def pixmap(rows, key):
@@ -26,3 +30,20 @@ def paste(dst, src, x, y):
             if ch != '.' and 0 <= y + j < len(dst) and 0 <= x + i < len(dst[0]):
                 dst[y + j][x + i] = ch
     return dst
+
+
+def to_image(m, key):
+    """The pixel map as an RGBA picture, clear where it has '.'."""
+    img = Image.new('RGBA', (len(m[0]), len(m)), (0, 0, 0, 0))
+    px = img.load()
+    for y, row in enumerate(m):
+        for x, ch in enumerate(row):
+            if ch != '.':
+                px[x, y] = db32.rgba(key[ch])
+    return img
+
+
+def save(img, path):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    # No text chunks and a fixed encoder setting keep reruns byte-identical.
+    img.save(path, format='PNG', optimize=False, compress_level=9)

@@ -19,6 +19,7 @@
 #include "play/menu_step.h"
 #include "play/overlays_step.h"
 #include "play/pause_step.h"
+#include "play/play_pictures.h"
 #include "play/pointer_step.h"
 #include "play/quest_step.h"
 #include "play/save_step.h"
@@ -91,6 +92,7 @@ void runFrame(Game& game)
     pollEvents(game);
     stepGamepad(game);
     recordFrame(game);
+    playPicturesStep(game);
     noteScreenShown(game);
     beginPicture(game.screen);
     // In whatever colour the previous frame left: the menu's cycle, play's grey, or the white

@@ -17,6 +17,7 @@
 #include "app/replay.h"
 #include "play/carry_step.h"
 #include "play/display_step.h"
+#include "play/play_pictures.h"
 #include "play/save_step.h"
 #include "play/settings_file_step.h"
 #include "ui/key_names.h"
@@ -149,6 +150,8 @@ void browserFrame()
     if (replayCheckEnded(game)) {
         // As the desktop's check prints it, on the page's console too. Nothing more is played,
         // and the game is left as it stands, so its last picture stays on the canvas.
+        // A replay that ends in the title reads the hero and the elves as play's start makes them.
+        makePlayPictures(game);
         const std::string text = finalStateText(game);
         std::fputs(text.c_str(), stdout);
         std::fflush(stdout);

@@ -12,6 +12,7 @@
 #include "app/pacing.h"
 #include "app/replay.h"
 #include "gfx/renderer.h"
+#include "play/play_pictures.h"
 
 namespace {
 
@@ -98,6 +99,8 @@ int runReplayCheck(std::unique_ptr<Game> game, bool headless, int speed)
             pacer.afterFrame();
         }
     }
+    // A replay that ends in the title reads the hero and the elves as play's start makes them.
+    makePlayPictures(*game);
     const std::string text = finalStateText(*game);
     shutdownGame(*game);
     std::fputs(text.c_str(), stdout);

@@ -1,5 +1,5 @@
-// Start-up and shutdown. The order of start-up is fixed: later steps rely on the renderer,
-// the tileset and the hero existing when they run.
+// Start-up and shutdown. The order of start-up is fixed: later steps rely on the renderer
+// and the window existing when they run.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_mixer.h>
@@ -92,66 +92,6 @@ void openAudio(Game& game)
     if (game.audio.clickSound != nullptr) {
         Mix_VolumeChunk(game.audio.clickSound, game.settings.soundVolume);
     }
-}
-
-// The loading blocks, in their order.
-void loadWorld(Game& game)
-{
-    loadTileset(game.world.map);
-    game.world.map.allocate();
-    changeMap(game.world, "01");
-}
-
-void loadHero(Game& game)
-{
-    const auto down = loadNumberedFrames("data/img/player_anim/down/player_down_", 8);
-    const auto up = loadNumberedFrames("data/img/player_anim/up/player_up_", 8);
-    const auto left = loadNumberedFrames("data/img/player_anim/left/player_left_", 10);
-    const auto right = loadNumberedFrames("data/img/player_anim/right/player_right_", 10);
-    game.hero = buildHero(left, right, down, up, game.world.map.tileset[1]);
-}
-
-void loadElves(Game& game)
-{
-    const Animation walk = buildAnimation(loadNumberedFrames("data/img/dark_elf_anim/dark_elf_", elfFrameCount),
-                                          elfWalkDelay, elfFrameCount);
-    game.elfA = buildMonster(walk, elfAStartX, elfAStartY);
-    game.elfB = buildMonster(walk, elfBStartX, elfBStartY);
-}
-
-void loadWarpAnimation(Game& game)
-{
-    // These six are named with two digits, unlike the other numbered pictures.
-    std::vector<Sprite> pictures(warpPictureCount);
-    const char* names[warpPictureCount] = {"01", "02", "03", "04", "05", "06"};
-    for (int n = 0; n < warpPictureCount; ++n) {
-        loadTexture(std::string("data/img/warp_anim/") + names[n] + ".png", pictures[static_cast<size_t>(n)]);
-    }
-    game.warpAnimation = buildWarpAnimation(pictures);
-}
-
-// Every picture and label of start-up, in one fixed order: the map and its grid, the hero, the
-// destination marker, the warp prompt, the menu, the hit-point label, the elves, the map label,
-// the game-over picture, the warp animation, the HUD. A missing file's warning lines come out
-// in this order, and the frame tests read the game as this order leaves it.
-void loadEverything(Game& game)
-{
-    loadWorld(game);
-    loadHero(game);
-    loadTexture("data/img/sign.png", game.destinationMarker);
-    game.warpPrompt.setText(textsFor(Language::russian).warpPrompt);
-    loadMainMenu(game.menu);
-    game.hud.hpLabel.sprite.x = 20;
-    game.hud.hpLabel.sprite.y = 554;
-    game.hud.hpLabel.setText("10");
-    loadElves(game);
-    game.hud.mapLabel.sprite.x = 680;
-    game.hud.mapLabel.sprite.y = 554;
-    game.hud.mapLabel.setText("01");
-    loadTexture("data/img/game_over.png", game.gameOverPicture);
-    loadWarpAnimation(game);
-    loadHudPictures(game.hud);
-    loadQuestPictures(game);
 }
 
 // A kill in the middle of a save (the OOM killer, a power cut) leaves the save's temporary file
@@ -257,9 +197,10 @@ bool startGame(Game& game, std::string& failure)
     startAtTitle(game);
     openAudio(game);
     game.menu.colorLevel = 255;
-    loadEverything(game);
-    // Russian is what loadEverything loads; another language replaces its worded pictures and
-    // texts afterwards, so start-up reads the same files in the same order in every language.
+    // Only the title's own pictures: play's come later (play/play_pictures.h).
+    loadMainMenu(game.menu);
+    // Russian is what the menu loads; another language replaces its worded pictures and texts
+    // afterwards, so start-up reads the same files in the same order in every language.
     if (game.settings.language != Language::russian) {
         applyLanguage(game, game.settings.language);
     }

@@ -66,6 +66,7 @@ struct Game {
     SettingsFile settingsFile;
     Gamepad gamepad;
 
+    int playPiecesMade = 0;  // of play's pictures, made on first need or ahead (play/play_pictures.h)
     World world;
     Hero hero;
     Sprite destinationMarker;

@@ -4,6 +4,7 @@
 
 #include "gfx/sdl_handles.h"
 #include "play/game.h"
+#include "play/play_pictures.h"
 #include "ui/key_names.h"
 
 namespace {
@@ -39,10 +40,14 @@ void applyLanguage(Game& game, Language language)
         replacePicture(menu.titleButton.normal, language, "button_title_n.png");
         replacePicture(menu.loadButtonOff, language, "button_load_off.png");
     }
-    replacePicture(game.hud.inventoryPanel, language, "inv.png");
-    replacePicture(game.gameOverPicture, language, "game_over.png");
+    // Play's pictures not made yet are made in the language of their moment.
+    if (playPieceMade(game, PlayPiece::hud)) {
+        replacePicture(game.hud.inventoryPanel, language, "inv.png");
+    }
+    if (playPieceMade(game, PlayPiece::gameOver)) {
+        replacePicture(game.gameOverPicture, language, "game_over.png");
+    }
     const Texts& texts = textsFor(language);
-    game.warpPrompt.setText(texts.warpPrompt);
     // The panels' labels exist once their first frame has loaded them, in the language of that
     // moment.
     if (game.settingsPanel.loaded) {
@@ -59,12 +64,16 @@ void nameBoundKeys(Game& game)
 {
     const Language language = game.hud.language;
     const KeyBindings& keys = game.settings.keys;
-    game.warpPrompt.setText(warpPromptText(language, keys));
-    TextLabel& hint = game.gameOverHint;
-    // On a touchscreen the line itself starts again (play/touch_step.h).
-    hint.setText(game.touch.shown ? std::string(tapToStartAgainText(language)) : gameOverHintText(language, keys));
-    hint.sprite.x = 400 - hint.sprite.w / 2;
-    hint.sprite.y = gameOverHintY;
+    if (playPieceMade(game, PlayPiece::marker)) {
+        game.warpPrompt.setText(warpPromptText(language, keys));
+    }
+    if (playPieceMade(game, PlayPiece::gameOver)) {
+        TextLabel& hint = game.gameOverHint;
+        // On a touchscreen the line itself starts again (play/touch_step.h).
+        hint.setText(game.touch.shown ? std::string(tapToStartAgainText(language)) : gameOverHintText(language, keys));
+        hint.sprite.x = 400 - hint.sprite.w / 2;
+        hint.sprite.y = gameOverHintY;
+    }
     if (!game.settingsPanel.loaded) {
         return;
     }

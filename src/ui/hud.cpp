@@ -36,12 +36,12 @@ int lifeBarWidth(int hitPoints)
     return std::clamp(hitPoints, 0, fullHitPoints) * lifeBarPixelsPerHitPoint;
 }
 
-void loadHudPictures(Hud& hud)
+void loadHudPictures(Hud& hud, Language language)
 {
     loadTexture("data/img/interface.png", hud.hudPanel);
     loadTexture("data/img/lifebar_bg.png", hud.lifeBarBack);
     loadTexture("data/img/lifebar.png", hud.lifeBar);
-    loadTexture("data/img/inv.png", hud.inventoryPanel);
+    loadTexture(wordedPicturePath(language, "inv.png"), hud.inventoryPanel);
     loadTexture("data/img/cell.png", hud.inventoryGrid.cell);
     hud.hudPanel.x = 0;
     hud.hudPanel.y = 544;

@@ -53,8 +53,8 @@ int lifeBarWidth(int hitPoints);                  // 10 pixels a hit point
 std::string hpText(int hitPoints, Language language = Language::russian);
 std::string mapLabelText(const std::string& code, Language language = Language::russian);
 
-// Start-up block of the panel and inventory pictures.
-void loadHudPictures(Hud& hud);
+// The panel and inventory pictures; the inventory's is worded, in this language.
+void loadHudPictures(Hud& hud, Language language);
 // The panel, the life bar and both labels for these hit points and this map code; a label is
 // rendered again only when its text changes, the panel's picture only when any of it does.
 void drawPanel(Hud& hud, int hitPoints, const std::string& mapCode);

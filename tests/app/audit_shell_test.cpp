@@ -3,7 +3,9 @@
 #include <sys/inotify.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <map>
 
 #include "support/game_fixture.h"
@@ -92,44 +94,68 @@ void addNumbered(std::vector<std::string>& names, const std::string& prefix, int
     }
 }
 
+// Start-up reads what the title's first frame shows and no more; the first frame reads what it
+// adds (the Load button's pictures, the gear, the help's hint and the font of its labels), and
+// not one picture of play.
+// Play's pictures follow in the frames after, each file once, in the order of their pieces.
 TEST_F(StartupOpenOrder, ReadsEveryFileInTheOrderOfItsStartupStepAndBlock)
 {
     startGame();
-
-    std::vector<std::string> expected = {
+    const std::vector<std::string> atStart = {
         "data/img/cursor.png", "data/img/icon.png", "data/img/cursor_attack.png", "data/img/cursor_noway.png",
-        "data/audio/Sorvaline.ogg", "data/audio/sfx_button.wav",
+        "data/audio/Sorvaline.ogg", "data/audio/sfx_button.wav", "data/img/bg_menu.png", "data/img/logo.png",
+        "data/img/button_hover.png", "data/img/button_ng_n.png", "data/img/button_load_n.png",
+        "data/img/button_save_n.png", "data/img/button_exit_n.png",
     };
-    addNumbered(expected, "data/img/texture/", 14);
-    expected.push_back("data/map/map01.txt");
-    addNumbered(expected, "data/img/player_anim/down/player_down_", 8);
-    addNumbered(expected, "data/img/player_anim/up/player_up_", 8);
-    addNumbered(expected, "data/img/player_anim/left/player_left_", 10);
-    addNumbered(expected, "data/img/player_anim/right/player_right_", 10);
-    // The font file is read once, by the first label (the warp prompt); the HUD labels after
-    // it open the font from those bytes.
-    for (const char* name :
-         {"data/img/sign.png", "data/ttf/LC.ttf", "data/img/bg_menu.png", "data/img/logo.png",
-          "data/img/button_hover.png", "data/img/button_ng_n.png", "data/img/button_load_n.png",
-          "data/img/button_save_n.png", "data/img/button_exit_n.png"}) {
-        expected.push_back(name);
-    }
-    addNumbered(expected, "data/img/dark_elf_anim/dark_elf_", 8);
+    EXPECT_EQ(opened(), atStart);
+
+    frame();
+    const std::vector<std::string> firstFrame = opened();
+    const std::vector<std::string> firstFrameExpected = {
+        "data/img/button_resume_n.png", "data/img/button_title_n.png", "data/img/button_load_off.png",
+        "data/img/ui/gear_n.png",       "data/img/ui/gear_hover.png",  "data/img/ui/hint_plate.png",
+        "data/ttf/LC.ttf"};
+    EXPECT_EQ(firstFrame, firstFrameExpected);
+
+    std::vector<std::string> play;
+    addNumbered(play, "data/img/texture/", 14);
+    play.push_back("data/map/map01.txt");
+    addNumbered(play, "data/img/player_anim/down/player_down_", 8);
+    addNumbered(play, "data/img/player_anim/up/player_up_", 8);
+    addNumbered(play, "data/img/player_anim/left/player_left_", 10);
+    addNumbered(play, "data/img/player_anim/right/player_right_", 10);
+    play.push_back("data/img/sign.png");
+    addNumbered(play, "data/img/dark_elf_anim/dark_elf_", 8);
     for (const char* name :
          {"data/img/game_over.png", "data/img/warp_anim/01.png", "data/img/warp_anim/02.png",
           "data/img/warp_anim/03.png", "data/img/warp_anim/04.png", "data/img/warp_anim/05.png",
           "data/img/warp_anim/06.png", "data/img/interface.png", "data/img/lifebar_bg.png", "data/img/lifebar.png",
           "data/img/inv.png", "data/img/cell.png"}) {
-        expected.push_back(name);
+        play.push_back(name);
     }
     // What the hero finds, after the inventory that shows it.
     for (const char* name : {"data/img/items/potion.png", "data/img/items/seal_left.png", "data/img/items/seal_right.png",
                              "data/img/items/door_sealed.png", "data/img/items/door_open.png",
                              "data/img/items/glint.png"}) {
-        expected.push_back(name);
+        play.push_back(name);
     }
 
-    EXPECT_EQ(opened(), expected);
+    // The title waits: the panels and the sounds of play come first, then play's pictures.
+    std::vector<std::string> later;
+    for (int n = 0; n < 30; ++n) {
+        frame();
+        const std::vector<std::string> more = opened();
+        later.insert(later.end(), more.begin(), more.end());
+    }
+    std::vector<std::string> playOpened;
+    std::copy_if(later.begin(), later.end(), std::back_inserter(playOpened), [&](const std::string& name) {
+        return std::find(play.begin(), play.end(), name) != play.end();
+    });
+    EXPECT_EQ(playOpened, play);
+    // Nothing of play came before the last of the panels.
+    const auto panel = std::find(later.begin(), later.end(), "data/img/ui/settings_panel.png");
+    ASSERT_NE(panel, later.end());
+    EXPECT_EQ(std::find_first_of(later.begin(), panel, play.begin(), play.end()), panel);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "play/slots_step.h"
+#include "play/play_pictures.h"
 #include "support/game_fixture.h"
 #include "support/virtual_pad.h"
 
@@ -233,6 +234,9 @@ TEST_F(PressFrames, APressAControlUsesNeverWalksTheHero)
     for (const Control& c : controls) {
         SCOPED_TRACE(c.name);
         startGame();
+        // The map and the hero as the title makes them ahead of play: the cell made free below
+        // is play's own.
+        makePlayPictures(*game);
         if (!c.mainMenu) {
             startNewGame();
             frame();

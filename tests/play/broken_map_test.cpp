@@ -6,6 +6,7 @@
 
 #include "play/save_step.h"
 #include "save/save_file.h"
+#include "play/play_pictures.h"
 #include "support/game_fixture.h"
 #include "ui/slot_list.h"
 #include "ui/texts.h"
@@ -50,6 +51,8 @@ TEST_F(BrokenMaps, AreDamagedInTheListAndRefusedByLoad)
         startOn(broken);
         writeSlot(1, "100 120 02 3 11 22 1 33 44 2 ");
         frame();
+        // The world as the title makes it ahead of play: what a refused Load must leave.
+        makePlayPictures(*game);
         const MapLayer logic = game->world.map.logic;
         const MapLayer base = game->world.map.base;
         testing::internal::CaptureStderr();

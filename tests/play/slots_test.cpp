@@ -14,6 +14,7 @@
 #include "play/save_step.h"
 #include "play/slots_step.h"
 #include "save/save_file.h"
+#include "play/play_pictures.h"
 #include "support/game_fixture.h"
 #include "ui/slot_list.h"
 #include "ui/texts.h"
@@ -432,6 +433,8 @@ TEST_F(Slots, ASaveWhoseMapCannotBeReadIsRefusedWholeAndShownDamaged)
         startGame();
         writeSlot(1, std::string("100 120 ") + c.code + " 3 11 22 1 33 44 2 ");
         frame();
+        // The world as the title makes it ahead of play: what a refused Load must leave.
+        makePlayPictures(*game);
         const MapLayer logic = game->world.map.logic;
         const int heroX = game->hero.centreX();
         openLoadList();

@@ -15,6 +15,7 @@
 #include "play/save_step.h"
 #include "save/save_file.h"
 #include "ui/texts.h"
+#include "play/play_pictures.h"
 #include "support/game_fixture.h"
 
 namespace fs = std::filesystem;
@@ -367,7 +368,9 @@ TEST_F(EditedSave, NonNumbersFirstPutTheHeroOnItsStartAndLeaveTheOtherFields)
     tree.writeMap("left", realMapText("02"));
     tree.writeSave("left top 01 7 11 22 3 33 44 4 ");
     startGame();
-    // Away from the start first, so a placement on the start is seen as the load's doing.
+    // The hero as the title makes it ahead of play, then away from the start, so a placement
+    // on the start is seen as the load's doing.
+    makePlayPictures(*game);
     game->hero.placeAt(500, 100);
     game->hero.hitPoints = 9;
     ASSERT_TRUE(loadGame(*game));

@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "play/play_pictures.h"
 #include "support/game_fixture.h"
 
 namespace fs = std::filesystem;
@@ -339,6 +340,8 @@ TEST_F(MainMenuFrames, MotionAfterAPressCancelsIt)
 TEST_F(MainMenuFrames, NewGamePlaysInTheSameFrameAndItsPressNeitherSearchesNorWalks)
 {
     startGame();
+    // The map and the hero as the title makes them ahead of play, so the cells below are play's.
+    makePlayPictures(*game);
     const Button& button = game->menu.newGameButton;
     // A point on the button whose cell is not the hero's, so a route walk would start.
     const SDL_Point point{button.normal.x + button.normal.w - 10, button.normal.y + 10};

@@ -214,6 +214,11 @@ def shows(shot, picture, x, y, minimum=0.9):
     return share_matching(shot, load_picture(picture), x, y) >= minimum
 
 
+def slot_list_shown(shot):
+    """Whether the slot list of Save or Load is up: the top of its panel at (160, 110)."""
+    return shows_region(shot, "ui/slots_panel.png", 160, 110, 480, 16, 0, 0)
+
+
 def shows_region(shot, picture, x, y, w, h, px, py, minimum=0.9):
     """Whether the w x h region of PICTURE at (px, py) is drawn at (x, y)."""
     part = load_picture(picture)[py:py + h, px:px + w]

@@ -1,6 +1,6 @@
 """Replays and the screenshot key in the page, in a fresh profile of its own: the whole game on
 Normal recorded on the desktop (tests/replay/), served beside the page and played by
-index.html?replay=...&speed=max&check in the canvas, ends at the ending in the very state the
+index.html?replay=...&speed=4&check in the canvas, ends at the ending in the very state the
 desktop's replay ends in, to the digest; and P in paused play downloads a PNG whose pixels are
 the canvas's frame."""
 import glob
@@ -53,7 +53,10 @@ def check_whole_game(browser, address, shots, step):
     with open(os.path.join(FIXTURE, "whole_game_normal.state")) as file:
         expected = file.read()
     started = time.monotonic()
-    browser.open(address + "?replay=whole_game_normal.qreplay&speed=max&check")
+    # At 4x, not as fast as it goes: Browser.open sizes the window once the first frame is shown,
+    # and a resized canvas is cleared; played at once to its end, the replay could end before
+    # that and leave nothing on the canvas to redraw (a check stops the frames at its end).
+    browser.open(address + "?replay=whole_game_normal.qreplay&speed=4&check")
     state = browser.wait("the replay's final state", lambda: browser.js("return Module.replayState || null"),
                          timeout=300)
     assert state == expected, f"the page's replay ended elsewhere:\n{state}\nthe desktop's:\n{expected}"

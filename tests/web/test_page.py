@@ -28,7 +28,7 @@ from selenium.webdriver.common.keys import Keys
 import offline
 import replay_page
 import touch_game
-from page import Browser, save_shot, serve, shows, shows_region
+from page import Browser, save_shot, serve, shows, shows_region, slot_list_shown
 
 # Free cell (5, 3) of map 01, centre (176, 112), out of reach of the elf of this map; the save
 # of a hero standing there holds these bytes, on the desktop as here.
@@ -290,6 +290,8 @@ def import_saves(browser, address, exported, shots):
     step(f"the game asked before importing {name}; Yes took its saves")
     browser.key(Keys.ESCAPE)  # the panel, back after the answer, closes
     browser.click(400, 352, hold=0)
+    # A player clicks a row once the list is seen; a press before it shows is not the list's.
+    browser.wait_shot("the slot list", slot_list_shown)
     browser.click(400, 255, hold=0)  # slot 1, under the autosave in Load's list
     browser.move(700, 590)
     browser.wait_shot("the imported game", lambda s: playing(s) and hero_at(s, touch_game.PORTAL_X, touch_game.PORTAL_Y)
@@ -374,6 +376,8 @@ def play(browser, address, shots):
     browser.wait_shot("the pause menu", paused)
     browser.js(SLOW_STORE, 1500)
     browser.click(400, 270)
+    # A player clicks a row once the list is seen; a press before it shows is not the list's.
+    browser.wait_shot("the slot list", slot_list_shown)
     browser.click(400, 190)  # slot 1, the first row of Save's list
     browser.move(700, 590)
     browser.wait_shot("play again", lambda s: playing(s) and not paused(s))
@@ -399,6 +403,8 @@ def play(browser, address, shots):
     browser.move(700, 590)
     browser.wait_shot("the menu after the reload", menu_shown)
     browser.click(400, 352, hold=0)
+    # A player clicks a row once the list is seen; a press before it shows is not the list's.
+    browser.wait_shot("the slot list", slot_list_shown)
     browser.click(400, 190, hold=0)  # the autosave, the first row of Load's list
     browser.move(700, 590)
     browser.wait_shot("the autosave loaded", lambda s: playing(s) and hero_at(s, GOAL2_X, GOAL2_Y))
@@ -408,6 +414,8 @@ def play(browser, address, shots):
     browser.move(700, 590)
     browser.wait_shot("the menu after the second reload", menu_shown)
     browser.click(400, 352, hold=0)
+    # A player clicks a row once the list is seen; a press before it shows is not the list's.
+    browser.wait_shot("the slot list", slot_list_shown)
     browser.click(400, 255, hold=0)  # slot 1, under the autosave in Load's list
     browser.move(700, 590)
     browser.wait_shot("the loaded game", lambda s: playing(s) and hero_at_goal(s), f"{shots}/loaded.png")
@@ -419,6 +427,8 @@ def play(browser, address, shots):
     browser.wait_shot("the pause menu", paused)
     browser.js(REFUSING_STORE)
     browser.click(400, 270)
+    # A player clicks a row once the list is seen; a press before it shows is not the list's.
+    browser.wait_shot("the slot list", slot_list_shown)
     # Slot 2's row lies 18 pixels above Save: two quick clicks there are a double click, which
     # the game rightly keeps from choosing a slot in a list the first click opened.
     time.sleep(SEPARATE_CLICKS)

@@ -10,7 +10,7 @@ import time
 
 import numpy
 
-from page import Browser, shows
+from page import Browser, shows, slot_list_shown
 
 PORTAL_X, PORTAL_Y = 21 * 32 + 16, 9 * 32 + 16
 # Map 02 has wall where map 01 has floor in row 1 from column 2 to 5.
@@ -86,6 +86,8 @@ def play(address, shots, stored, step):
         tap(browser, 32, 32)
         browser.wait_shot("the pause menu", paused, f"{shots}/touch-paused.png")
         tap(browser, 400, 270)
+        # A player clicks a row once the list is seen; a press before it shows is not the list's.
+        browser.wait_shot("the slot list", slot_list_shown)
         tap(browser, 400, 190)  # slot 1, the first row of Save's list
         browser.wait("slot 1 in the store", lambda: stored(browser) == SAVED, timeout=20)
         step(f"touch: the pause control, Save and slot 1 kept {SAVED!r}")
@@ -127,6 +129,8 @@ def play(address, shots, stored, step):
         assert browser.js("return window.pickerAsked") == [True], "the picker was asked for outside a gesture"
         step("touch: Import beside Load's list opened the browser's file picker, in the finger's gesture")
 
+        # A player taps a row once the list is seen; a press before it shows is not the list's.
+        browser.wait_shot("the slot list", slot_list_shown)
         tap(browser, 400, 255)  # slot 1, under the autosave in Load's list
         browser.wait_shot("the loaded game on map 02", lambda s: playing(s) and hero_at(s, PORTAL_X, PORTAL_Y)
                           and numpy.abs(s[WALL] - on_portal[WALL]).max() > 8, f"{shots}/touch-loaded.png")
