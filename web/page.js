@@ -1,6 +1,6 @@
 // The page around the game: the browser keeps its own keys, a page hidden or left keeps the
 // game's progress, full screen left by the browser is the game's news, and the canvas is drawn
-// at a density the game can keep up with.
+// at a density the game can keep up with, at the size the page gives it.
 
 // Keys. SDL hears every key of the canvas and would keep the browser's own action from most of
 // them; the game says for each whether it is its own (a bound key, the menus' arrows and Enter,
@@ -75,4 +75,22 @@ document.addEventListener('fullscreenchange', function () {
       return Math.min(screen, Math.max(1, 800 / pictureWidth));
     }
   });
+})();
+
+// The canvas's box changes with the page around it too, with no resize of the window: the line
+// under the game takes another height when its words change (the touch line, a language, a
+// replay's digest). SDL hears only of the window's resizes and would leave the canvas's pixels
+// at the old size, the browser stretching them into the new box; told of every change, it sizes
+// them to the box again, and the game fits its picture anew. Not once the game draws no more (a
+// replay's check ended, Exit): a resized canvas is cleared, and no frame would come to draw it.
+(function () {
+  var canvas = Module['canvas'];
+  if (!canvas || typeof ResizeObserver !== 'function') {
+    return;
+  }
+  new ResizeObserver(function () {
+    if (!Module['framesEnded']) {
+      window.dispatchEvent(new Event('resize'));
+    }
+  }).observe(canvas);
 })();

@@ -41,6 +41,7 @@ bool helpLineWritten = false;
 // The page (web/index.html) says the game has ended and the tab can be closed, as nothing
 // else would change on screen.
 EM_JS(void, tellPageGameEnded, (), {
+    Module["framesEnded"] = true;
     if (Module["onGameEnded"]) {
         Module["onGameEnded"]();
     }
@@ -99,6 +100,7 @@ void writeHelpLine(const Game& game)
 
 // A --check's final state, for the page to compare or show.
 EM_JS(void, tellPageReplayChecked, (const char* text), {
+    Module["framesEnded"] = true;
     if (Module["onReplayChecked"]) {
         Module["onReplayChecked"](UTF8ToString(text));
     }
