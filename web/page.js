@@ -54,6 +54,9 @@ document.addEventListener('fullscreenchange', function () {
 // picture has: 13 frames a second in place of 60. Drawn at the density where the picture has
 // its own 800 pixels across (never under 1, never over the screen's), the browser enlarges
 // the rest pixel for pixel (image-rendering: pixelated), and nothing of the picture is lost.
+// The software path is the exception: SDL hands it a picture of the window's size in page
+// pixels, whatever the density, and puts it in the canvas's top left, so there the canvas has
+// one pixel to a page pixel (the game says which path it drew with, src/app/loop_browser.cpp).
 (function () {
   var own = Object.getOwnPropertyDescriptor(window, 'devicePixelRatio');
   if (!own || !own.get || !own.configurable) {
@@ -64,6 +67,9 @@ document.addEventListener('fullscreenchange', function () {
     get: function () {
       var screen = own.get.call(window) || 1;
       var canvas = Module['canvas'];
+      if (Module['drawsInSoftware']) {
+        return 1;
+      }
       if (!canvas) {
         return screen;
       }

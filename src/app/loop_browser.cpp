@@ -106,6 +106,14 @@ EM_JS(void, tellPageReplayChecked, (const char* text), {
     }
 });
 
+// SDL's software path draws into a picture of the window's size in page pixels and puts it in
+// the canvas's top left: the page keeps that canvas at one pixel to a page pixel (web/page.js),
+// and the resize makes SDL take that density before the first frame is drawn.
+EM_JS(void, tellPageDrawsInSoftware, (), {
+    Module["drawsInSoftware"] = true;
+    window.dispatchEvent(new Event("resize"));
+});
+
 // How long one call may run a replay's frames at its fastest speed: the rest of the display's
 // frame is the browser's, to show the picture and take the viewer's keys.
 constexpr double fastestReplayMilliseconds = 12;
@@ -247,6 +255,9 @@ int runReplayCheck(std::unique_ptr<Game> game, bool, int)
 void runUntilQuit(std::unique_ptr<Game> game)
 {
     liveGame = std::move(game);
+    if (liveGame->rendererPick.software) {
+        tellPageDrawsInSoftware();
+    }
     SDL_SetEventFilter(filterBrowserEvents, nullptr);
     // 0 frames a second: the browser's own repaint rate. Not an endless loop: main returns and
     // the page keeps calling.

@@ -1,14 +1,17 @@
-"""A short game on a touchscreen, by taps alone, in a fresh profile: New game, a tap on the
+"""The title on a phone held upright fills the canvas; then a short game on a touchscreen, by
+taps alone, in a fresh profile: New game, a tap on the
 portal's cell walks the hero there, the portal's control takes it, the pause control opens
 the pause menu, Save into slot 1; the page reloaded, Load and slot 1 bring the hero back on
 the far side of the portal. Between the two, Export beside Load's list downloads the saves as
 one file, for the main profile to import (tests/web/test_page.py), and Import there opens the
 browser's file picker."""
 import glob
+import io
 import os
 import time
 
 import numpy
+from PIL import Image
 
 from page import Browser, shows, slot_list_shown
 
@@ -56,11 +59,43 @@ def hero_at(shot, x, y):
     return shows(shot, "player_anim/down/player_down_1.png", x - 16, y - 24)
 
 
+def picture_fills_phone(browser, address, shots, step):
+    """The title on a phone held upright (390 x 844 page pixels, three screen pixels to one):
+    the picture spans the canvas's width, its lower right drawn where the page shows it."""
+    browser.cdp("Emulation.setDeviceMetricsOverride", {"width": 390, "height": 844, "deviceScaleFactor": 3, "mobile": True})
+    try:
+        browser.driver.get(address)
+        browser.wait("the first frame on the phone", lambda: browser.js("return window.Module && Module.firstFrameAt"))
+        left, top, width, height = browser.js("var r = canvas.getBoundingClientRect(); return [r.left, r.top, r.width, r.height];")
+        shown = min(width, height * 4 / 3)
+        # Where the page shows the title's lower right quarter, in screen pixels.
+        x0, y0 = left + (width - shown) / 2, top + (height - shown * 3 / 4) / 2
+
+        def lower_right(png):
+            page = numpy.asarray(Image.open(io.BytesIO(png)).convert("RGB"), dtype=numpy.int16)
+            box = [round(3 * v) for v in (x0 + shown * 0.55, y0 + shown * 0.75 * 0.55, x0 + shown * 0.95, y0 + shown * 0.75 * 0.95)]
+            return page[box[1]:box[3], box[0]:box[2]]
+
+        def drawn(png):
+            with open(f"{shots}/phone-title.png", "wb") as file:
+                file.write(png)
+            # The title's grass, path and fence: hardly a black pixel among them.
+            return (lower_right(png).max(axis=2) > 24).mean() > 0.95
+
+        browser.wait("the title's lower right on the phone's canvas", lambda: drawn(browser.driver.get_screenshot_as_png()))
+        size = browser.js("return [canvas.width, canvas.height, window.devicePixelRatio]")
+        step(f"phone: the title fills the {width:.0f} x {height:.0f} page-pixel canvas ({size[0]} x {size[1]} pixels at "
+             f"density {size[2]:.2f})")
+    finally:
+        browser.cdp("Emulation.clearDeviceMetricsOverride")
+
+
 def play(address, shots, stored, step):
     browser = Browser()
     browser.failure_folder = shots
     try:
         browser.cdp("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 1})
+        picture_fills_phone(browser, address, shots, step)
         browser.open(address)
         browser.wait_shot("the menu", menu_shown)
         tap(browser, 400, 300)
