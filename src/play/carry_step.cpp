@@ -11,6 +11,7 @@
 #include "play/game.h"
 #include "play/save_step.h"
 #include "play/slots_step.h"
+#include "save/autosave_generations.h"
 #include "save/lasting_storage.h"
 #include "save/save_bundle.h"
 #include "ui/carry_texts.h"
@@ -118,6 +119,13 @@ bool importSaves(Game& game, std::string_view text)
     std::string why;
     if (!readableBundle(text, bundle, why)) {
         refuse(game, why);
+        return false;
+    }
+    // The autosave here, written over or emptied, is play of this machine's own: it is kept as
+    // the newest older autosave, as before any autosave of other play.
+    std::string kept;
+    if (!keepOlderAutosave(game.saveFolder, std::nullopt, bundle.slots[autosaveSlot].value_or(std::string()), kept)) {
+        refuse(game, "the autosave here could not be kept as an older autosave (" + kept + ")");
         return false;
     }
     for (int slot = autosaveSlot; slot <= playerSlotCount; ++slot) {

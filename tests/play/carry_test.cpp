@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <vector>
 
@@ -58,6 +59,49 @@ TEST_F(CarriedSaves, AnExportImportedElsewhereGivesTheSameSlots)
     ASSERT_TRUE(loadGame(*game, 3));
     EXPECT_TRUE(game->world.code.is("03"));
     EXPECT_EQ(game->hero.hitPoints, 7);
+}
+
+TEST_F(CarriedSaves, TheAutosaveAnImportReplacesIsKeptAsTheNewestOlderOne)
+{
+    struct Case {
+        const char* what;
+        std::optional<std::string> fileAutosave;
+        std::string firstGeneration, secondGeneration;
+    };
+    const Case cases[] = {
+        {"the file's own autosave", std::string(third), first, second},
+        {"no autosave in the file", std::nullopt, first, second},
+        {"the same autosave as here", std::string(first), second, "(none)"},
+    };
+    for (const Case& c : cases) {
+        for (int slot = autosaveSlot; slot < slotCount; ++slot) {
+            removeFile(slotFilePath(game->saveFolder, slot));
+        }
+        writeSlot(autosaveSlot, first);
+        writeSlot(firstGenerationSlot, second);
+        SaveBundle file;
+        file.slots[autosaveSlot] = c.fileAutosave;
+        file.slots[2] = third;
+        ASSERT_TRUE(importSaves(*game, formatSaveBundle(file))) << c.what;
+        EXPECT_EQ(slotOrNone(autosaveSlot), c.fileAutosave.value_or("(none)")) << c.what;
+        EXPECT_EQ(slotOrNone(firstGenerationSlot), c.firstGeneration) << c.what;
+        EXPECT_EQ(slotOrNone(firstGenerationSlot + 1), c.secondGeneration) << c.what;
+    }
+
+    // An autosave that cannot be kept (a folder in the older one's place) is not written over:
+    // the import is refused and every slot stays.
+    for (int slot = autosaveSlot; slot < slotCount; ++slot) {
+        removeFile(slotFilePath(game->saveFolder, slot));
+    }
+    writeSlot(autosaveSlot, first);
+    writeSlot(1, second);
+    std::filesystem::create_directories(pathFromText(slotFilePath(game->saveFolder, firstGenerationSlot)));
+    SaveBundle file;
+    file.slots[autosaveSlot] = third;
+    EXPECT_FALSE(importSaves(*game, formatSaveBundle(file)));
+    EXPECT_EQ(slotOrNone(autosaveSlot), first);
+    EXPECT_EQ(slotOrNone(1), second);
+    EXPECT_EQ(game->notice.label.renderedText, textsFor(game->hud.language).notImportedNotice);
 }
 
 TEST_F(CarriedSaves, ARefusedFileLeavesEverySlotAsItWas)
