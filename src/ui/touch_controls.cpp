@@ -138,14 +138,6 @@ std::optional<TouchControl> touchControlBesideAt(const TouchControls& controls, 
     return std::nullopt;
 }
 
-const char* tapToStartAgainText(Language language)
-{
-    return language == Language::english
-               ? "Tap here to start again"
-               : "\xCA\xEE\xF1\xED\xE8\xF2\xE5\xF1\xFC \xE7\xE4\xE5\xF1\xFC, \xF7\xF2\xEE\xE1\xFB "
-                 "\xED\xE0\xF7\xE0\xF2\xFC \xE7\xE0\xED\xEE\xE2\xEE";  // Коснитесь здесь, чтобы начать заново
-}
-
 std::optional<TouchControl> touchControlPressed(const TouchControls& controls, const PointerView& pointer, bool onPortal,
                                                 bool paused)
 {

@@ -60,9 +60,6 @@ bool touchControlOffered(TouchControl control, bool onPortal, bool paused);
 std::optional<TouchControl> touchControlBesideAt(const TouchControls& controls, int windowX, int windowY,
                                                  bool onPortal, bool paused);
 
-// The game-over hint on a touchscreen: the line is the control that starts again.
-const char* tapToStartAgainText(Language language);
-
 // The corner of each control: pause top left, help top right, the inventory bottom left, the
 // portal bottom right, all above the bottom panel.
 Sprite touchControlArea(TouchControl control);

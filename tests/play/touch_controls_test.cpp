@@ -4,6 +4,9 @@
 #include <SDL_touch.h>
 
 #include "support/game_fixture.h"
+#include "play/language_step.h"
+#include "ui/key_names.h"
+#include "ui/texts.h"
 #include "ui/touch_controls.h"
 #include "world/warps.h"
 
@@ -118,6 +121,36 @@ TEST_F(TouchControlFrames, OnAPortalTheControlThePromptOrTheHeroTakesIt)
         tap(c.x, c.y);
         frame();
         EXPECT_TRUE(game->world.code.is("02")) << c.name << " did not take the portal";
+    }
+}
+
+// With the controls shown the prompt over the hero on a portal says to tap it, in the game's
+// language, and fits in the picture on the rightmost portal; a key brings the key's words back.
+TEST_F(TouchControlFrames, OnAPortalThePromptSaysToTapIt)
+{
+    const std::pair<Language, const char*> cases[] = {
+        {Language::english, "Tap here to enter"},
+        {Language::russian, "\xCA\xEE\xF1\xED\xE8\xF2\xE5\xF1\xFC, \xF7\xF2\xEE\xE1\xFB \xE2\xEE\xE9\xF2\xE8"},  // Коснитесь, чтобы войти
+    };
+    for (const auto& [language, words] : cases) {
+        SCOPED_TRACE(languageCode(language));
+        applyLanguage(*game, language);
+        changeMap(game->world, "01");
+        game->hero.placeAt(portalX, portalY);
+        tap(400, 300);  // the controls shown; the hero sets off towards the tap...
+        frame();
+        game->hero.placeAt(portalX, portalY);  // ...and is put back on the portal, standing
+        game->route.clear();
+        frame();
+        ASSERT_NE(warpUnderHero(game->world.map, game->hero.rect()), 0);
+        EXPECT_EQ(game->warpPrompt.renderedText, words);
+        const Sprite& prompt = game->warpPrompt.sprite;
+        EXPECT_LE(prompt.x + prompt.w + 1, 800) << "the prompt runs off the picture";
+
+        keyDown(SDLK_z);
+        keyUp(SDLK_z);
+        frame();
+        EXPECT_EQ(game->warpPrompt.renderedText, warpPromptText(language, game->settings.keys));
     }
 }
 
@@ -304,7 +337,7 @@ TEST_F(TouchControlFrames, AfterADefeatATapOnTheHintStartsAgain)
     game->hero.hitPoints = 0;
     frame(2);
     ASSERT_TRUE(game->state.gameOver());
-    EXPECT_EQ(game->gameOverHint.renderedText, tapToStartAgainText(game->hud.language));
+    EXPECT_EQ(game->gameOverHint.renderedText, textsFor(game->hud.language).tapToStartAgain);
     tap(60, 60);
     frame(3);
     EXPECT_TRUE(game->state.gameOver()) << "a tap beside the hint started again";
