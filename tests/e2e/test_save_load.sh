@@ -3,27 +3,10 @@
 # the same save folder: Load, slot 1 shows the same map with the hero where it stood when it
 # was saved.
 source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/save_screens.sh"
 
 export E2E_SAVE_DIR=$E2E_WORK/save
 mkdir -p "$E2E_SAVE_DIR"
-IMG=$E2E_SOURCE/data/img
-
-# shows FILE X Y W H PICTURE PX PY: whether the screenshot's W x H region at (X, Y) shows the
-# picture's region at (PX, PY): at most one pixel in twenty off by more than a little.
-shows() {
-  local crop=$E2E_WORK/crop.png part=$E2E_WORK/part.png difference
-  convert "$1" -crop "$4x$5+$2+$3" +repage "$crop"
-  convert "$6" -background black -alpha remove -crop "$4x$5+$7+$8" +repage "$part"
-  difference=$(compare -metric AE -fuzz 6% "$crop" "$part" null: 2>&1 || true)
-  difference=${difference%% *}
-  [ "${difference%.*}" -le $(($4 * $5 / 20)) ]
-}
-# Load is greyed in the first run, which starts with no save, and lit in the second.
-LOAD=$IMG/button_load_off.png
-menu_shown() { shows "$1" 290 280 220 44 "$IMG/button_ng_n.png" 0 0 && shows "$1" 290 330 220 44 "$LOAD" 0 0; }
-playing() { shows "$1" 160 548 480 40 "$IMG/interface.png" 160 4; }
-paused() { shows "$1" 290 250 220 44 "$IMG/button_save_n.png" 0 0 && shows "$1" 290 300 220 44 "$IMG/button_exit_n.png" 0 0; }
-not_paused() { playing "$1" && ! shows "$1" 290 250 220 44 "$IMG/button_save_n.png" 0 0; }
 
 # The goal: free cell (5, 3) of map 01, centre (176, 112), out of reach of the elf of this map.
 GOAL_X=176

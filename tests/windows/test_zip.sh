@@ -6,8 +6,8 @@
 #   bash tests/windows/test_zip.sh build-windows/quendrath-<version>-windows-x86_64.zip
 # tools/windows.sh runs it with WINEPREFIX and USER set to its prefix and user.
 source "$(dirname "$0")/../e2e/lib.sh"
+source "$(dirname "$0")/../e2e/save_screens.sh"
 : "${WINEPREFIX:?the Wine prefix to run in}"
-IMG=$E2E_SOURCE/data/img
 PROGRAM=$E2E_WORK/program
 APPDATA_FOLDER=$WINEPREFIX/drive_c/users/$USER/AppData/Roaming
 [ -d "$APPDATA_FOLDER" ] || fail "no %APPDATA% folder at $APPDATA_FOLDER"
@@ -44,21 +44,6 @@ start_game() {
   wait_for_window
 }
 find_window() { xdotool search --all --onlyvisible --name '^Quendrath$' 2>/dev/null | head -n 1 || true; }
-
-shows() {
-  local crop=$E2E_WORK/crop.png part=$E2E_WORK/part.png difference
-  convert "$1" -crop "$4x$5+$2+$3" +repage "$crop"
-  convert "$6" -background black -alpha remove -crop "$4x$5+$7+$8" +repage "$part"
-  difference=$(compare -metric AE -fuzz 6% "$crop" "$part" null: 2>&1 || true)
-  difference=${difference%% *}
-  [ "${difference%.*}" -le $(($4 * $5 / 20)) ]
-}
-# Load is greyed in the first run, which starts with no save, and lit in the second.
-LOAD=$IMG/button_load_off.png
-menu_shown() { shows "$1" 290 280 220 44 "$IMG/button_ng_n.png" 0 0 && shows "$1" 290 330 220 44 "$LOAD" 0 0; }
-playing() { shows "$1" 160 548 480 40 "$IMG/interface.png" 160 4; }
-paused() { shows "$1" 290 250 220 44 "$IMG/button_save_n.png" 0 0 && shows "$1" 290 300 220 44 "$IMG/button_exit_n.png" 0 0; }
-not_paused() { playing "$1" && ! shows "$1" 290 250 220 44 "$IMG/button_save_n.png" 0 0; }
 
 start_game
 note "window shown"
