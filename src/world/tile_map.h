@@ -41,6 +41,11 @@ struct MapPicture {
     // between is blended, the rest is not copied at all. Each gives the pixels of blending.
     int opaqueRows = 0;
     int coveredRows = 0;
+    // The opaque top rows again, in the window's own pixel format and copied without blending:
+    // the copy each frame is then a copy of memory, not a conversion of every pixel (what the
+    // software path paid for most of a playing frame). Made and dropped with the picture, as
+    // large as it; null where the window's format is not one of four bytes without alpha.
+    SDL_Texture* opaqueTop = nullptr;
     int columnCount = 0;
     int rowCount = 0;
     MapLayer base{};

@@ -66,6 +66,52 @@ bool pictureCurrent(const MapPicture& picture, const TileMap& map, int width, in
            sameSprites(picture.tileset, map.tileset);
 }
 
+// The window's pixel format when a copy into it can be a copy of memory: four bytes a pixel
+// and no alpha (X11's and Windows's usual 24-bit desktops). Else none.
+Uint32 windowCopyFormat()
+{
+    SDL_Window* window = SDL_RenderGetWindow(gRenderer);
+    const Uint32 format = window != nullptr ? SDL_GetWindowPixelFormat(window) : Uint32{SDL_PIXELFORMAT_UNKNOWN};
+    if (format == SDL_PIXELFORMAT_UNKNOWN || SDL_ISPIXELFORMAT_ALPHA(format) || SDL_BYTESPERPIXEL(format) != 4) {
+        return SDL_PIXELFORMAT_UNKNOWN;
+    }
+    return format;
+}
+
+SDL_Texture* makeOpaqueTop(int width, int height)
+{
+    const Uint32 format = windowCopyFormat();
+    if (format == SDL_PIXELFORMAT_UNKNOWN) {
+        return nullptr;
+    }
+    SDL_Texture* texture = SDL_CreateTexture(gRenderer, format, SDL_TEXTUREACCESS_STATIC, width, height);
+    if (texture != nullptr) {
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+    }
+    return texture;
+}
+
+// The opaque top rows of the pixels read back, into the picture's copy of them in the window's
+// format. A copy that cannot be made is dropped, and the top is copied from the picture.
+void fillOpaqueTop(MapPicture& picture, const std::vector<Uint32>& pixels)
+{
+    if (picture.opaqueTop == nullptr || picture.opaqueRows == 0) {
+        return;
+    }
+    Uint32 format = SDL_PIXELFORMAT_UNKNOWN;
+    SDL_QueryTexture(picture.opaqueTop, &format, nullptr, nullptr, nullptr);
+    std::vector<Uint32> converted(static_cast<size_t>(picture.width) * static_cast<size_t>(picture.opaqueRows));
+    const int pitch = picture.width * 4;
+    const SDL_Rect top{0, 0, picture.width, picture.opaqueRows};
+    if (SDL_ConvertPixels(picture.width, picture.opaqueRows, SDL_PIXELFORMAT_ARGB8888, pixels.data(), pitch, format,
+                          converted.data(), pitch) != 0 ||
+        SDL_UpdateTexture(picture.opaqueTop, &top, converted.data(), pitch) != 0) {
+        SDL_DestroyTexture(picture.opaqueTop);
+        picture.opaqueTop = nullptr;
+    }
+}
+
 // Reads the picture back once, while it is the target, to find its opaque top and its
 // transparent bottom. A picture that cannot be read is blended whole.
 void measureCoverage(MapPicture& picture)
@@ -89,6 +135,7 @@ void measureCoverage(MapPicture& picture)
     }
     picture.opaqueRows = top;
     picture.coveredRows = bottom;
+    fillOpaqueTop(picture, pixels);
 }
 
 // Draws the layers into the picture, on transparent black: what no tile covers lets the
@@ -104,9 +151,14 @@ bool drawPicture(TileMap& map, int width, int height)
         // A texture of an earlier renderer went with it and is not touched.
         SDL_DestroyTexture(picture.texture);
         picture.texture = nullptr;
+        if (picture.opaqueTop != nullptr) {
+            SDL_DestroyTexture(picture.opaqueTop);
+            picture.opaqueTop = nullptr;
+        }
     }
     if (picture.renderer != gRenderer) {
         picture.texture = nullptr;
+        picture.opaqueTop = nullptr;
     }
     picture.drawn = false;
     if (picture.texture == nullptr) {
@@ -114,6 +166,10 @@ bool drawPicture(TileMap& map, int width, int height)
         if (picture.texture == nullptr) {
             return false;
         }
+        if (picture.opaqueTop != nullptr) {
+            SDL_DestroyTexture(picture.opaqueTop);
+        }
+        picture.opaqueTop = makeOpaqueTop(width, height);
     }
     watchRenderResets();
     picture.renderer = gRenderer;
@@ -157,8 +213,12 @@ void TileMap::render()
     // the frame as it is; so only the part in between pays for blending, and none is drawn twice.
     if (picture.opaqueRows > 0) {
         const SDL_Rect top{0, 0, width, picture.opaqueRows};
-        SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_NONE);
-        SDL_RenderCopy(gRenderer, picture.texture, &top, &top);
+        if (picture.opaqueTop != nullptr) {
+            SDL_RenderCopy(gRenderer, picture.opaqueTop, &top, &top);
+        } else {
+            SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_NONE);
+            SDL_RenderCopy(gRenderer, picture.texture, &top, &top);
+        }
     }
     if (picture.coveredRows > picture.opaqueRows) {
         const SDL_Rect middle{0, picture.opaqueRows, width, picture.coveredRows - picture.opaqueRows};

@@ -148,6 +148,23 @@ protected:
     static void paintKeptPicturesRed(std::initializer_list<SDL_Texture*> textures)
     {
         for (SDL_Texture* texture : textures) {
+            if (texture == nullptr) {
+                continue;
+            }
+            int access = 0;
+            Uint32 format = 0;
+            int w = 0;
+            int h = 0;
+            SDL_QueryTexture(texture, &format, &access, &w, &h);
+            if (access == SDL_TEXTUREACCESS_STATIC) {
+                // The map's opaque top in the window's format is no target: its pixels are set.
+                SDL_PixelFormat* mapped = SDL_AllocFormat(format);
+                const Uint32 red = SDL_MapRGBA(mapped, 255, 0, 0, 255);
+                SDL_FreeFormat(mapped);
+                const std::vector<Uint32> pixels(static_cast<size_t>(w) * static_cast<size_t>(h), red);
+                SDL_UpdateTexture(texture, nullptr, pixels.data(), w * 4);
+                continue;
+            }
             SDL_SetRenderTarget(gRenderer, texture);
             SDL_SetRenderDrawColor(gRenderer, 255, 0, 0, 255);
             SDL_RenderClear(gRenderer);
@@ -371,8 +388,19 @@ TEST_F(MapPictureFrames, ATargetsResetDrawsThePictureAgain)
     TileMap& map = game->world.map;
     ASSERT_NE(map.picture.texture, nullptr);
     ASSERT_TRUE(game->hud.picture.drawn);
+    // The dummy driver's window and an X server's of 24 bits take four bytes a pixel without
+    // alpha: the opaque top is kept in their format, and must be drawn again too.
+    const Uint32 windowFormat = SDL_GetWindowPixelFormat(game->window);
+    if (SDL_BYTESPERPIXEL(windowFormat) == 4 && !SDL_ISPIXELFORMAT_ALPHA(windowFormat)) {
+        ASSERT_NE(map.picture.opaqueTop, nullptr);
+        Uint32 kept = 0;
+        SDL_QueryTexture(map.picture.opaqueTop, &kept, nullptr, nullptr, nullptr);
+        EXPECT_EQ(kept, windowFormat);
+    }
     // What a reset leaves behind: the contents gone, here painted over in red.
-    const auto paintRed = [&] { paintKeptPicturesRed({map.picture.texture, game->hud.picture.texture}); };
+    const auto paintRed = [&] {
+        paintKeptPicturesRed({map.picture.texture, map.picture.opaqueTop, game->hud.picture.texture});
+    };
     paintRed();
     for (Uint32 type : {SDL_RENDER_TARGETS_RESET, SDL_RENDER_DEVICE_RESET}) {
         SDL_Event event{};
