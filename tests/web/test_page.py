@@ -177,6 +177,7 @@ def main(site, shots):
     try:
         play(browser, address, shots)
         server = offline.check(browser, server, address, site, menu_shown, step)
+        offline.check_new_build(browser, site, step)
         exported = touch_game.play(address, shots, stored, step)
         replay_page.check(site, shots, step)
         renderer_page.check(address, step)
