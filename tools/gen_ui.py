@@ -1388,6 +1388,10 @@ def main():
     save(plate(272, 64, 1700), os.path.join(ui, "volume_plate.png"))
     save(volume_icons(), os.path.join(ui, "volume_icons.png"))
     save(plate(176, 28, 1800, frame=3), os.path.join(ui, "hint_plate.png"))
+    # The three entries under the settings panel (Keys, Export, Import), side by side, and
+    # Export and Import under the Load list.
+    save(plate(88, 28, 1810, frame=3), os.path.join(ui, "entry_plate.png"))
+    save(framed_panel(440, 224, 1950, 44), os.path.join(ui, "question_panel.png"))
     save(slots_panel(), os.path.join(ui, "slots_panel.png"))
     for rows in (5, 6):
         save(slots_panel(rows), os.path.join(ui, "slots_panel_%d.png" % rows))

@@ -1,6 +1,6 @@
 // The page around the game: the browser keeps its own keys, a page hidden or left keeps the
 // game's progress, full screen left by the browser is the game's news, and the canvas is drawn
-// at a density the game can keep up with.
+// at a density the game can keep up with, at the size the page gives it.
 
 // Keys. SDL hears every key of the canvas and would keep the browser's own action from most of
 // them; the game says for each whether it is its own (a bound key, the menus' arrows and Enter,
@@ -54,6 +54,9 @@ document.addEventListener('fullscreenchange', function () {
 // picture has: 13 frames a second in place of 60. Drawn at the density where the picture has
 // its own 800 pixels across (never under 1, never over the screen's), the browser enlarges
 // the rest pixel for pixel (image-rendering: pixelated), and nothing of the picture is lost.
+// The software path is the exception: SDL hands it a picture of the window's size in page
+// pixels, whatever the density, and puts it in the canvas's top left, so there the canvas has
+// one pixel to a page pixel (the game says which path it drew with, src/app/loop_browser.cpp).
 (function () {
   var own = Object.getOwnPropertyDescriptor(window, 'devicePixelRatio');
   if (!own || !own.get || !own.configurable) {
@@ -64,6 +67,9 @@ document.addEventListener('fullscreenchange', function () {
     get: function () {
       var screen = own.get.call(window) || 1;
       var canvas = Module['canvas'];
+      if (Module['drawsInSoftware']) {
+        return 1;
+      }
       if (!canvas) {
         return screen;
       }
@@ -76,3 +82,49 @@ document.addEventListener('fullscreenchange', function () {
     }
   });
 })();
+
+// The canvas's box changes with the page around it too, with no resize of the window: the line
+// under the game takes another height when its words change (the touch line, a language, a
+// replay's digest). SDL hears only of the window's resizes and would leave the canvas's pixels
+// at the old size, the browser stretching them into the new box; told of every change, it sizes
+// them to the box again, and the game fits its picture anew. Not once the game draws no more (a
+// replay's check ended, Exit): a resized canvas is cleared, and no frame would come to draw it.
+(function () {
+  var canvas = Module['canvas'];
+  if (!canvas || typeof ResizeObserver !== 'function') {
+    return;
+  }
+  new ResizeObserver(function () {
+    if (!Module['framesEnded']) {
+      window.dispatchEvent(new Event('resize'));
+    }
+  }).observe(canvas);
+})();
+
+// Which WebGL the browser has, for the game's choice of renderer (gfx/renderer_choice.cpp):
+// the unmasked name comes with the debug extension where the browser gives it ("Google
+// SwiftShader" without a GPU), "" without WebGL. Asked on a canvas of its own, never the
+// page's: a canvas keeps the first kind of context made on it, and the software path draws
+// the page's canvas in 2D. Making a WebGL context takes the browser 15 to 30 ms, so the page
+// asks as soon as this script has run, while it waits for its code and its store, and main()
+// takes the answer.
+Module['webGlRenderer'] = function () {
+  if (Module['webGlRendererAnswer'] === undefined) {
+    var probe = document.createElement('canvas');
+    var gl = probe.getContext('webgl2') || probe.getContext('webgl');
+    var name = '';
+    if (gl) {
+      var info = gl.getExtension('WEBGL_debug_renderer_info');
+      name = String((info ? gl.getParameter(info.UNMASKED_RENDERER_WEBGL) : gl.getParameter(gl.RENDERER)) || 'WebGL');
+      var lose = gl.getExtension('WEBGL_lose_context');
+      if (lose) {
+        lose.loseContext();
+      }
+    }
+    Module['webGlRendererAnswer'] = name;
+  }
+  return Module['webGlRendererAnswer'];
+};
+Module['preInit'] = [].concat(Module['preInit'] || [], function () {
+  setTimeout(Module['webGlRenderer'], 0);
+});

@@ -31,7 +31,7 @@ function(quendrath_web_page target)
   target_link_options(${target} PRIVATE ${content}
     "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/storage.js" "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/sound.js"
     "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/page.js" "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/replay.js"
-    -lidbfs.js -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web -sEXPORTED_FUNCTIONS=_main,_quendrathToggleFullScreen,_quendrathFramesRun,_quendrathKeyTaken,_quendrathKeepProgress,_quendrathLeftFullScreen,_quendrathExportSaves,_quendrathImportSaves,_malloc,_free
+    -lidbfs.js -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web -sEXPORTED_FUNCTIONS=_main,_quendrathToggleFullScreen,_quendrathFramesRun,_quendrathKeyTaken,_quendrathKeepProgress,_quendrathLeftFullScreen,_quendrathOfferImport,_malloc,_free
     -sEXPORTED_RUNTIME_METHODS=UTF8ToString
     # SDL's audio calls two functions of emscripten's from its own JavaScript, which names no
     # dependencies; read from a file, as a "$" on the command line is the shell's.

@@ -16,6 +16,29 @@ namespace {
 bool applyOverlayPress(Action action, GameState& state, InputState& input)
 {
     const bool panelPlace = state.inTitle() || (state.playing() && state.paused);
+    // The question before an import takes the menus' keys and the pause key (No) for itself;
+    // what would open or close anything under it waits for the answer.
+    if (state.importQuestionOpen) {
+        switch (action) {
+        case Action::pause:
+        case Action::up:
+        case Action::down:
+        case Action::left:
+        case Action::right:
+        case Action::confirm:
+            if (!state.helpOpen) {  // under the help, the pause key closes the help first
+                input.panelKeys.push_back(action);
+                return true;
+            }
+            break;
+        case Action::settings:
+        case Action::inventory:
+        case Action::routeOverlay:
+            return true;
+        default:
+            break;
+        }
+    }
     switch (action) {
     case Action::mute:
         state.muted = !state.muted;

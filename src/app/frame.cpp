@@ -6,6 +6,7 @@
 #include "app/replay.h"
 #include "app/screenshot.h"
 #include "gfx/renderer.h"
+#include "play/carry_step.h"
 #include "play/display_step.h"
 #include "play/elf_step.h"
 #include "play/feedback_step.h"
@@ -111,6 +112,7 @@ void runFrame(Game& game)
     if (game.state.mode == Mode::ending) {
         endingStep(game);
     }
+    importQuestionStep(game);
     ambienceStep(game);
     overlaysStep(game);
     drawTouchControlsStep(game);

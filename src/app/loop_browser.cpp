@@ -41,6 +41,7 @@ bool helpLineWritten = false;
 // The page (web/index.html) says the game has ended and the tab can be closed, as nothing
 // else would change on screen.
 EM_JS(void, tellPageGameEnded, (), {
+    Module["framesEnded"] = true;
     if (Module["onGameEnded"]) {
         Module["onGameEnded"]();
     }
@@ -99,9 +100,18 @@ void writeHelpLine(const Game& game)
 
 // A --check's final state, for the page to compare or show.
 EM_JS(void, tellPageReplayChecked, (const char* text), {
+    Module["framesEnded"] = true;
     if (Module["onReplayChecked"]) {
         Module["onReplayChecked"](UTF8ToString(text));
     }
+});
+
+// SDL's software path draws into a picture of the window's size in page pixels and puts it in
+// the canvas's top left: the page keeps that canvas at one pixel to a page pixel (web/page.js),
+// and the resize makes SDL take that density before the first frame is drawn.
+EM_JS(void, tellPageDrawsInSoftware, (), {
+    Module["drawsInSoftware"] = true;
+    window.dispatchEvent(new Event("resize"));
 });
 
 // How long one call may run a replay's frames at its fastest speed: the rest of the display's
@@ -216,23 +226,15 @@ extern "C" EMSCRIPTEN_KEEPALIVE void quendrathLeftFullScreen()
     }
 }
 
-// The page's Export: the saves as one file's text, for the page to offer as a download. Kept
-// until the next call.
-extern "C" EMSCRIPTEN_KEEPALIVE const char* quendrathExportSaves()
+// The file the page's picker gave for Import (web/index.html, after the game's Import entry
+// asked for it): its name, UTF-8, and its bytes as read, at most one past the largest file of
+// saves. The game asks its question, or says why the file is refused.
+extern "C" EMSCRIPTEN_KEEPALIVE void quendrathOfferImport(const char* bytes, int length, const char* name)
 {
-    static std::string text;
-    text = liveGame ? exportSaves(*liveGame) : std::string();
-    return text.c_str();
-}
-
-// The page's Import, after the player has chosen a file and said yes: its bytes, as read.
-// 1 when the saves were taken; the game's notice says so either way.
-extern "C" EMSCRIPTEN_KEEPALIVE int quendrathImportSaves(const char* bytes, int length)
-{
-    if (!liveGame || bytes == nullptr || length < 0) {
-        return 0;
+    if (!liveGame || bytes == nullptr || length < 0 || name == nullptr) {
+        return;
     }
-    return importSaves(*liveGame, std::string_view(bytes, static_cast<size_t>(length))) ? 1 : 0;
+    offerImport(*liveGame, name, std::string_view(bytes, static_cast<size_t>(length)));
 }
 
 void prepareProcess()
@@ -253,6 +255,9 @@ int runReplayCheck(std::unique_ptr<Game> game, bool, int)
 void runUntilQuit(std::unique_ptr<Game> game)
 {
     liveGame = std::move(game);
+    if (liveGame->rendererPick.software) {
+        tellPageDrawsInSoftware();
+    }
     SDL_SetEventFilter(filterBrowserEvents, nullptr);
     // 0 frames a second: the browser's own repaint rate. Not an endless loop: main returns and
     // the page keeps calling.

@@ -210,11 +210,16 @@ void measureScreen(Screen& screen, SDL_Window* window)
 
 void presentPicture(Screen& screen, SDL_Window* window)
 {
+    showPicture(screen, window);
+    SDL_RenderPresent(gRenderer);
+}
+
+void showPicture(Screen& screen, SDL_Window* window)
+{
     if (screen.drawingDirect) {
         // A window resized during the frame shows this one frame as drawn; the next one
         // measures the new size and goes through the picture.
         measureScreen(screen, window);
-        SDL_RenderPresent(gRenderer);
         return;
     }
     SDL_SetRenderTarget(gRenderer, nullptr);
@@ -227,5 +232,4 @@ void presentPicture(Screen& screen, SDL_Window* window)
     SDL_RenderClear(gRenderer);
     copyPicture(screen);
     SDL_SetRenderDrawColor(gRenderer, r, g, b, a);
-    SDL_RenderPresent(gRenderer);
 }

@@ -78,6 +78,8 @@ void beginPicture(Screen& screen);
 // renderer's draw colour is left as the frame left it (the next frame clears in it), and the
 // window stays the render target until the next beginPicture.
 void presentPicture(Screen& screen, SDL_Window* window);
+// All of that but the present itself, for what is drawn onto the window beside the picture.
+void showPicture(Screen& screen, SDL_Window* window);
 
 // Reads the window's and the drawable's sizes into the pointer map and the fit.
 void measureScreen(Screen& screen, SDL_Window* window);

@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include "gfx/renderer.h"
 #include "play/game.h"
+#include "play/touch_step.h"
 
 void applyFullscreen(Game& game)
 {
@@ -36,7 +38,11 @@ void fullscreenLeftBySystem(Game& game)
 
 void presentFrame(Game& game)
 {
-    presentPicture(game.screen, game.window);
+    showPicture(game.screen, game.window);
+    // A touchscreen's controls, when the picture is shown too small for them in it, stand in
+    // the bars beside it, drawn in the window's own pixels.
+    drawTouchControlsBesideStep(game);
+    SDL_RenderPresent(gRenderer);
     // A minimised window has no fit; the pointers keep their size for when it comes back.
     if (game.screen.picture != nullptr && game.screen.fit.area.w > 0) {
         scaleCursors(game.cursors, game.screen.fit.pointerFactor);

@@ -13,6 +13,7 @@
 #include "input/replay_file.h"
 #include "monsters/monster.h"
 #include "play/audio.h"
+#include "play/carry_step.h"
 #include "play/feedback_step.h"
 #include "play/game_state.h"
 #include "play/gamepad_step.h"
@@ -112,6 +113,7 @@ struct Game {
     // Where the slots and the autosave live, relative to the working directory like data/.
     std::string saveFolder = defaultSaveFolder;
     SlotList slotList;
+    Carry carry;  // Export and Import, and the question before an import
     LeaveQuestion leaveQuestion;  // over the pause menu, when leaving would lose the game
     TextLabel saveFolderLabel;  // under the settings panel
     bool autosavedOnLeaving = false;  // the run's last autosave is written once

@@ -6,6 +6,7 @@
 #include "play/play_pictures.h"
 #include "play/save_step.h"
 #include "play/slots_step.h"
+#include "play/touch_step.h"
 
 void checkGameOver(Game& game)
 {
@@ -18,7 +19,8 @@ void gameOverStep(Game& game)
 {
     setCursor(game.cursors, CursorKind::standard);
     game.world.map.render();
-    if (game.input.live(Action::space) && !game.state.slotListOpen) {
+    takeRestartTap(game);
+    if (game.input.live(Action::space) && !game.state.slotListOpen && !game.state.importQuestionOpen) {
         restartGame(game);
     }
     game.hud.hudPanel.draw();

@@ -22,6 +22,7 @@ struct GameState {
     bool muted = false;          // M: every sound off, for this run
     bool inBackground = false;   // the window has lost the input focus
     bool slotListOpen = false;   // Save's or Load's list of slots, over a menu or game over
+    bool importQuestionOpen = false;   // the question before an import, over a menu or game over
     // Exit's or Main menu's question after a failed autosave, over the pause menu; in a browser
     // also the few frames Exit waits for the store's answer before it leaves or asks.
     bool leaveQuestionOpen = false;

@@ -6,6 +6,7 @@
 #include "play/game.h"
 #include "play/play_pictures.h"
 #include "ui/key_names.h"
+#include "ui/texts.h"
 
 namespace {
 
@@ -68,12 +69,14 @@ void nameBoundKeys(Game& game)
 {
     const Language language = game.hud.language;
     const KeyBindings& keys = game.settings.keys;
+    // On a touchscreen the prompt and the hint's line are tapped (play/touch_step.h).
+    const Texts& texts = textsFor(language);
     if (playPieceMade(game, PlayPiece::marker)) {
-        game.warpPrompt.setText(warpPromptText(language, keys));
+        game.warpPrompt.setText(game.touch.shown ? std::string(texts.tapPortalPrompt) : warpPromptText(language, keys));
     }
     if (playPieceMade(game, PlayPiece::gameOver)) {
         TextLabel& hint = game.gameOverHint;
-        hint.setText(gameOverHintText(language, keys));
+        hint.setText(game.touch.shown ? std::string(texts.tapToStartAgain) : gameOverHintText(language, keys));
         hint.sprite.x = 400 - hint.sprite.w / 2;
         hint.sprite.y = gameOverHintY;
     }

@@ -5,7 +5,8 @@
 
 bool menuCovered(const Game& game)
 {
-    return game.state.helpOpen || game.state.slotListOpen || game.state.leaveQuestionOpen || bindingsPageOpen(game);
+    return game.state.helpOpen || game.state.slotListOpen || game.state.importQuestionOpen || game.state.leaveQuestionOpen ||
+           bindingsPageOpen(game);
 }
 
 PointerView menuPointer(const Game& game)

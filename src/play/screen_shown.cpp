@@ -14,7 +14,7 @@ unsigned screenOf(const Game& game)
                              state.settingsOpen, game.bindingsPage.open, state.slotListOpen,
                              state.slotListOpen && game.slotList.mode == SlotListMode::save,
                              state.slotListOpen && game.slotList.confirming >= 0,
-                             state.leaveQuestionOpen && !game.leaveQuestion.waitingForStore}) {
+                             state.leaveQuestionOpen && !game.leaveQuestion.waitingForStore, state.importQuestionOpen}) {
         screen |= shown ? bit : 0;
         bit <<= 1;
     }

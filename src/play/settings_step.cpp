@@ -1,6 +1,7 @@
 #include "play/settings_step.h"
 
 #include "play/bindings_step.h"
+#include "play/carry_step.h"
 #include "play/display_step.h"
 #include "play/game.h"
 #include "play/language_step.h"
@@ -14,7 +15,7 @@ void menuSettingsStep(Game& game, bool mainMenu)
     if (mainMenu) {
         drawHelpHint(game.help);
     }
-    if (game.state.helpOpen || game.state.slotListOpen || game.state.leaveQuestionOpen) {
+    if (game.state.helpOpen || game.state.slotListOpen || game.state.importQuestionOpen || game.state.leaveQuestionOpen) {
         game.settingsPanel.gear.normal.draw();
         return;
     }
@@ -41,13 +42,25 @@ void menuSettingsStep(Game& game, bool mainMenu)
     }
     const bool wasFullscreen = game.settings.fullscreen;
     const bool wasWholeNumber = game.settings.wholeNumberScaling;
-    if (applyPanelKeys(game.settingsPanel, game.settings, input.panelKeys)) {
+    const int entryKeyed = applyPanelKeys(game.settingsPanel, game.settings, input.panelKeys);
+    input.panelKeys.clear();
+    if (entryKeyed == keysEntry) {
         // Enter on the Keys entry opens the page as a press on it does.
         game.bindingsPage.open = true;
         game.bindingsPage.capturingAction = -1;
         playClick(game.audio);
+    } else if (entryKeyed != noEntry) {
+        playClick(game.audio);
+        if (entryKeyed == exportEntry) {
+            exportFromMenu(game);
+        } else {
+            importFromMenu(game);
+        }
     }
-    input.panelKeys.clear();
+    carryEntriesUnderPanel(game);
+    if (!game.state.settingsOpen) {
+        return;  // the question an import asks stands in the panel's place
+    }
     bool acted = false;
     const PanelResult result =
         showSettingsPanel(game.settingsPanel, game.settings, pointerView(input), input.of(Action::click).held, acted);

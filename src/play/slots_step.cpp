@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "core/text_encoding.h"
+#include "play/carry_step.h"
 #include "play/game.h"
 #include "play/language_step.h"
 #include "play/modes.h"
@@ -93,6 +94,17 @@ void applySlotKeys(Game& game)
             list.moveFocus(+1);
             break;
         case Action::confirm:
+            if (list.confirming < 0 && list.focused >= list.rowCount) {
+                // Export or Import under the list, as a press on it.
+                usePress(game.input, Action::confirm);
+                playClick(game.audio);
+                if (list.focused == list.rowCount + static_cast<int>(CarryEntry::exportSaves)) {
+                    exportFromMenu(game);
+                } else {
+                    importFromMenu(game);
+                }
+                break;
+            }
             act(game, pressSlotRow(list, list.focused));
             break;
         default:
@@ -127,6 +139,7 @@ void openSlotList(Game& game, SlotListMode mode)
     SlotSummary summaries[slotCount];
     readSlotSummaries(game, summaries);
     fillSlotList(game.slotList, mode, summaries, textsFor(game.hud.language), playerTimeConventions());
+    game.slotList.extraPlaces = mode == SlotListMode::load ? carryEntryCount : 0;
     // The list opens on its first row; the pointer where it rests takes the focus once it moves.
     game.slotList.lastPointerX = game.input.mouseX;
     game.slotList.lastPointerY = game.input.mouseY;
@@ -172,7 +185,23 @@ void slotListStep(Game& game)
         return;
     }
     // Under the help the list is drawn but out of reach.
-    act(game, showSlotList(game.slotList, game.state.helpOpen ? PointerView{} : pointerView(game.input)));
+    SlotList& list = game.slotList;
+    const PointerView pointer = game.state.helpOpen ? PointerView{} : pointerView(game.input);
+    const bool pointerMoved = pointer.x != list.lastPointerX || pointer.y != list.lastPointerY;
+    act(game, showSlotList(list, pointer));
+    // Load's list offers Export and Import under it; the walk and a moving pointer reach them.
+    if (!game.state.slotListOpen || list.mode != SlotListMode::load || list.confirming >= 0) {
+        return;
+    }
+    std::optional<CarryEntry> focused;
+    if (list.focused >= list.rowCount) {
+        focused = static_cast<CarryEntry>(list.focused - list.rowCount);
+    }
+    std::optional<CarryEntry> hovered;
+    carryEntriesUnderList(game, focused, hovered);
+    if (hovered && pointerMoved && game.state.slotListOpen) {
+        list.focused = list.rowCount + static_cast<int>(*hovered);
+    }
 }
 
 namespace {

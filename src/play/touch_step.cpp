@@ -2,6 +2,7 @@
 
 #include <SDL_touch.h>
 
+#include "gfx/screen.h"
 #include "play/game.h"
 #include "world/warps.h"
 
@@ -16,14 +17,45 @@ bool portalActionOpen(const Game& game)
            warpUnderHero(game.world.map, game.hero.rect()) != 0;
 }
 
+bool pausedNow(const Game& game)
+{
+    return game.state.paused || game.state.leaveQuestionOpen;
+}
+
+// The picture's place in the window's points, from the last present's measure.
+SDL_Rect pictureInWindow(const PointerMap& map)
+{
+    if (map.drawableWidth <= 0 || map.drawableHeight <= 0) {
+        return SDL_Rect{0, 0, 0, 0};
+    }
+    return SDL_Rect{map.area.x * map.windowWidth / map.drawableWidth, map.area.y * map.windowHeight / map.drawableHeight,
+                    map.area.w * map.windowWidth / map.drawableWidth, map.area.h * map.windowHeight / map.drawableHeight};
+}
 
 }  // namespace
+
+void placeTouchControlsStep(Game& game)
+{
+    const PointerMap& map = game.screen.pointer;
+    game.touch.placement = placeTouchControls(map.windowWidth, map.windowHeight, pictureInWindow(map));
+}
 
 void noteTouchOrKeys(Game& game, const SDL_Event& event)
 {
     switch (event.type) {
     case SDL_FINGERDOWN:
         game.touch.shown = true;
+        // Beside the picture the finger is on no game pixel: the control is found here, by the
+        // window's points, and its key pressed after the frame's events.
+        if (game.state.playing()) {
+            const PointerMap& map = game.screen.pointer;
+            if (const auto control = touchControlBesideAt(
+                    game.touch, static_cast<int>(event.tfinger.x * static_cast<float>(map.windowWidth)),
+                    static_cast<int>(event.tfinger.y * static_cast<float>(map.windowHeight)), portalActionOpen(game),
+                    pausedNow(game))) {
+                game.touch.tappedBeside = control;
+            }
+        }
         break;
     case SDL_KEYDOWN:
         game.touch.shown = false;
@@ -45,10 +77,17 @@ void noteTouchOrKeys(Game& game, const SDL_Event& event)
 
 std::optional<Action> takeTouchControl(Game& game)
 {
+    if (const auto beside = game.touch.tappedBeside) {
+        game.touch.tappedBeside.reset();
+        if (game.state.playing()) {
+            return touchControlAction(*beside);
+        }
+    }
     if (!game.state.playing()) {
         return std::nullopt;
     }
-    const auto control = touchControlPressed(game.touch, pointerView(game.input), portalActionOpen(game));
+    const auto control =
+        touchControlPressed(game.touch, pointerView(game.input), portalActionOpen(game), pausedNow(game));
     if (!control) {
         return std::nullopt;
     }
@@ -79,6 +118,45 @@ void drawTouchControlsStep(Game& game)
 {
     if (game.state.playing() && game.touch.shown) {
         loadTouchControls(game.touch);
-        drawTouchControls(game.touch, portalActionOpen(game));
+        placeTouchControlsStep(game);
+        drawTouchControls(game.touch, portalActionOpen(game), pausedNow(game));
     }
+}
+
+void drawTouchControlsBesideStep(Game& game)
+{
+    if (!game.state.playing() || !game.touch.shown || !game.touch.loaded) {
+        return;
+    }
+    const PointerMap& map = game.screen.pointer;
+    if (map.windowWidth <= 0 || map.windowHeight <= 0) {
+        return;
+    }
+    drawTouchControlsBeside(game.touch, portalActionOpen(game), pausedNow(game),
+                            static_cast<float>(map.drawableWidth) / static_cast<float>(map.windowWidth),
+                            static_cast<float>(map.drawableHeight) / static_cast<float>(map.windowHeight));
+}
+
+void takeRestartTap(Game& game)
+{
+    if (!game.touch.shown || !game.state.gameOver() || game.state.slotListOpen || game.state.importQuestionOpen) {
+        return;
+    }
+    if (pointerView(game.input).pressBeganIn(restartTapArea(game))) {
+        usePress(game.input, Action::click);
+        notePress(game.input, Action::space);
+        noteRelease(game.input, Action::space);
+    }
+}
+
+Sprite restartTapArea(const Game& game)
+{
+    // The hint's line, a finger's height and the picture's width: the hint is short.
+    const Sprite& hint = game.gameOverHint.sprite;
+    Sprite area;
+    area.w = 400;
+    area.h = 48;
+    area.x = 400 - area.w / 2;
+    area.y = hint.y + hint.h / 2 - area.h / 2;
+    return area;
 }

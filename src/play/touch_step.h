@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "gfx/sprite.h"
 #include "input/input_record.h"
 
 struct Game;
@@ -23,5 +24,15 @@ std::optional<Action> takeTouchControl(Game& game);
 // A mouse click there walks as it always did.
 void takePortalTap(Game& game);
 
-// Last of the frame's drawing: the controls over play, the help and the notices.
+// Last of the frame's drawing: the controls over play, the help and the notices, placed for
+// the window as it is (ui/touch_controls.h); in the field's corners only when they stand there.
 void drawTouchControlsStep(Game& game);
+void placeTouchControlsStep(Game& game);
+
+// In the present, after the picture: the controls beside it, when they stand there.
+void drawTouchControlsBesideStep(Game& game);
+
+// The game-over screen, before Space is read: with the controls shown, a tap on the hint's line
+// ("Tap here to start again") is Space.
+void takeRestartTap(Game& game);
+Sprite restartTapArea(const Game& game);

@@ -1,8 +1,13 @@
 #include "save/save_bundle.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
+
+#include "platform/file_edge.h"
 
 namespace {
 
@@ -48,6 +53,12 @@ int slotNamed(std::string_view name)
 }
 
 }  // namespace
+
+int savesIn(const SaveBundle& bundle)
+{
+    return static_cast<int>(std::count_if(bundle.slots.begin(), bundle.slots.end(),
+                                          [](const std::optional<std::string>& save) { return save.has_value(); }));
+}
 
 std::string formatSaveBundle(const SaveBundle& bundle)
 {
@@ -104,4 +115,51 @@ bool parseSaveBundle(std::string_view text, SaveBundle& bundle, std::string& why
     }
     why = "it is cut short: its end is missing";
     return false;
+}
+
+std::string exportFileName(const std::tm& when)
+{
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y-%m-%d_%H-%M-%S", &when);
+    return std::string("quendrath-saves-") + stamp + ".txt";
+}
+
+bool isExportFileName(std::string_view name)
+{
+    constexpr std::string_view start = "quendrath-saves";
+    constexpr std::string_view end = ".txt";
+    const auto sameLetters = [](std::string_view a, std::string_view b) {
+        return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+            return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+        });
+    };
+    return name.size() >= start.size() + end.size() && sameLetters(name.substr(0, start.size()), start) &&
+           sameLetters(name.substr(name.size() - end.size()), end);
+}
+
+std::string newestExportFile(const std::string& folder)
+{
+    std::error_code error;
+    std::filesystem::directory_iterator entries(pathFromText(folder), error);
+    if (error) {
+        return {};
+    }
+    std::string newest;
+    std::filesystem::file_time_type newestTime{};
+    for (const std::filesystem::directory_entry& entry : entries) {
+        const std::string name = textFromPath(entry.path().filename());
+        std::error_code ignored;
+        if (!isExportFileName(name) || !entry.is_regular_file(ignored)) {
+            continue;
+        }
+        const std::filesystem::file_time_type time = entry.last_write_time(ignored);
+        if (ignored) {
+            continue;
+        }
+        if (newest.empty() || time > newestTime || (time == newestTime && name > newest)) {
+            newest = name;
+            newestTime = time;
+        }
+    }
+    return newest.empty() ? newest : pathInFolder(folder, newest);
 }

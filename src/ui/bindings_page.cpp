@@ -1,5 +1,6 @@
 #include "ui/bindings_page.h"
 
+#include "ui/carry_entries.h"
 #include "ui/key_names.h"
 #include "ui/settings_panel.h"
 
@@ -64,8 +65,6 @@ constexpr int pagePanelWidth = 640;
 constexpr int pagePanelHeight = 480;
 constexpr int highlightWidth = 248;
 constexpr int highlightHeight = 30;
-constexpr int entryWidth = 176;
-constexpr int entryHeight = 28;
 constexpr int closeSize = 24;
 
 // Twelve rows and the defaults button above the footer.
@@ -98,7 +97,7 @@ void loadBindingsPage(BindingsPage& page, Language language)
         page.panel.y = 300 - page.panel.h / 2;
         loadSizedPicture("data/img/ui/row_highlight.png", page.highlight, highlightWidth, highlightHeight,
                          StandIn::glow);
-        loadSizedPicture("data/img/ui/hint_plate.png", page.entryPlate, entryWidth, entryHeight);
+        loadSizedPicture("data/img/ui/entry_plate.png", page.entryPlate, entryPlateWidth, entryPlateHeight);
         loadSizedPicture("data/img/ui/close_n.png", page.close.normal, closeSize, closeSize);
         loadSizedPicture("data/img/ui/close_hover.png", page.close.hover, closeSize, closeSize, StandIn::glow);
         page.close.moveTo(page.panel.x + page.panel.w - 36, page.panel.y + 12);
@@ -139,7 +138,8 @@ void loadBindingsPanel(BindingsPage& page, const Sprite& parchment)
 Sprite entryArea(const BindingsPage& page)
 {
     Sprite area = page.entryPlate;
-    area.x = panelX + (panelWidth - area.w) / 2;
+    // The first of the three entries under the panel: Keys, Export, Import.
+    area.x = panelX;
     area.y = panelY + panelHeight + 8;
     return area;
 }

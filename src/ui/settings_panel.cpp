@@ -195,14 +195,19 @@ int volumeAtTrack(const SettingsPanel& panel, int x)
     return (offset * maxVolume + last / 2) / last;
 }
 
-bool applyPanelKeys(SettingsPanel& panel, Settings& settings, const std::vector<Action>& keys)
+int applyPanelKeys(SettingsPanel& panel, Settings& settings, const std::vector<Action>& keys)
 {
-    constexpr int places = settingsRowCount + 1;  // the rows and the Keys entry
-    bool keysPressed = false;
+    constexpr int places = importEntry + 1;  // the rows and the three entries
+    int entryPressed = noEntry;
     for (const Action key : keys) {
         const auto row = static_cast<SettingsRow>(panel.selected);
-        if (panel.selected == keysEntry && key != Action::up && key != Action::down) {
-            keysPressed = keysPressed || key == Action::confirm;
+        if (panel.selected >= keysEntry && key != Action::up && key != Action::down) {
+            if (key == Action::confirm) {
+                entryPressed = panel.selected;
+            } else if (key == Action::left || key == Action::right) {
+                const int step = key == Action::left ? 2 : 1;  // round the three
+                panel.selected = keysEntry + (panel.selected - keysEntry + step) % 3;
+            }
             continue;
         }
         switch (key) {
@@ -227,7 +232,7 @@ bool applyPanelKeys(SettingsPanel& panel, Settings& settings, const std::vector<
             break;
         }
     }
-    return keysPressed;
+    return entryPressed;
 }
 
 PanelResult showSettingsPanel(SettingsPanel& panel, Settings& settings, const PointerView& pointer, bool held,

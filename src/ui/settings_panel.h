@@ -88,12 +88,17 @@ int volumeAtTrack(const SettingsPanel& panel, int x);
 // What a frame of the open panel did.
 enum class PanelResult { open, close };
 
-// The keyboard's walk goes on past the last row to the Keys entry under the panel.
+// The keyboard's walk goes on past the last row to the three entries under the panel: Keys,
+// Export and Import.
 inline constexpr int keysEntry = settingsRowCount;
+inline constexpr int exportEntry = settingsRowCount + 1;
+inline constexpr int importEntry = settingsRowCount + 2;
+inline constexpr int noEntry = -1;
 
-// The keys the events gave (arrows, Enter) in order: up and down pick a row or the Keys entry,
-// left and right change a row, Enter flips a switch. True when Enter pressed the Keys entry.
-bool applyPanelKeys(SettingsPanel& panel, Settings& settings, const std::vector<Action>& keys);
+// The keys the events gave (arrows, Enter) in order: up and down pick a row or an entry, left
+// and right change a row or go from one entry to the next, Enter flips a switch. The entry
+// Enter pressed (keysEntry, exportEntry, importEntry), or noEntry.
+int applyPanelKeys(SettingsPanel& panel, Settings& settings, const std::vector<Action>& keys);
 
 // Draws the open panel for these settings and acts on a press: a switch's row flips it, a
 // track sets the volume under the pointer and, while the button stays `held`, follows the

@@ -43,7 +43,7 @@ bool isUsable(const SlotSummary& summary)
 
 void SlotList::moveFocus(int delta)
 {
-    const int count = confirming >= 0 ? 2 : rowCount;
+    const int count = confirming >= 0 ? 2 : rowCount + extraPlaces;
     if (count <= 0) {
         return;
     }

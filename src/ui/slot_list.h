@@ -48,6 +48,9 @@ struct SlotList {
     int lastPointerY = -2;
     // The row whose overwrite waits for Yes or No, or -1 while the list shows.
     int confirming = -1;
+    // Places under the rows that the walk goes on to (Load's Export and Import), focused as
+    // rowCount and on.
+    int extraPlaces = 0;
 
     // Focus one row up or down, round the ends. In the confirmation it moves between No and
     // Yes (No first, so that a stray Enter never writes over a save).

@@ -104,6 +104,10 @@ struct Texts {
     const char* rendererAutoNames[2];
     const char* rendererReasons[rendererReasonCount];
     const char* rendererNextStart;
+    // With the touch controls shown the portal's prompt and the hint after a defeat are tapped,
+    // not pressed (play/touch_step.h), and say so in place of the key.
+    const char* tapPortalPrompt;
+    const char* tapToStartAgain;
     Language language;  // whose texts these are
 };
 

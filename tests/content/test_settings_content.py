@@ -16,11 +16,13 @@ from picture_checks import assert_palette_and_alpha  # noqa: E402
 
 FILES = ["gear_n.png", "gear_hover.png", "settings_panel.png", "help_panel.png", "check_off.png",
          "check_on.png", "slider_track.png", "slider_fill.png", "slider_knob.png", "row_highlight.png", "row_highlight_tall.png",
-         "close_n.png", "close_hover.png", "volume_plate.png", "volume_icons.png", "hint_plate.png"]
+         "close_n.png", "close_hover.png", "volume_plate.png", "volume_icons.png", "hint_plate.png",
+         "entry_plate.png", "question_panel.png"]
 # Glows laid over something else; everything else is opaque or clear.
 TRANSLUCENT_OK = {"gear_hover.png", "row_highlight.png", "row_highlight_tall.png", "close_hover.png"}
 # Black 16-pixel text is drawn on these: they must be light and calm where it goes.
-TEXT_PLATES = {"settings_panel.png", "help_panel.png", "volume_plate.png", "hint_plate.png"}
+TEXT_PLATES = {"settings_panel.png", "help_panel.png", "volume_plate.png", "hint_plate.png", "entry_plate.png",
+               "question_panel.png"}
 
 
 def load(name):

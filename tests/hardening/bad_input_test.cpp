@@ -19,6 +19,7 @@
 #include "play/play_pictures.h"
 #include "save/save_file.h"
 #include "support/game_fixture.h"
+#include "ui/carry_entries.h"
 #include "ui/bindings_page.h"
 #include "ui/settings_panel.h"
 
@@ -520,7 +521,8 @@ TEST_F(BadInput, EveryBadInputIsSurvivedWithItsExpectedResult)
                  }
                  for (const auto& entry : fs::directory_iterator(real / "ui")) {
                      const std::string name = entry.path().filename().string();
-                     if (name != "hint_plate.png" && name != "row_highlight.png" && name != "gear_n.png") {
+                     if (name != "hint_plate.png" && name != "entry_plate.png" && name != "row_highlight.png" &&
+                         name != "gear_n.png") {
                          fs::create_symlink(entry.path(), img / "ui" / name);
                      }
                  }
@@ -540,8 +542,8 @@ TEST_F(BadInput, EveryBadInputIsSurvivedWithItsExpectedResult)
                  EXPECT_FALSE(t.game->settings.silentInBackground) << "the row without its highlight";
                  // The Keys entry under the panel, then a key place, then a key.
                  const Sprite entry = entryArea(t.game->bindingsPage);
-                 EXPECT_EQ(entry.w, 176);
-                 EXPECT_EQ(entry.h, 28);
+                 EXPECT_EQ(entry.w, entryPlateWidth);
+                 EXPECT_EQ(entry.h, entryPlateHeight);
                  t.clickAt(entry.x + entry.w / 2, entry.y + entry.h / 2);
                  ASSERT_TRUE(t.game->bindingsPage.open) << "the Keys entry without its plate";
                  const Sprite place = keyPlaceArea(t.game->bindingsPage, KeyAction::pause, 0);

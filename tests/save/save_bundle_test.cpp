@@ -4,6 +4,11 @@
 
 #include "save/save_bundle.h"
 
+#include <chrono>
+#include <random>
+#include <filesystem>
+#include <fstream>
+
 namespace {
 
 SaveBundle sample()
@@ -67,4 +72,47 @@ TEST(SaveBundle, ADamagedFileIsRefusedAndTheBundleLeftAlone)
         EXPECT_FALSE(why.empty()) << c.name;
         EXPECT_EQ(read.slots, sample().slots) << c.name << ": the bundle was changed";
     }
+}
+
+// Export's names, and the file Import takes beside the saves: the newest one of those names,
+// a browser's or a file manager's copy of one included; anything else, folders too, is left.
+TEST(SaveBundle, ImportTakesTheNewestExportFileBesideTheSaves)
+{
+    std::tm when{};
+    when.tm_year = 2026 - 1900;
+    when.tm_mon = 11;
+    when.tm_mday = 9;
+    when.tm_hour = 7;
+    when.tm_min = 5;
+    when.tm_sec = 3;
+    EXPECT_EQ(exportFileName(when), "quendrath-saves-2026-12-09_07-05-03.txt");
+    for (const char* name : {"quendrath-saves-2026-12-09_07-05-03.txt", "quendrath-saves.txt", "quendrath-saves (1).txt",
+                             "Quendrath-Saves-copy.TXT"}) {
+        EXPECT_TRUE(isExportFileName(name)) << name;
+    }
+    for (const char* name : {"save01.txt", "quendrath-saves", "quendrath-saves.txt.Ab12Cd", "my quendrath-saves.txt", ".txt"}) {
+        EXPECT_FALSE(isExportFileName(name)) << name;
+    }
+
+    namespace fs = std::filesystem;
+    // A folder of its own: other runs of the tests may share the machine's temporary folder.
+    std::random_device random;
+    const fs::path folder = fs::temp_directory_path() / ("quendrath-bundles-" + std::to_string(random()) + std::to_string(random()));
+    ASSERT_TRUE(fs::create_directories(folder));
+    EXPECT_EQ(newestExportFile(folder.string()), "");
+    const auto put = [&](const std::string& name, int secondsAgo) {
+        const fs::path path = folder / name;
+        std::ofstream(path) << name;
+        fs::last_write_time(path, fs::file_time_type::clock::now() - std::chrono::seconds(secondsAgo));
+    };
+    put("quendrath-saves-2026-12-09_07-05-03.txt", 300);
+    put("quendrath-saves (1).txt", 100);  // copied in last: the one taken, whatever its name says
+    put("quendrath-saves-2030-01-01_00-00-00.txt", 200);
+    put("notes.txt", 10);
+    put("save01.txt", 10);
+    fs::create_directory(folder / "quendrath-saves-folder.txt");
+    const std::string newest = newestExportFile(folder.string());
+    EXPECT_EQ(fs::path(newest).filename(), "quendrath-saves (1).txt");
+    fs::remove_all(folder);
+    EXPECT_EQ(newestExportFile(folder.string()), "") << "a folder that is gone holds none";
 }

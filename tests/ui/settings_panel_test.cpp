@@ -332,17 +332,18 @@ TEST_F(SettingsPanelFrames, KeysChangeTheSameValues)
          with([](Settings& s) { s.musicVolume = maxVolume; })},
         {"left lowers the sounds down to silent and no further", manyLefts,
          with([](Settings& s) { s.soundVolume = 0; })},
-        {"up from the first row wraps to the Keys entry, and up again to the last row", {SDLK_UP, SDLK_UP, SDLK_RETURN},
-         with([](Settings& s) { s.renderer = RendererChoice::gpu; })},
+        {"up from the first row wraps to the three entries under the panel, and up past them to the last row",
+         {SDLK_UP, SDLK_UP, SDLK_UP, SDLK_UP, SDLK_RETURN}, with([](Settings& s) { s.renderer = RendererChoice::gpu; })},
         {"left steps the renderer back from auto to software, and up again is the row above",
-         {SDLK_UP, SDLK_UP, SDLK_LEFT, SDLK_UP, SDLK_RIGHT},
+         {SDLK_UP, SDLK_UP, SDLK_UP, SDLK_UP, SDLK_LEFT, SDLK_UP, SDLK_RIGHT},
          with([](Settings& s) { s.renderer = RendererChoice::software; s.difficulty = Difficulty::gentle; })},
-        {"right steps the renderer through GPU and software back to auto", {SDLK_UP, SDLK_UP, SDLK_RIGHT, SDLK_RIGHT, SDLK_RIGHT},
-         Settings{}},
+        {"right steps the renderer through GPU and software back to auto",
+         {SDLK_UP, SDLK_UP, SDLK_UP, SDLK_UP, SDLK_RIGHT, SDLK_RIGHT, SDLK_RIGHT}, Settings{}},
         {"left flips the difficulty too, and up again is the row above",
-         {SDLK_UP, SDLK_UP, SDLK_UP, SDLK_LEFT, SDLK_UP, SDLK_RIGHT},
+         {SDLK_UP, SDLK_UP, SDLK_UP, SDLK_UP, SDLK_UP, SDLK_LEFT, SDLK_UP, SDLK_RIGHT},
          with([](Settings& s) { s.difficulty = Difficulty::gentle; s.silentInBackground = false; })},
-        {"left and right on the Keys entry change nothing", {SDLK_UP, SDLK_LEFT, SDLK_RIGHT}, Settings{}},
+        {"left and right on the entries under the panel change nothing", {SDLK_UP, SDLK_LEFT, SDLK_RIGHT, SDLK_LEFT},
+         Settings{}},
         {"Enter on a volume changes nothing", {SDLK_DOWN, SDLK_DOWN, SDLK_RETURN}, Settings{}},
     };
     for (const Case& c : cases) {
@@ -392,8 +393,9 @@ TEST_F(SettingsPanelFrames, LeavingThePauseMenuClosesThePanel)
 
 }  // namespace
 
-// Down from the first row reaches every row and then the Keys entry, lit as if hovered, and
-// Enter there opens the key bindings page.
+// Down from the first row reaches every row and then the Keys entry, lit as if hovered (and
+// the next step, to Export beside it, leaves it unlit), and Enter there opens the key bindings
+// page.
 TEST_F(SettingsPanelFrames, TheKeyboardWalkReachesTheKeysEntryAndEnterOpensThePage)
 {
     startGame();
@@ -410,7 +412,7 @@ TEST_F(SettingsPanelFrames, TheKeyboardWalkReachesTheKeysEntryAndEnterOpensThePa
     EXPECT_FALSE(game->bindingsPage.open);
     const Sprite entry = entryArea(game->bindingsPage);
     const SDL_Color lit = pixel(entry.x + 3, entry.y + entry.h / 2);
-    keyDown(SDLK_DOWN);  // back to the first row: the entry is no longer lit
+    keyDown(SDLK_DOWN);  // on to Export: the Keys entry is no longer lit
     frame();
     const SDL_Color unlit = pixel(entry.x + 3, entry.y + entry.h / 2);
     EXPECT_NE(describe(lit), describe(unlit));
@@ -471,7 +473,7 @@ TEST_F(SettingsPanelFrames, TheRendererRowShowsThePathTakenAndWhy)
     const Sprite line = game->settingsPanel.rendererLine.sprite;
     EXPECT_GE(line.y, row.y + row.h);
     EXPECT_LE(line.y + line.h, game->settingsPanel.footer.sprite.y);
-    for (SDL_Keycode key : {SDLK_UP, SDLK_UP, SDLK_RIGHT}) {
+    for (SDL_Keycode key : {SDLK_UP, SDLK_UP, SDLK_UP, SDLK_UP, SDLK_RIGHT}) {
         keyDown(key);
         frame();
     }

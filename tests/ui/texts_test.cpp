@@ -15,7 +15,7 @@ namespace {
 // Every text of a language. Adding a text to the table makes the size check fail until the
 // text is listed here too, so no text escapes the checks below.
 // (The language at the end takes a pointer's room with its padding.)
-static_assert(sizeof(Texts) == 82 * sizeof(const char*) + sizeof(std::span<const HelpLine>) + sizeof(const char*),
+static_assert(sizeof(Texts) == 84 * sizeof(const char*) + sizeof(std::span<const HelpLine>) + sizeof(const char*),
               "list the new text in everyText");
 std::vector<std::string> everyText(Language language)
 {
@@ -31,7 +31,8 @@ std::vector<std::string> everyText(Language language)
         t.damagedSlot,     t.overwriteQuestion, t.yes,           t.no,              t.slotsFooter,
         t.quitUnsavedQuestion, t.titleUnsavedQuestion, t.unsavedNoHint,
         t.noSavesNotice,   t.notLoadedNotice, t.savesFolder,     t.savesInBrowser,  t.importedNotice,
-        t.notImportedNotice, t.otherMapName,  t.rendererRow,     t.rendererNextStart,
+        t.notImportedNotice, t.otherMapName,  t.rendererRow,     t.rendererNextStart, t.tapPortalPrompt,
+        t.tapToStartAgain,
     };
     texts.insert(texts.end(), std::begin(t.rendererNames), std::end(t.rendererNames));
     texts.insert(texts.end(), std::begin(t.rendererAutoNames), std::end(t.rendererAutoNames));

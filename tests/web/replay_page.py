@@ -85,6 +85,8 @@ def take_screenshot(browser, address, shots, step, downloads):
     # New game, then Esc (a second one when the first closed a card over play): play stands
     # still under the pause menu.
     browser.click(400, 300)
+    # The hand leaves New game: where it stood, the pause menu's Exit would show as hovered.
+    browser.move(400, 590)
     for _ in range(3):
         time.sleep(0.5)
         browser.key("\ue00c")  # Esc

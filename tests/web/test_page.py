@@ -12,6 +12,7 @@ stores the autosave and says the tab can be closed; the page, once played, plays
 the server stopped; a short game by
 taps alone in a fresh profile (tests/web/touch_game.py); the desktop's replay of a whole game
 played in the page to the same end, and the screenshot key's download (tests/web/replay_page.py);
+the game's choice of renderer by the WebGL the page finds (tests/web/renderer_page.py);
 opened from the disk or without WebAssembly the page says why it cannot run; and nothing but the
 three refusals' warnings reaches the console.
 
@@ -26,6 +27,7 @@ from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
 
 import offline
+import renderer_page
 import replay_page
 import touch_game
 from page import Browser, save_shot, serve, shows, shows_region, slot_list_shown
@@ -175,9 +177,11 @@ def main(site, shots):
     try:
         play(browser, address, shots)
         server = offline.check(browser, server, address, site, menu_shown, step)
+        offline.check_new_build(browser, site, step)
         exported = touch_game.play(address, shots, stored, step)
         replay_page.check(site, shots, step)
-        import_saves(browser, address, exported)
+        renderer_page.check(address, step)
+        import_saves(browser, address, exported, shots)
         check_cannot_run(browser, address, site)
         check_console(browser)
     finally:
@@ -264,18 +268,31 @@ def check_game_rate_at_half_rate(browser):
     step(f"at {page_rate:.1f} browser frames a second the world ran {game_rate:.1f} game frames a second")
 
 
-def import_saves(browser, address, exported):
-    """The touch game's exported saves imported into this other profile: after the browser's
-    question, slot 1 loads the touch game's hero, on map 02 by the portal."""
+def import_saves(browser, address, exported, shots):
+    """The touch game's exported saves imported into this other profile through Import under
+    the settings panel: the browser's file picker, then the game's own question, Yes; slot 1
+    loads the touch game's hero, on map 02 by the portal."""
     global words, load_button
     browser.open(address)
     browser.move(700, 590)
     browser.wait_shot("the menu before the import", menu_shown)
+    browser.cdp("Page.setInterceptFileChooserDialog", {"enabled": True})
+    browser.js(touch_game.WATCH_PICKER)
+    browser.click(776, 24)  # the gear
+    browser.click(748, 500)  # Import, right of Keys and Export under the panel
+    browser.wait("the file picker asked for", lambda: browser.js("return window.pickerAsked.length") > 0, timeout=10)
     chooser = browser.driver.find_element("id", "import-file")
     browser.js("arguments[0].hidden = false;", chooser)
     chooser.send_keys(exported)
-    browser.wait("the question before the import", lambda: _alert(browser), timeout=10).accept()
+    browser.js("arguments[0].hidden = true;", chooser)
+    name = os.path.basename(exported)
+    question = browser.wait_shot("the game's question before the import", lambda s: shows(s, "ui/question_panel.png", 180, 170, minimum=0.5),
+                                 f"{shots}/import-question.png")
+    assert stored(browser) != touch_game.SAVED, "the saves were imported before the question was answered"
+    browser.click(480, 360)  # Yes
     browser.wait("slot 1 imported", lambda: stored(browser) == touch_game.SAVED, timeout=10)
+    step(f"the game asked before importing {name}; Yes took its saves")
+    browser.key(Keys.ESCAPE)  # the panel, back after the answer, closes
     browser.click(400, 352, hold=0)
     # A player clicks a row once the list is seen; a press before it shows is not the list's.
     browser.wait_shot("the slot list", slot_list_shown)
@@ -284,13 +301,6 @@ def import_saves(browser, address, exported):
     browser.wait_shot("the imported game", lambda s: playing(s) and hero_at(s, touch_game.PORTAL_X, touch_game.PORTAL_Y)
                       and numpy.abs(s[WALL] - map01_shot[0][WALL]).max() > 8)
     step("the touch game's export, imported here after the question, loaded its hero on map 02")
-
-
-def _alert(browser):
-    try:
-        return browser.driver.switch_to.alert
-    except Exception:
-        return None
 
 
 def check_cannot_run(browser, address, site):
@@ -337,6 +347,11 @@ def play(browser, address, shots):
         browser.key(key)
         time.sleep(0.1)
     words = "en/"
+    # The line under the game now reads in English and may take another height: the canvas is
+    # sized to 800 x 600 again.
+    browser.wait("the line under the game in English",
+                 lambda: "portal" in browser.js("return document.getElementById('keys').textContent"))
+    browser.fit()
     browser.wait_shot("the menu in English", menu_shown)
     time.sleep(0.5)
     browser.js("heard.loudest = 0")

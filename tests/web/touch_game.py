@@ -1,12 +1,17 @@
-"""A short game on a touchscreen, by taps alone, in a fresh profile: New game, a tap on the
+"""The title on a phone held upright fills the canvas; then a short game on a touchscreen, by
+taps alone, in a fresh profile: New game, a tap on the
 portal's cell walks the hero there, the portal's control takes it, the pause control opens
 the pause menu, Save into slot 1; the page reloaded, Load and slot 1 bring the hero back on
-the far side of the portal. Then Export downloads the saves as one file, for the main
-profile to import (tests/web/test_page.py)."""
+the far side of the portal. Between the two, Export beside Load's list downloads the saves as
+one file, for the main profile to import (tests/web/test_page.py), and Import there opens the
+browser's file picker."""
+import glob
+import io
 import os
 import time
 
 import numpy
+from PIL import Image
 
 from page import Browser, shows, slot_list_shown
 
@@ -14,6 +19,15 @@ PORTAL_X, PORTAL_Y = 21 * 32 + 16, 9 * 32 + 16
 # Map 02 has wall where map 01 has floor in row 1 from column 2 to 5.
 WALL = (slice(32, 64), slice(64, 192))
 SAVED = b"688 304 02 10 75 440 5 200 200 5 "
+# Export and Import right of Load's list (480 wide at (160, 110)), one under the other: their middles.
+ENTRY_X, EXPORT_Y, IMPORT_Y = 692, 182, 214
+# Whether the browser counted a gesture whenever the page opened its file picker.
+WATCH_PICKER = """
+window.pickerAsked = [];
+document.getElementById('import-file').addEventListener('click', function () {
+  pickerAsked.push(!navigator.userActivation || navigator.userActivation.isActive);
+});
+"""
 
 
 def tap(browser, x, y):
@@ -45,11 +59,43 @@ def hero_at(shot, x, y):
     return shows(shot, "player_anim/down/player_down_1.png", x - 16, y - 24)
 
 
+def picture_fills_phone(browser, address, shots, step):
+    """The title on a phone held upright (390 x 844 page pixels, three screen pixels to one):
+    the picture spans the canvas's width, its lower right drawn where the page shows it."""
+    browser.cdp("Emulation.setDeviceMetricsOverride", {"width": 390, "height": 844, "deviceScaleFactor": 3, "mobile": True})
+    try:
+        browser.driver.get(address)
+        browser.wait("the first frame on the phone", lambda: browser.js("return window.Module && Module.firstFrameAt"))
+        left, top, width, height = browser.js("var r = canvas.getBoundingClientRect(); return [r.left, r.top, r.width, r.height];")
+        shown = min(width, height * 4 / 3)
+        # Where the page shows the title's lower right quarter, in screen pixels.
+        x0, y0 = left + (width - shown) / 2, top + (height - shown * 3 / 4) / 2
+
+        def lower_right(png):
+            page = numpy.asarray(Image.open(io.BytesIO(png)).convert("RGB"), dtype=numpy.int16)
+            box = [round(3 * v) for v in (x0 + shown * 0.55, y0 + shown * 0.75 * 0.55, x0 + shown * 0.95, y0 + shown * 0.75 * 0.95)]
+            return page[box[1]:box[3], box[0]:box[2]]
+
+        def drawn(png):
+            with open(f"{shots}/phone-title.png", "wb") as file:
+                file.write(png)
+            # The title's grass, path and fence: hardly a black pixel among them.
+            return (lower_right(png).max(axis=2) > 24).mean() > 0.95
+
+        browser.wait("the title's lower right on the phone's canvas", lambda: drawn(browser.driver.get_screenshot_as_png()))
+        size = browser.js("return [canvas.width, canvas.height, window.devicePixelRatio]")
+        step(f"phone: the title fills the {width:.0f} x {height:.0f} page-pixel canvas ({size[0]} x {size[1]} pixels at "
+             f"density {size[2]:.2f})")
+    finally:
+        browser.cdp("Emulation.clearDeviceMetricsOverride")
+
+
 def play(address, shots, stored, step):
     browser = Browser()
     browser.failure_folder = shots
     try:
         browser.cdp("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 1})
+        picture_fills_phone(browser, address, shots, step)
         browser.open(address)
         browser.wait_shot("the menu", menu_shown)
         tap(browser, 400, 300)
@@ -90,26 +136,40 @@ def play(address, shots, stored, step):
         browser.wait("the touch line after the reload",
                      lambda: "Слева вверху" in browser.js("return document.getElementById('keys').textContent"))
         browser.fit()
+        browser.wait_shot("Load's list", lambda s: shows(s, "ui/entry_plate.png", ENTRY_X - 44, EXPORT_Y - 14,
+                                                          minimum=0.5), f"{shots}/touch-load-list.png")
+
+        # Export, tapped beside the list: the saves downloaded as one file.
+        # The browser takes only an absolute folder to download into.
+        folder = os.path.abspath(shots)
+        browser.cdp("Browser.setDownloadBehavior", {"behavior": "allow", "downloadPath": folder})
+        for old in glob.glob(os.path.join(folder, "quendrath-saves*.txt")):
+            os.remove(old)
+        tap(browser, ENTRY_X, EXPORT_Y)
+        browser.wait("the exported file", lambda: any(os.path.getsize(f) > 0 for f in
+                                                        glob.glob(os.path.join(folder, "quendrath-saves-*.txt"))), timeout=20)
+        time.sleep(0.5)  # the download's last bytes
+        exported = glob.glob(os.path.join(folder, "quendrath-saves-*.txt"))[0]
+        with open(exported, "rb") as file:
+            text = file.read()
+        assert SAVED in text and text.startswith(b"quendrath saves 1\n"), f"Export wrote {text!r}"
+        step(f"touch: Export beside Load's list downloaded the saves as {os.path.basename(exported)} ({len(text)} bytes)")
+
+        # Import, tapped: the browser opens its file picker only in a gesture, which a touch is
+        # once the finger is lifted; the page waits for that.
+        browser.cdp("Page.setInterceptFileChooserDialog", {"enabled": True})
+        browser.js(WATCH_PICKER)
+        tap(browser, ENTRY_X, IMPORT_Y)
+        browser.wait("the file picker asked for", lambda: browser.js("return window.pickerAsked.length") > 0, timeout=10)
+        assert browser.js("return window.pickerAsked") == [True], "the picker was asked for outside a gesture"
+        step("touch: Import beside Load's list opened the browser's file picker, in the finger's gesture")
+
         # A player taps a row once the list is seen; a press before it shows is not the list's.
         browser.wait_shot("the slot list", slot_list_shown)
         tap(browser, 400, 255)  # slot 1, under the autosave in Load's list
         browser.wait_shot("the loaded game on map 02", lambda s: playing(s) and hero_at(s, PORTAL_X, PORTAL_Y)
                           and numpy.abs(s[WALL] - on_portal[WALL]).max() > 8, f"{shots}/touch-loaded.png")
         step("touch: reloaded, Load and slot 1 brought the hero back beyond the portal")
-
-        # The browser takes only an absolute folder to download into.
-        folder = os.path.abspath(shots)
-        browser.cdp("Browser.setDownloadBehavior", {"behavior": "allow", "downloadPath": folder})
-        exported = os.path.join(folder, "quendrath-saves.txt")
-        if os.path.exists(exported):
-            os.remove(exported)
-        browser.driver.find_element("id", "export").click()
-        browser.wait("the exported file", lambda: os.path.exists(exported) and os.path.getsize(exported) > 0, timeout=20)
-        time.sleep(0.5)  # the download's last bytes
-        with open(exported, "rb") as file:
-            text = file.read()
-        assert SAVED in text and text.startswith(b"quendrath saves 1\n"), f"Export wrote {text!r}"
-        step(f"touch: Export downloaded the saves ({len(text)} bytes)")
         return exported
     finally:
         browser.close()
