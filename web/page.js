@@ -100,3 +100,31 @@ document.addEventListener('fullscreenchange', function () {
     }
   }).observe(canvas);
 })();
+
+// Which WebGL the browser has, for the game's choice of renderer (gfx/renderer_choice.cpp):
+// the unmasked name comes with the debug extension where the browser gives it ("Google
+// SwiftShader" without a GPU), "" without WebGL. Asked on a canvas of its own, never the
+// page's: a canvas keeps the first kind of context made on it, and the software path draws
+// the page's canvas in 2D. Making a WebGL context takes the browser 15 to 30 ms, so the page
+// asks as soon as this script has run, while it waits for its code and its store, and main()
+// takes the answer.
+Module['webGlRenderer'] = function () {
+  if (Module['webGlRendererAnswer'] === undefined) {
+    var probe = document.createElement('canvas');
+    var gl = probe.getContext('webgl2') || probe.getContext('webgl');
+    var name = '';
+    if (gl) {
+      var info = gl.getExtension('WEBGL_debug_renderer_info');
+      name = String((info ? gl.getParameter(info.UNMASKED_RENDERER_WEBGL) : gl.getParameter(gl.RENDERER)) || 'WebGL');
+      var lose = gl.getExtension('WEBGL_lose_context');
+      if (lose) {
+        lose.loseContext();
+      }
+    }
+    Module['webGlRendererAnswer'] = name;
+  }
+  return Module['webGlRendererAnswer'];
+};
+Module['preInit'] = [].concat(Module['preInit'] || [], function () {
+  setTimeout(Module['webGlRenderer'], 0);
+});

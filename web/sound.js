@@ -3,7 +3,9 @@
 // (SDL takes one it finds instead of making its own); the first keydown, mousedown or
 // touchstart resumes it. The menu music, started on the first frame, is then heard from its
 // beginning, since nothing is mixed while the context is held.
-Module['preRun'] = [].concat(Module['preRun'] || [], function () {
+// Made as soon as this script has run (preInit), while the game's code may still be compiling:
+// the browser's first audio context of a session takes it a good while to make.
+Module['preInit'] = [].concat(Module['preInit'] || [], function () {
   var Context = window.AudioContext || window.webkitAudioContext;
   if (!Context) {
     return;

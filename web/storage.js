@@ -2,7 +2,9 @@
 // settings live under ~/.config) are mounted on IndexedDB and filled from it before the game
 // starts; after each write the game asks for the store to be brought up to date
 // (save/lasting_storage_browser.cpp) and says a save is kept only once it is.
-Module['preRun'] = [].concat(Module['preRun'] || [], function () {
+// Read as soon as this script has run (preInit), while the game's code may still be compiling:
+// a first visit's browser takes a while to open its store.
+Module['preInit'] = [].concat(Module['preInit'] || [], function () {
   var folders = ['/data/save', '/home/web_user'];
   addRunDependency('quendrath-store');
   folders.forEach(function (folder) {

@@ -4,22 +4,14 @@
 
 namespace {
 
-// WebGL on a canvas of its own, never the page's: a canvas keeps the first kind of context
-// made on it, and the software path draws the page's canvas in 2D. The unmasked name comes
-// with the debug extension where the browser gives it ("Google SwiftShader" without a GPU).
+// The page asks the browser which WebGL it has (web/page.js), as soon as it can, while it waits
+// for this code: "" without WebGL.
 EM_JS(int, askWebGlRenderer, (char* out, int size), {
-    var canvas = document.createElement("canvas");
-    var gl = canvas.getContext("webgl2") || canvas.getContext("webgl");
-    if (!gl) {
+    var name = Module["webGlRenderer"]();
+    if (!name) {
         return 0;
     }
-    var info = gl.getExtension("WEBGL_debug_renderer_info");
-    var name = info ? gl.getParameter(info.UNMASKED_RENDERER_WEBGL) : gl.getParameter(gl.RENDERER);
-    var lose = gl.getExtension("WEBGL_lose_context");
-    if (lose) {
-        lose.loseContext();
-    }
-    stringToUTF8(String(name || "WebGL"), out, size);
+    stringToUTF8(name, out, size);
     return 1;
 });
 

@@ -4,8 +4,13 @@
 
 - the site's size, each file and all, and gzip-compressed as a web server would send it;
 - navigation to the first menu frame in headless Chromium (Module.firstFrameAt, the page's
-  performance.now() when the first frame has been drawn), over ROUNDS loads each with a new
-  profile, beside the desktop's start-up to its first presented frame (quendrath_bench_startup);
+  performance.now() when the first frame has been drawn), and the page's main() to that frame
+  (its "quendrath: main" mark, made as emscripten calls main), over ROUNDS first visits, each
+  in a new browser with a new profile, and as many repeat visits (the page loaded again in the
+  same browser once its service worker holds it: what a player who comes back sees), beside
+  the desktop's start-up to its first presented frame (quendrath_bench_startup, which starts
+  the clock where the game's main() starts its work); with the steps between, as the page's
+  marks and the browser's resource timing place them;
 - a playing frame in the page, idle on map 01 after New game: the main thread's time per frame
   (the page's preMainLoop to postMainLoop), and the CPU time of every Chromium process per game
   frame (the GPU process draws WebGL there, on SwiftShader), and the game frames run a second, beside the desktop's playing frame
@@ -69,15 +74,66 @@ Module.postMainLoop = function () { frameTimes.push(performance.now() - started)
 """
 
 
+# Where each step of a start lies, in ms from navigation: the page's marks (web/index.html) and
+# the moment each file was in.
+STEPS = """
+var steps = {};
+performance.getEntriesByType('mark').forEach(function (entry) {
+  if (entry.name.indexOf('quendrath: ') === 0 && !(entry.name in steps)) {
+    steps[entry.name.slice(11)] = entry.startTime;
+  }
+});
+performance.getEntriesByType('resource').forEach(function (entry) {
+  var name = entry.name.split('/').pop();
+  if (/^quendrath[.]/.test(name)) {
+    steps[name + ' in'] = entry.responseEnd;
+  }
+});
+return steps;
+"""
+STEP_ORDER = ["quendrath.js in", "quendrath.wasm in", "quendrath.data in", "script run", "code compiled",
+              "code instantiated", "main", "first frame"]
+
+
+def visit(browser, address):
+    """One load of the page to its first frame: navigation to it, main() to it, and the steps."""
+    shown = browser.open(address)
+    steps = browser.js(STEPS)
+    return {"navigation": shown, "main": shown - steps["main"], "steps": steps}
+
+
+def service_worker_holds_page(browser):
+    """Waits until the page's service worker is in charge: it takes charge only once its cache
+    holds every file of the page (web/sw.js.in), so a load from now on asks the network for
+    nothing."""
+    browser.wait("the service worker in charge of the page",
+                 lambda: browser.js("return !!navigator.serviceWorker.controller"), timeout=60)
+
+
+def report(label, visits, desktop_start):
+    page_start = statistics.median(v["navigation"] for v in visits)
+    from_main = statistics.median(v["main"] for v in visits)
+    every = lambda key: ", ".join(f"{v[key]:.0f}" for v in visits)  # noqa: E731
+    print(f"{label}: navigation to first menu frame {page_start:.0f} ms (median of {len(visits)}: "
+          f"{every('navigation')}), ratio {page_start / desktop_start:.1f}; "
+          f"main() to first frame {from_main:.0f} ms ({every('main')}), ratio {from_main / desktop_start:.1f}")
+    names = [name for name in STEP_ORDER if all(name in v["steps"] for v in visits)]
+    print("  steps, ms from navigation (medians): " +
+          ", ".join(f"{name} {statistics.median(v['steps'][name] for v in visits):.0f}" for name in names))
+
+
 def main(site, startup_json, frame_json, rounds):
     server, address = serve(site)
-    loads = []
+    first_visits = []
+    repeat_visits = []
     page_frame = page_cpu = rate = None
     try:
         for round_number in range(rounds):
             browser = Browser()
             try:
-                loads.append(browser.open(address))
+                first_visits.append(visit(browser, address))
+                service_worker_holds_page(browser)
+                repeat_visits.append(visit(browser, address))
                 if round_number == rounds - 1:
                     page_frame, page_cpu, rate = playing_frame(browser)
             finally:
@@ -92,10 +148,9 @@ def main(site, startup_json, frame_json, rounds):
     total_gzip = sum(packed for _, packed in files.values())
     print("site:", ", ".join(f"{name} {size / 1024:.0f} KiB" for name, (size, _) in files.items()))
     print(f"site: {total / 1024 / 1024:.2f} MiB, {total_gzip / 1024 / 1024:.2f} MiB gzip-compressed")
-    page_start = statistics.median(loads)
-    print(f"navigation to first menu frame: {page_start:.0f} ms (median of {rounds}: "
-          f"{', '.join(f'{load:.0f}' for load in loads)}); desktop start-up to first frame {desktop_start:.1f} ms; "
-          f"ratio {page_start / desktop_start:.1f}")
+    print(f"desktop start-up to first frame {desktop_start:.1f} ms; the ratios below are the page's / that")
+    report("first visit (new browser, new profile)", first_visits, desktop_start)
+    report("repeat visit (the same browser, the page from its service worker)", repeat_visits, desktop_start)
     print(f"playing frame, main thread: {page_frame:.2f} ms; desktop (software renderer) {desktop_frame:.2f} ms; "
           f"ratio {page_frame / desktop_frame:.2f}")
     print(f"playing frame, CPU of every browser process: {page_cpu:.2f} ms; ratio {page_cpu / desktop_frame:.2f}")
