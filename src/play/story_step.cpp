@@ -38,7 +38,7 @@ void drawIntroCard(Game& game)
     loadStoryCard(game.introCard, game.help.loaded ? game.help.panel : Sprite{});
     drawStoryCard(game.introCard, texts.introTitle,
                   {texts.intro1, texts.intro2, texts.intro3, texts.intro4, "", texts.intro5, texts.intro6}, {},
-                  texts.introHint);
+                  game.touch.shown ? texts.introTapHint : texts.introHint);
 }
 
 void endingStep(Game& game)
@@ -55,7 +55,7 @@ void endingStep(Game& game)
                    {texts.potionsUsed, std::to_string(quest.potionsDrunk)},
                    {texts.difficulty, game.settings.difficulty == Difficulty::gentle ? common.difficultyGentle
                                                                                      : common.difficultyNormal}},
-                  texts.endingHint);
+                  game.touch.shown ? texts.endingTapHint : texts.endingHint);
     if (!game.state.helpOpen && anyPress(game)) {
         endingToTitle(game);
     }
