@@ -85,6 +85,39 @@ void playingFrame(Game& game)
     introFrameEnds(game);
 }
 
+// In whatever colour the previous frame left: the menu's cycle, play's grey, or the white of
+// the route overlay. In play the map's opaque top is then copied over the frame's top rows
+// without blending: clearing those first was a second write of every one of their pixels that
+// no pixel shows, a fifth of a playing frame on the software path; only the rows under them
+// are cleared. Where the renderer scales, clips or has a viewport, the whole target is.
+void clearFrame(Game& game)
+{
+    int width = 0;
+    int height = 0;
+    float scaleX = 0;
+    float scaleY = 0;
+    SDL_Rect viewport{};
+    SDL_RenderGetScale(gRenderer, &scaleX, &scaleY);
+    SDL_RenderGetViewport(gRenderer, &viewport);
+    const bool plain = SDL_GetRendererOutputSize(gRenderer, &width, &height) == 0 && scaleX == 1.0f &&
+                       scaleY == 1.0f && viewport.x == 0 && viewport.y == 0 && viewport.w == width &&
+                       viewport.h == height && !SDL_RenderIsClipEnabled(gRenderer);
+    const int covered = plain && game.state.playing() ? game.world.map.opaqueRowsCopied(width, height) : 0;
+    if (covered <= 0) {
+        SDL_RenderClear(gRenderer);
+        return;
+    }
+    if (covered >= height) {
+        return;
+    }
+    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+    SDL_GetRenderDrawBlendMode(gRenderer, &mode);
+    SDL_SetRenderDrawBlendMode(gRenderer, SDL_BLENDMODE_NONE);
+    const SDL_Rect below{0, covered, width, height - covered};
+    SDL_RenderFillRect(gRenderer, &below);
+    SDL_SetRenderDrawBlendMode(gRenderer, mode);
+}
+
 }  // namespace
 
 void runFrame(Game& game)
@@ -95,9 +128,7 @@ void runFrame(Game& game)
     playPicturesStep(game);
     noteScreenShown(game);
     beginPicture(game.screen);
-    // In whatever colour the previous frame left: the menu's cycle, play's grey, or the white
-    // of the route overlay.
-    SDL_RenderClear(gRenderer);
+    clearFrame(game);
     if (game.state.inTitle()) {
         menuFrame(game);
     }

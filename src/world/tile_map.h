@@ -81,6 +81,9 @@ struct TileMap {
     // The picture drawn now for a frame of width x height, ahead of the frame that copies it;
     // nothing is drawn on the frame. Where frames draw cell by cell, nothing is made.
     void makePicture(int width, int height);
+    // How many top rows render() will copy opaque, without blending, over a frame of width x
+    // height as the picture stands now (0 where it would draw or blend them).
+    int opaqueRowsCopied(int width, int height) const;
     // Off: every frame draws cell by cell (the frame tests compare the two ways).
     bool usePicture = true;
     // On: frames draw cell by cell until makePicture is called (play's first frames, while the

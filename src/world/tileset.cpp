@@ -214,6 +214,15 @@ void TileMap::makePicture(int width, int height)
     }
 }
 
+int TileMap::opaqueRowsCopied(int width, int height) const
+{
+    if (!usePicture || cellsUntilPictureMade || gRenderer == nullptr || !SDL_RenderTargetSupported(gRenderer) ||
+        !pictureCurrent(picture, *this, width, height)) {
+        return 0;
+    }
+    return picture.opaqueRows;
+}
+
 void TileMap::render()
 {
     int width = 0;
