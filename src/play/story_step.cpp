@@ -36,7 +36,7 @@ void drawIntroCard(Game& game)
     const QuestTexts& texts = questTextsFor(game.hud.language);
     drawStoryCard(game.introCard, texts.introTitle,
                   {texts.intro1, texts.intro2, texts.intro3, texts.intro4, "", texts.intro5, texts.intro6}, {},
-                  texts.introHint);
+                  game.touch.shown ? texts.introTapHint : texts.introHint);
 }
 
 void endingStep(Game& game)
@@ -52,7 +52,7 @@ void endingStep(Game& game)
                    {texts.potionsUsed, std::to_string(quest.potionsDrunk)},
                    {texts.difficulty, game.settings.difficulty == Difficulty::gentle ? common.difficultyGentle
                                                                                      : common.difficultyNormal}},
-                  texts.endingHint);
+                  game.touch.shown ? texts.endingTapHint : texts.endingHint);
     if (!game.state.helpOpen && anyPress(game)) {
         endingToTitle(game);
     }

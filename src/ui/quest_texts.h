@@ -36,6 +36,9 @@ struct QuestTexts {
     const char* difficulty;
     const char* endingHint;
     const char* finishedMark;
+    // The cards' hints with the touch controls shown: a finger has no key to press.
+    const char* introTapHint;
+    const char* endingTapHint;
 };
 
 const QuestTexts& questTextsFor(Language language);

@@ -5,6 +5,7 @@
 
 #include "support/game_fixture.h"
 #include "play/language_step.h"
+#include "play/modes.h"
 #include "ui/key_names.h"
 #include "ui/texts.h"
 #include "ui/touch_controls.h"
@@ -151,6 +152,45 @@ TEST_F(TouchControlFrames, OnAPortalThePromptSaysToTapIt)
         keyUp(SDLK_z);
         frame();
         EXPECT_EQ(game->warpPrompt.renderedText, warpPromptText(language, game->settings.keys));
+    }
+}
+
+// The story's cards say to tap them once the controls are shown: New game's intro card and the
+// ending, in the game's language.
+namespace {
+
+class TouchStoryCards : public GameInOwnTree {};
+
+}  // namespace
+
+TEST_F(TouchStoryCards, SayToTapThemWithTheControlsShown)
+{
+    struct Case {
+        Language language;
+        const char* intro;
+        const char* ending;
+    };
+    const Case cases[] = {
+        {Language::english, "Tap: begin", "Tap: main menu"},
+        {Language::russian, "\xCA\xEE\xF1\xED\xE8\xF2\xE5\xF1\xFC: \xED\xE0\xF7\xE0\xF2\xFC",  // Коснитесь: начать
+         "\xCA\xEE\xF1\xED\xE8\xF2\xE5\xF1\xFC: \xE3\xEB\xE0\xE2\xED\xEE\xE5 \xEC\xE5\xED\xFE"},  // Коснитесь: главное меню
+    };
+    startGame();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(languageCode(c.language));
+        applyLanguage(*game, c.language);
+        frame();
+        ASSERT_TRUE(game->state.inTitle());
+        const Button& newGame = game->menu.newGameButton;
+        tap(newGame.normal.x + newGame.normal.w / 2, newGame.normal.y + newGame.normal.h / 2);
+        frame(2);
+        ASSERT_TRUE(game->state.introOpen);
+        EXPECT_EQ(game->introCard.hint.renderedText, c.intro);
+
+        showEnding(*game);
+        frame();
+        EXPECT_EQ(game->storyCard.hint.renderedText, c.ending);
+        endingToTitle(*game);
     }
 }
 
