@@ -11,7 +11,14 @@ inline void prepareBenchmarkProcess()
     if (!std::filesystem::is_directory("data", ignored)) {
         std::filesystem::current_path(QUENDRATH_SOURCE_DIR, ignored);
     }
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    // BENCH_DISPLAY=1 keeps the display of the environment (an X server: Xvfb) instead of the
+    // dummy driver, on the path the game takes without a GPU: the software renderer putting
+    // the window's surface on screen itself.
+    const char* display = std::getenv("BENCH_DISPLAY");
+    if (display == nullptr || display[0] != '1') {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+    }
+    setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     setenv("SDL_RENDER_DRIVER", "software", 1);
 }

@@ -9,13 +9,14 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <vector>
 
 #include "bench_setup.h"
 #include "game_session.h"
+#include "play/game.h"
 #include "play/play_pictures.h"
 
 namespace {
@@ -100,6 +101,15 @@ void windowRendererPresent(benchmark::State& state)
     }
 }
 
+// The CPU time of this thread, as the report takes every frame's: on a busy machine a frame's
+// wall time also holds its wait for a core.
+double threadSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 void push(const SDL_Event& event)
 {
     SDL_Event copy = event;
@@ -126,9 +136,9 @@ void pressLeft()
 }
 
 // The frame of a first press on New game when nothing was made ahead (the pointer rested on the
-// button from the first frame on): every panel, the sounds of play and every picture of play
-// are made inside it, then the first playing frame runs. Off the clock: start-up and the frames
-// before it.
+// button from the first frame on): the sounds of play, the volume plate and every picture a
+// playing frame may draw are made inside it, then the first playing frame runs. Off the clock:
+// start-up and the frames before it.
 void newGameAtTheFirstPress(benchmark::State& state)
 {
     for (auto _ : state) {
@@ -145,7 +155,7 @@ void newGameAtTheFirstPress(benchmark::State& state)
         state.ResumeTiming();
         runFrame(*game);
         state.PauseTiming();
-        const bool entered = game->state.playing() && playPicturesMade(*game);
+        const bool entered = game->state.playing() && playPicturesForPlayMade(*game);
         endGame(*game);
         game.reset();
         if (!entered) {
@@ -156,8 +166,8 @@ void newGameAtTheFirstPress(benchmark::State& state)
     }
 }
 
-// The slowest of the title's frames after the first while nothing is pressed: those that make
-// the panels and then play's pictures, one piece each. Its time, not the mean, is what the
+// The slowest of the title's frames 2 to 31 while nothing is pressed, in CPU time: those that
+// make the panels and then play's pictures, one piece each. Its time, not the mean, is what the
 // pacer's budget is about.
 void slowestTitleFrame(benchmark::State& state)
 {
@@ -170,10 +180,10 @@ void slowestTitleFrame(benchmark::State& state)
         }
         runFrame(*game);
         double slowest = 0;
-        for (int n = 0; n < 20; ++n) {
-            const auto begin = std::chrono::steady_clock::now();
+        for (int n = 0; n < 30; ++n) {
+            const double begin = threadSeconds();
             runFrame(*game);
-            slowest = std::max(slowest, std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
+            slowest = std::max(slowest, threadSeconds() - begin);
         }
         const bool made = playPicturesMade(*game) && game->state.inTitle();
         endGame(*game);
@@ -183,6 +193,74 @@ void slowestTitleFrame(benchmark::State& state)
             return;
         }
         state.SetIterationTime(slowest);
+    }
+}
+
+void key(SDL_Keycode sym, SDL_Scancode code, bool down)
+{
+    SDL_Event event{};
+    event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    event.key.keysym.sym = sym;
+    event.key.keysym.scancode = code;
+    push(event);
+}
+
+// The screens whose pictures a frame makes when it first shows them, if no frame made them
+// ahead: the help and the settings panel opened in the title's second frame, the inventory
+// opened and the game lost in the first frame after New game's card.
+enum class FirstScreen { help, settings, inventory, gameOver };
+
+void firstFrameOf(benchmark::State& state, FirstScreen screen)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto game = std::make_unique<Game>();
+        std::string failure;
+        if (!startGame(*game, failure)) {
+            state.SkipWithError(failure.c_str());
+            return;
+        }
+        runFrame(*game);
+        if (screen == FirstScreen::inventory || screen == FirstScreen::gameOver) {
+            pointAtNewGame(*game);
+            runFrame(*game);
+            pressLeft();
+            runFrame(*game);
+            // New game's card closed with a key of no action.
+            key(SDLK_z, SDL_SCANCODE_Z, true);
+            runFrame(*game);
+            key(SDLK_z, SDL_SCANCODE_Z, false);
+        }
+        switch (screen) {
+        case FirstScreen::help:
+            key(SDLK_F1, SDL_SCANCODE_F1, true);
+            break;
+        case FirstScreen::settings:
+            key(SDLK_F2, SDL_SCANCODE_F2, true);
+            break;
+        case FirstScreen::inventory:
+            key(SDLK_TAB, SDL_SCANCODE_TAB, true);
+            break;
+        case FirstScreen::gameOver:
+            game->hero.hitPoints = 0;
+            break;
+        }
+        state.ResumeTiming();
+        runFrame(*game);
+        state.PauseTiming();
+        const GameState& shown = game->state;
+        const bool showing = screen == FirstScreen::help       ? shown.helpOpen && game->help.loaded
+                             : screen == FirstScreen::settings ? shown.settingsOpen && game->settingsPanel.loaded
+                             : screen == FirstScreen::inventory ? shown.inventoryOpen
+                                                                : shown.gameOver();
+        endGame(*game);
+        game.reset();
+        if (!showing) {
+            state.SkipWithError("the screen did not open");
+            return;
+        }
+        state.ResumeTiming();
     }
 }
 
@@ -212,6 +290,11 @@ BENCHMARK(decodePicturesAndOpenAudio)->Name("startup/floor")->Unit(benchmark::kM
 BENCHMARK(newGameAtTheFirstPress)->Name("startup/new_game_frame")->Unit(benchmark::kMillisecond);
 BENCHMARK(slowestTitleFrame)->Name("startup/slowest_title_frame")->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(titleFrame)->Name("startup/title_frame")->Unit(benchmark::kMillisecond);
+// Each run starts the game afresh (off the clock), so a few runs are enough.
+BENCHMARK_CAPTURE(firstFrameOf, help, FirstScreen::help)->Name("startup/first_help_frame")->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(firstFrameOf, settings, FirstScreen::settings)->Name("startup/first_settings_frame")->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(firstFrameOf, inventory, FirstScreen::inventory)->Name("startup/first_inventory_frame")->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(firstFrameOf, gameOver, FirstScreen::gameOver)->Name("startup/first_game_over_frame")->Iterations(20)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

@@ -113,6 +113,17 @@ fi
 [ -n "$game_pid" ] && kill -TERM "$game_pid" 2>/dev/null || true
 wait "$time_pid" || true
 
+# Start-up and its window-and-present floor again on a real display server's path, the one the
+# game takes without a GPU (X11, the software renderer, the window's surface through shared
+# memory): on the dummy driver a window costs nothing, which no player's machine has.
+: >"$results/startup_x11.json"
+if [ "$memory_script" = play ]; then
+  echo "running startup on the X server ..." >&2
+  BENCH_DISPLAY=1 "$build/bench/quendrath_bench_startup" --benchmark_filter='startup/(window_present|first_frame)$' \
+    --benchmark_repetitions="$repetitions" --benchmark_enable_random_interleaving=true --benchmark_min_time=0.5 \
+    --benchmark_out="$results/startup_x11.json" --benchmark_out_format=json >"$results/startup_x11.txt" 2>&1 || true
+fi
+
 # The report. python3's standard library only.
 python3 - "$results" "$memory_script" "$strict" "$repetitions" <<'EOF'
 import json, os, re, subprocess, sys
@@ -121,7 +132,8 @@ results, memory_script, strict, repetitions = sys.argv[1], sys.argv[2], sys.argv
 
 # The route searches and the frames as CPU time of the benchmark's thread (on a busy machine the
 # wall time of a frame also holds the time it waited for a core); start-up as the wall time a
-# player waits, which on the dummy drivers waits on nothing.
+# player waits, which on the dummy drivers waits on nothing. The title's slowest frame is timed
+# by hand, frame by frame, in the thread's CPU time.
 def medians(name, field):
     with open(os.path.join(results, name + ".json")) as f:
         data = json.load(f)
@@ -130,12 +142,21 @@ def medians(name, field):
         if b.get("aggregate_name") == "median":
             scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}[b["time_unit"]]
             # A benchmark timed by hand (the slowest title frame) is named with its timing.
-            out[b["run_name"].removesuffix("/manual_time")] = b[field] * scale  # milliseconds
+            name = re.sub(r"/iterations:\d+", "", b["run_name"].removesuffix("/manual_time"))
+            out[name] = b[field] * scale  # milliseconds
     return out, data["context"]
 
 route, context = medians("route", "cpu_time")
+try:
+    x11, _ = medians("startup_x11", "real_time")
+except (OSError, ValueError):
+    x11 = {}
 frame, _ = medians("frame", "cpu_time")
 startup, _ = medians("startup", "real_time")
+startup_cpu, _ = medians("startup", "cpu_time")
+first_screens = ("help", "settings", "inventory", "game_over")
+for name in ("startup/new_game_frame", "startup/title_frame") + tuple(f"startup/first_{s}_frame" for s in first_screens):
+    startup[name] = startup_cpu[name]
 
 misses = []
 lines = []
@@ -176,9 +197,14 @@ print(f"HUD label updates (both)  {frame['hud/label_updates']:.3f}   font open a
 print(f"start-up to first frame  {startup['startup/first_frame']:.2f}   "
       f"decoding the pictures and opening audio {startup['startup/floor']:.2f}   "
       f"window, renderer and one present {startup['startup/window_present']:.2f}")
-print(f"title frame  {startup['startup/title_frame']:.3f}   slowest of the title's frames 2 to 21 "
+print(f"title frame  {startup['startup/title_frame']:.3f}   slowest of the title's frames 2 to 31 "
       f"{startup['startup/slowest_title_frame']:.2f}   the frame of a first press on New game "
       f"{startup['startup/new_game_frame']:.2f}")
+if x11:
+    print(f"on the X server (Xvfb, software path): start-up to first frame  {x11['startup/first_frame']:.2f}   "
+          f"window, renderer and one present {x11['startup/window_present']:.2f}")
+print("the first frame of a screen with nothing made ahead: " +
+      "   ".join(f"{s.replace('_', ' ')} {startup[f'startup/first_{s}_frame']:.2f}" for s in first_screens))
 
 memory = None
 with open(os.path.join(results, "memory.txt")) as f:
@@ -204,13 +230,20 @@ budget("route search / conventional A*, every grid", worst_ratio[1] <= 3.0,
 s = startup["startup/first_frame"] / startup["startup/floor"]
 budget("start-up / decoding every picture and opening audio", s <= 1.5, f"{s:.3f} (budget 1.50)")
 f = startup["startup/first_frame"] / startup["startup/window_present"]
-budget("start-up / window, renderer and one present", f <= 1.5, f"{f:.3f} (budget 1.50)")
+budget("start-up / window, renderer and one present (dummy driver)", f <= 1.5, f"{f:.3f} (budget 1.50)")
+if x11:
+    f = x11["startup/first_frame"] / x11["startup/window_present"]
+    budget("start-up / window, renderer and one present (X server, software path)", f <= 1.5, f"{f:.3f} (budget 1.50)")
 # One frame's time at 60 Hz: what the pacer has for a frame.
 frame_time = 1000 / 60
 t = startup["startup/slowest_title_frame"]
 budget("slowest title frame (panels and play's pictures made ahead)", t <= frame_time, f"{t:.2f} ms (budget {frame_time:.2f})")
 n = startup["startup/new_game_frame"]
 budget("the frame of a first press on New game, nothing made ahead", n <= frame_time, f"{n:.2f} ms (budget {frame_time:.2f})")
+for s in first_screens:
+    t = startup[f"startup/first_{s}_frame"]
+    budget(f"the first frame of the {s.replace('_', ' ')}, nothing made ahead", t <= frame_time,
+           f"{t:.2f} ms (budget {frame_time:.2f})")
 print("\n".join(lines))
 sys.exit(1 if strict and misses else 0)
 EOF

@@ -5,7 +5,8 @@
 # wood, the inventory and the pause menu over it, the fight in the wood, the controls, the
 # settings panel with the volume plate, the ruins, the sealed door, the ending), the inventory
 # and the pause menu once more in English from a slot saved there, then a defeat for the
-# game-over screen. The waits are the whole-game frame test's (tests/play/whole_game_test.cpp), in seconds
+# game-over screen, and last the settings panel over the main menu and Load's list with rows of
+# every kind. The waits are the whole-game frame test's (tests/play/whole_game_test.cpp), in seconds
 # with room to spare; the pictures go to OUT_DIR, which docs/ takes only by hand after a look.
 #   tools/docs_shots.sh build/quendrath [OUT_DIR]      (OUT_DIR: docs-shots in the build folder)
 set -euo pipefail
@@ -17,6 +18,18 @@ export E2E_HANG_SECONDS=120
 source "$(dirname "$0")/../tests/e2e/lib.sh" "$binary"
 E2E_SAVE_DIR=$E2E_WORK/saves
 mkdir -p "$E2E_SAVE_DIR"
+# The game's own pick of renderer, as a player has it; and the game in a folder under a home of
+# its own, where the launcher of the installed game puts it, so that the settings panel's line
+# shows the saves where a player finds them (~/.local/share/quendrath/data/save).
+export E2E_RENDER_DRIVER=
+export HOME=$E2E_WORK/home
+make_data_tree() {
+  local root=$HOME/.local/share/quendrath folder
+  mkdir -p "$root/data"
+  for folder in img ttf audio map; do ln -sfn "$E2E_SOURCE/data/$folder" "$root/data/$folder"; done
+  ln -sfn "$E2E_SAVE_DIR" "$root/data/save"
+  echo "$root"
+}
 
 # frames N: the time the game takes for N frames at 60 a second, and a third more.
 frames() { sleep "$(awk -v n="$1" 'BEGIN { printf "%.2f", n / 60 * 4 / 3 }')"; }
@@ -127,5 +140,27 @@ frames 120
 move_to 700 590
 let_game_run
 keep game_over
+close_window
+wait_for_exit
+
+# The settings panel over the main menu, and Load's list with every kind of row: the autosave, an
+# empty slot, a used one, a damaged one and an older autosave, with Export and Import beside it.
+E2E_SAVE_DIR=$E2E_WORK/saves-list
+mkdir -p "$E2E_SAVE_DIR"
+printf '%s' "688 304 02 7 96 404 5 256 216 5 " >"$E2E_SAVE_DIR/autosave.txt"
+printf '%s' "176 112 01 10 75 440 5 200 200 5 " >"$E2E_SAVE_DIR/autosave1.txt"
+touch -d '-2 hours' "$E2E_SAVE_DIR/autosave1.txt"
+printf '%s' "432 80 03 5 96 404 0 256 216 0 " >"$E2E_SAVE_DIR/save02.txt"
+printf '%s' "not a save" >"$E2E_SAVE_DIR/save03.txt"
+start_game
+move_to 700 590
+wait_for menu_list menu_drawn
+key F2
+keep settings
+key Escape
+click_at 400 352  # Load
+move_to 700 590
+let_game_run
+keep slots
 close_window
 wait_for_exit

@@ -45,6 +45,7 @@ bool giveUp(Game& game, std::string& failure, const std::string& reason)
         SDL_DestroyWindow(game.window);
         game.window = nullptr;
     }
+    forgetGameFont();
     TTF_Quit();
     SDL_Quit();
     return false;
@@ -224,8 +225,8 @@ void shutdownGame(Game& game)
     gRenderer = nullptr;
     SDL_DestroyWindow(game.window);
     game.window = nullptr;
-    TTF_Quit();
     forgetGameFont();
+    TTF_Quit();
     forgetWarningsSaid();
     // Everything but the audio. SDL closes an audio device by letting its thread play two more
     // buffers first (2 x 2048 samples, 93 ms at 44.1 kHz) and waiting for it, which was most

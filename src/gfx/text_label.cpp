@@ -14,19 +14,30 @@ namespace {
 // A TrueType font is a few hundred kilobytes; this is well above any we would ship.
 constexpr size_t maxFontBytes = size_t{16} << 20;
 
-// The font file, read once. Every update still opens and closes the font, but from these
-// bytes: opened from the file, the font library reads each glyph with a seek and a read of
-// its own, and the forty-odd labels of the menu's first frame made half of start-up that way.
+// The font file, read once, and the font opened from it at its size, kept open until
+// shutdown. Opening it runs the font's own hinting program and builds its tables, about
+// 0.2 ms, and the panels, the help and the story cards make forty-odd labels between them:
+// opened for each, it was most of the time those took to make.
 std::string& gameFontBytes()
 {
     static std::string bytes;
     return bytes;
 }
 
+TTF_Font*& openFont()
+{
+    static TTF_Font* font = nullptr;
+    return font;
+}
+
 // The game font at its size, or nullptr (named once on standard error) when the file cannot
 // be read or is not a font. A file that could not be read is tried again on the next update.
 TTF_Font* openGameFont()
 {
+    TTF_Font*& font = openFont();
+    if (font != nullptr) {
+        return font;
+    }
     std::string& bytes = gameFontBytes();
     if (bytes.empty()) {
         std::string why;
@@ -36,8 +47,9 @@ TTF_Font* openGameFont()
             return nullptr;
         }
     }
+    // The font reads its glyphs from these bytes as long as it is open: they stay until it closes.
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    TTF_Font* font = source != nullptr ? TTF_OpenFontRW(source, 1, gameFontSize) : nullptr;
+    font = source != nullptr ? TTF_OpenFontRW(source, 1, gameFontSize) : nullptr;
     if (font == nullptr) {
         warnOnce(std::string("cannot read font ") + gameFontPath + ": " + TTF_GetError());
     }
@@ -80,6 +92,11 @@ std::string utf8ForGameFont(const std::string& text, bool (*hasGlyph)(unsigned c
 
 void forgetGameFont()
 {
+    TTF_Font*& font = openFont();
+    if (font != nullptr) {
+        TTF_CloseFont(font);
+        font = nullptr;
+    }
     std::string().swap(gameFontBytes());
 }
 
@@ -102,7 +119,7 @@ void TextLabel::setText(const std::string& text, TextCoding coding)
     renderedColour = colour;
     renderedWith = gRenderer;
 
-    const FontHandle font(openGameFont());
+    TTF_Font* font = openGameFont();
     if (font == nullptr) {
         return;
     }
@@ -113,12 +130,12 @@ void TextLabel::setText(const std::string& text, TextCoding coding)
     const SDL_Color letters{red, green, blue, 0};
     SurfaceHandle surface;
     if (coding == TextCoding::utf8) {
-        glyphFont = font.get();
+        glyphFont = font;
         const std::string drawable = utf8ForGameFont(text, fontHasGlyph);
         glyphFont = nullptr;
-        surface.reset(TTF_RenderUTF8_Blended(font.get(), drawable.c_str(), letters));
+        surface.reset(TTF_RenderUTF8_Blended(font, drawable.c_str(), letters));
     } else {
-        surface.reset(TTF_RenderText_Blended(font.get(), text.c_str(), letters));
+        surface.reset(TTF_RenderText_Blended(font, text.c_str(), letters));
     }
     if (surface != nullptr) {
         sprite.texture = SDL_CreateTextureFromSurface(gRenderer, surface.get());

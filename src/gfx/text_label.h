@@ -24,7 +24,7 @@ struct TextLabel {
     unsigned renderedColour = 0;
     SDL_Renderer* renderedWith = nullptr;
 
-    // Renders the text, opening and closing the font; the same text again on the same renderer
+    // Renders the text with the game font (opened by the first label, closed at shutdown); the same text again on the same renderer
     // keeps the texture it has, which is what the HUD's two labels do on most frames.
     void setText(const std::string& text, TextCoding coding = TextCoding::cp1251);
     void draw() const { sprite.draw(); }
@@ -51,8 +51,9 @@ void drawOutlined(const TextLabel& letters, TextLabel& edge);
 // character, becomes '?'; so does a character `hasGlyph` says the font lacks, when it is given.
 std::string utf8ForGameFont(const std::string& text, bool (*hasGlyph)(unsigned code) = nullptr);
 
-// Forgets the font file read by the first label update, so that a game started afterwards
-// (a test's next data folder) reads it again. Called at shutdown.
+// Closes the font the first label update opened and forgets its file, so that a game started
+// afterwards (a test's next data folder) reads it again. Called at shutdown, before the font
+// layer itself is shut down.
 void forgetGameFont();
 
 // The font file and size every label uses.

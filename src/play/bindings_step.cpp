@@ -20,6 +20,9 @@ bool bindingsPageStep(Game& game)
     if (!page.loaded || page.language != game.settings.language) {
         loadBindingsPage(page, game.settings.language);
     }
+    if (page.open) {
+        loadBindingsPanel(page, game.help.loaded ? game.help.panel : Sprite{});
+    }
     InputState& input = game.input;
     if (!page.open) {
         const bool focused = game.settingsPanel.selected == keysEntry;

@@ -17,6 +17,7 @@
 #include "play/feedback_step.h"
 #include "play/game_state.h"
 #include "play/gamepad_step.h"
+#include "play/play_pictures.h"
 #include "play/quest_step.h"
 #include "quest/quest.h"
 #include "settings/settings_file.h"
@@ -66,7 +67,7 @@ struct Game {
     SettingsFile settingsFile;
     Gamepad gamepad;
 
-    int playPiecesMade = 0;  // of play's pictures, made on first need or ahead (play/play_pictures.h)
+    PlayPicturesMade playPictures;  // made on first need or ahead (play/play_pictures.h)
     World world;
     Hero hero;
     Sprite destinationMarker;

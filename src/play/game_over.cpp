@@ -3,6 +3,7 @@
 #include "play/game.h"
 #include "play/menu_cover.h"
 #include "play/modes.h"
+#include "play/play_pictures.h"
 #include "play/save_step.h"
 #include "play/slots_step.h"
 #include "play/touch_step.h"
@@ -23,6 +24,7 @@ void gameOverStep(Game& game)
         restartGame(game);
     }
     game.hud.hudPanel.draw();
+    makePlayPiece(game, PlayPiece::gameOver);
     game.gameOverPicture.draw();
     drawOutlined(game.gameOverHint, game.gameOverHintEdge);
     // Beside Space: Load, so a defeat is not the end of a saved game: the main menu's Load

@@ -42,18 +42,22 @@ void applyLanguage(Game& game, Language language)
         replacePicture(menu.loadButtonOff, language, "button_load_off.png");
     }
     // Play's pictures not made yet are made in the language of their moment.
-    if (playPieceMade(game, PlayPiece::hud)) {
+    if (playPieceMade(game, PlayPiece::inventory)) {
         replacePicture(game.hud.inventoryPanel, language, "inv.png");
     }
     if (playPieceMade(game, PlayPiece::gameOver)) {
         replacePicture(game.gameOverPicture, language, "game_over.png");
     }
     const Texts& texts = textsFor(language);
-    // The panels' labels exist once their first frame has loaded them, in the language of that
-    // moment.
+    // The panels' labels exist once the panel is made, in the language of that moment; each is
+    // made on its own, the settings panel, the help and the volume plate in any order.
     if (game.settingsPanel.loaded) {
         labelSettingsPanel(game.settingsPanel, texts);
+    }
+    if (game.help.loaded) {
         labelHelpOverlay(game.help, texts, game.settings.keys);
+    }
+    if (game.volumeIndicator.loaded) {
         labelVolumeIndicator(game.volumeIndicator, texts);
     }
     game.hud.language = language;
@@ -76,16 +80,19 @@ void nameBoundKeys(Game& game)
         hint.sprite.x = 400 - hint.sprite.w / 2;
         hint.sprite.y = gameOverHintY;
     }
-    if (!game.settingsPanel.loaded) {
-        return;
-    }
     SettingsPanel& panel = game.settingsPanel;
-    panel.footer2.setText(panelFooterText(language, keys));
-    panel.footer2.sprite.x = panel.panel.x + (panel.panel.w - panel.footer2.sprite.w) / 2;
+    if (panel.loaded) {
+        panel.footer2.setText(panelFooterText(language, keys));
+        panel.footer2.sprite.x = panel.panel.x + (panel.panel.w - panel.footer2.sprite.w) / 2;
+    }
     HelpOverlay& help = game.help;
-    help.hint.setText(helpHintText(language, keys));
-    help.hint.sprite.x = help.hintPlate.x + (help.hintPlate.w - help.hint.sprite.w) / 2;
-    game.volumeIndicator.muted.setText(mutedIndicatorText(language, keys));
+    if (help.hintLoaded) {
+        help.hint.setText(helpHintText(language, keys));
+        help.hint.sprite.x = help.hintPlate.x + (help.hintPlate.w - help.hint.sprite.w) / 2;
+    }
+    if (game.volumeIndicator.loaded) {
+        game.volumeIndicator.muted.setText(mutedIndicatorText(language, keys));
+    }
     SlotList& list = game.slotList;
     if (list.panel.w > 0) {
         list.footer.setText(slotsFooterText(language, keys));

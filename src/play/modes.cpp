@@ -2,6 +2,7 @@
 
 #include "play/feedback_step.h"
 #include "play/game.h"
+#include "play/play_pictures.h"
 
 namespace {
 
@@ -65,6 +66,9 @@ void startAtTitle(Game& game)
 
 void startNewGame(Game& game)
 {
+    // What a playing frame may draw, if the title has not made it yet: before the places are
+    // set, since making the hero and the elves puts them on their starts.
+    makePlayPicturesForPlay(game);
     startingPlaces(game);
     stillWorld(game);
     for (Monster* elf : {&game.elfA, &game.elfB}) {

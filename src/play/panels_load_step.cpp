@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "play/game.h"
+#include "play/play_pictures.h"
 
 namespace {
 
-// One more piece of what the first frame left unbuilt, in the order a player meets them; the
-// panel comes last, so that once it is loaded every piece is, as the language and key steps
-// expect. False once there is nothing left.
+// One more piece of what the first frame left unbuilt, in the order a player meets them.
+// False once there is nothing left.
 bool buildNextPiece(Game& game, const Texts& texts)
 {
     if (!game.audio.playSoundsLoaded) {
@@ -27,10 +27,16 @@ bool buildNextPiece(Game& game, const Texts& texts)
 
 }  // namespace
 
+bool panelsMade(const Game& game)
+{
+    return game.audio.playSoundsLoaded && game.help.loaded && game.volumeIndicator.loaded &&
+           game.settingsPanel.loaded;
+}
+
 void loadPanels(Game& game)
 {
     SettingsPanel& panel = game.settingsPanel;
-    if (panel.loaded) {
+    if (panelsMade(game)) {
         return;
     }
     const Texts& texts = textsFor(game.hud.language);
@@ -43,21 +49,44 @@ void loadPanels(Game& game)
         game.volumeIndicator.lastSound = game.settings.soundVolume;
         game.volumeIndicator.lastMuted = game.state.muted;
     }
+    const GameState& state = game.state;
     const auto& actions = game.input.actions;
     const bool pressed = std::any_of(actions.begin(), actions.end(), [](const ActionState& a) { return a.pressed; });
-    if (pressed || !game.state.inTitle() || game.state.settingsOpen || game.state.helpOpen || game.state.slotListOpen) {
-        while (buildNextPiece(game, texts)) {
+    // The small ones go with any press and with play: a sound of play may be heard, and a change
+    // of the levels told, in the frame of any press. The help and the panel, the dear ones, only
+    // in the frame that shows them, so that the press that starts play does not make them too.
+    bool& madeNow = game.playPictures.madeAtOnceThisFrame;
+    if (pressed || !state.inTitle() || state.settingsOpen || state.helpOpen || state.slotListOpen) {
+        if (!game.audio.playSoundsLoaded) {
+            loadPlaySounds(game.audio, game.settings.soundVolume);
+            madeNow = true;
         }
+        if (!game.volumeIndicator.loaded) {
+            loadVolumeIndicator(game.volumeIndicator, texts);
+            madeNow = true;
+        }
+    }
+    if (state.helpOpen && !game.help.loaded) {
+        loadHelpOverlay(game.help, texts, game.settings.keys);
+        madeNow = true;
+    }
+    if (state.settingsOpen && !panel.loaded) {
+        loadSettingsPanel(panel, texts);
+        madeNow = true;
     }
 }
 
 void loadPanelsAhead(Game& game)
 {
     SettingsPanel& panel = game.settingsPanel;
-    if (panel.loaded || !panel.gearLoaded) {
+    if (!panel.gearLoaded || panel.framesSinceGear++ == 0) {
         return;
     }
-    if (panel.framesSinceGear++ > 0) {
-        buildNextPiece(game, textsFor(game.hud.language));
+    // Not in a frame that made something for its own use: it has had its share.
+    if (game.playPictures.madeAtOnceThisFrame) {
+        return;
+    }
+    if (!buildNextPiece(game, textsFor(game.hud.language))) {
+        makePlayPictureAhead(game);
     }
 }

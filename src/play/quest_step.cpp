@@ -4,6 +4,7 @@
 
 #include "play/game.h"
 #include "play/modes.h"
+#include "play/play_pictures.h"
 #include "play/save_step.h"
 #include "ui/key_names.h"
 #include "ui/quest_texts.h"
@@ -231,6 +232,7 @@ void noteBlowNumbers(Game& game, int heroLost, int elfLost, int elfCentreX, int 
 
 void inventoryStep(Game& game, bool acting)
 {
+    makePlayPiece(game, PlayPiece::inventory);
     drawInventory(game.hud);
     QuestView& view = game.questView;
     const InventoryGrid& grid = game.hud.inventoryGrid;

@@ -198,7 +198,7 @@ void autosaveOnHiding(Game& game)
 bool applySave(Game& game, std::string_view text)
 {
     // A save is laid over the world, the hero and the elves as play's start makes them.
-    makePlayPictures(game);
+    makePlayPicturesForPlay(game);
     // A token that does not read keeps the game's own value, except the hero's position: a
     // save whose position is not a number puts the hero on its start, inside the map.
     SaveData data = captureSave(game);

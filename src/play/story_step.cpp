@@ -34,6 +34,8 @@ void introFrameEnds(Game& game)
 void drawIntroCard(Game& game)
 {
     const QuestTexts& texts = questTextsFor(game.hud.language);
+    // The help's parchment, when the help is made, rather than reading the same picture again.
+    loadStoryCard(game.introCard, game.help.loaded ? game.help.panel : Sprite{});
     drawStoryCard(game.introCard, texts.introTitle,
                   {texts.intro1, texts.intro2, texts.intro3, texts.intro4, "", texts.intro5, texts.intro6}, {},
                   game.touch.shown ? texts.introTapHint : texts.introHint);
@@ -46,6 +48,7 @@ void endingStep(Game& game)
     const QuestTexts& texts = questTextsFor(game.hud.language);
     const Texts& common = textsFor(game.hud.language);
     const Quest& quest = game.quest;
+    loadStoryCard(game.storyCard, game.help.loaded ? game.help.panel : Sprite{});
     drawStoryCard(game.storyCard, texts.endingTitle, {texts.ending1, texts.ending2},
                   {{texts.timePlayed, playedTime(quest.framesPlayed)},
                    {texts.blowsTaken, std::to_string(quest.blowsTaken)},

@@ -89,7 +89,10 @@ void loadBindingsPage(BindingsPage& page, Language language)
     // The pictures are the same in every language: loaded once, kept for the run. A language
     // switch only renders the labels anew.
     if (!page.loaded) {
-        loadSizedPicture("data/img/ui/help_panel.png", page.panel, pagePanelWidth, pagePanelHeight);
+        // The page's parchment is the help's: read when the page first opens (loadBindingsPanel),
+        // where the help has most often read it already.
+        page.panel.w = pagePanelWidth;
+        page.panel.h = pagePanelHeight;
         page.panel.x = 400 - page.panel.w / 2;
         page.panel.y = 300 - page.panel.h / 2;
         loadSizedPicture("data/img/ui/row_highlight.png", page.highlight, highlightWidth, highlightHeight,
@@ -118,6 +121,18 @@ void loadBindingsPage(BindingsPage& page, Language language)
     page.notice = CaptureNotice::none;
     page.language = language;
     page.loaded = true;
+}
+
+void loadBindingsPanel(BindingsPage& page, const Sprite& parchment)
+{
+    if (page.panel.texture != nullptr) {
+        return;
+    }
+    if (parchment.texture != nullptr) {
+        page.panel.texture = parchment.texture;
+    } else {
+        loadSizedPicture("data/img/ui/help_panel.png", page.panel, pagePanelWidth, pagePanelHeight);
+    }
 }
 
 Sprite entryArea(const BindingsPage& page)

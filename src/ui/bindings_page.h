@@ -38,6 +38,9 @@ struct BindingsPage {
 
 // Pictures (the first time) and labels in a language; again whenever the language changes.
 void loadBindingsPage(BindingsPage& page, Language language);
+// The page's parchment, for the frame that first opens it: the help's panel's picture when it
+// has been made, else read.
+void loadBindingsPanel(BindingsPage& page, const Sprite& parchment);
 
 // Where the parts are in the window.
 Sprite entryArea(const BindingsPage& page);

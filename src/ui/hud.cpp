@@ -36,19 +36,23 @@ int lifeBarWidth(int hitPoints)
     return std::clamp(hitPoints, 0, fullHitPoints) * lifeBarPixelsPerHitPoint;
 }
 
-void loadHudPictures(Hud& hud, Language language)
+void loadHudPictures(Hud& hud)
 {
     loadTexture("data/img/interface.png", hud.hudPanel);
     loadTexture("data/img/lifebar_bg.png", hud.lifeBarBack);
     loadTexture("data/img/lifebar.png", hud.lifeBar);
-    loadTexture(wordedPicturePath(language, "inv.png"), hud.inventoryPanel);
-    loadTexture("data/img/cell.png", hud.inventoryGrid.cell);
     hud.hudPanel.x = 0;
     hud.hudPanel.y = 544;
     hud.lifeBarBack.x = 15;
     hud.lifeBarBack.y = 574;
     hud.lifeBar.x = 18;
     hud.lifeBar.y = 578;
+}
+
+void loadInventoryPictures(Hud& hud, Language language)
+{
+    loadTexture(wordedPicturePath(language, "inv.png"), hud.inventoryPanel);
+    loadTexture("data/img/cell.png", hud.inventoryGrid.cell);
     hud.inventoryPanel.x = 50;
     hud.inventoryPanel.y = 47;
     hud.inventoryGrid.cell.x = 0;

@@ -53,8 +53,10 @@ int lifeBarWidth(int hitPoints);                  // 10 pixels a hit point
 std::string hpText(int hitPoints, Language language = Language::russian);
 std::string mapLabelText(const std::string& code, Language language = Language::russian);
 
-// The panel and inventory pictures; the inventory's is worded, in this language.
-void loadHudPictures(Hud& hud, Language language);
+// The panel's pictures and the life bar's.
+void loadHudPictures(Hud& hud);
+// The inventory's picture, worded in this language, and its cell.
+void loadInventoryPictures(Hud& hud, Language language);
 // The panel, the life bar and both labels for these hit points and this map code; a label is
 // rendered again only when its text changes, the panel's picture only when any of it does.
 void drawPanel(Hud& hud, int hitPoints, const std::string& mapCode);

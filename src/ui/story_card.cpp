@@ -57,12 +57,18 @@ void centred(TextLabel& label, const std::string& text, int y)
 
 }  // namespace
 
-void loadStoryCard(StoryCard& card)
+void loadStoryCard(StoryCard& card, const Sprite& parchment)
 {
     if (card.loaded) {
         return;
     }
-    loadSizedPicture("data/img/ui/help_panel.png", card.panel, cardWidth, cardHeight);
+    if (parchment.texture != nullptr) {
+        card.panel.texture = parchment.texture;
+        card.panel.w = cardWidth;
+        card.panel.h = cardHeight;
+    } else {
+        loadSizedPicture("data/img/ui/help_panel.png", card.panel, cardWidth, cardHeight);
+    }
     card.panel.h = std::min(card.height, cardHeight);
     card.panel.x = 400 - card.panel.w / 2;
     card.panel.y = card.centreY - card.panel.h / 2;

@@ -39,8 +39,9 @@ inline StoryCard unveiledStoryCard(int height, int centreY)
     return card;
 }
 
-// The card's picture, once (the help's parchment panel).
-void loadStoryCard(StoryCard& card);
+// The card's picture, once (the help's parchment panel). Given the help's panel already made,
+// its picture is shared instead of read a second time.
+void loadStoryCard(StoryCard& card, const Sprite& parchment = Sprite{});
 // Veils what is drawn so far, then the card with these texts; labels are rendered again only
 // when their text changes.
 void drawStoryCard(StoryCard& card, const std::string& title, const std::vector<std::string>& lines,

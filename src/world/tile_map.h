@@ -78,8 +78,14 @@ struct TileMap {
     // opaque or fully transparent pixel by pixel, which is what makes the two the same.
     void render();
     void renderCellByCell();
+    // The picture drawn now for a frame of width x height, ahead of the frame that copies it;
+    // nothing is drawn on the frame. Where frames draw cell by cell, nothing is made.
+    void makePicture(int width, int height);
     // Off: every frame draws cell by cell (the frame tests compare the two ways).
     bool usePicture = true;
+    // On: frames draw cell by cell until makePicture is called (play's first frames, while the
+    // picture is made ahead of them).
+    bool cellsUntilPictureMade = false;
     MapPicture picture;
 
     // The tile size of the whole game is the size of tile picture 1.

@@ -101,12 +101,22 @@ void fillOpaqueTop(MapPicture& picture, const std::vector<Uint32>& pixels)
     }
     Uint32 format = SDL_PIXELFORMAT_UNKNOWN;
     SDL_QueryTexture(picture.opaqueTop, &format, nullptr, nullptr, nullptr);
-    std::vector<Uint32> converted(static_cast<size_t>(picture.width) * static_cast<size_t>(picture.opaqueRows));
     const int pitch = picture.width * 4;
     const SDL_Rect top{0, 0, picture.width, picture.opaqueRows};
-    if (SDL_ConvertPixels(picture.width, picture.opaqueRows, SDL_PIXELFORMAT_ARGB8888, pixels.data(), pitch, format,
-                          converted.data(), pitch) != 0 ||
-        SDL_UpdateTexture(picture.opaqueTop, &top, converted.data(), pitch) != 0) {
+    // The usual window's format lays red, green and blue where the picture's own does, and the
+    // byte that is alpha there is unused: the pixels read back are already the copy's.
+    std::vector<Uint32> converted;
+    const Uint32* from = pixels.data();
+    if (format != SDL_PIXELFORMAT_RGB888 && format != SDL_PIXELFORMAT_ARGB8888) {
+        converted.resize(static_cast<size_t>(picture.width) * static_cast<size_t>(picture.opaqueRows));
+        if (SDL_ConvertPixels(picture.width, picture.opaqueRows, SDL_PIXELFORMAT_ARGB8888, pixels.data(), pitch, format,
+                              converted.data(), pitch) != 0) {
+            from = nullptr;
+        } else {
+            from = converted.data();
+        }
+    }
+    if (from == nullptr || SDL_UpdateTexture(picture.opaqueTop, &top, from, pitch) != 0) {
         SDL_DestroyTexture(picture.opaqueTop);
         picture.opaqueTop = nullptr;
     }
@@ -195,6 +205,15 @@ bool drawPicture(TileMap& map, int width, int height)
 
 }  // namespace
 
+void TileMap::makePicture(int width, int height)
+{
+    cellsUntilPictureMade = false;
+    if (usePicture && gRenderer != nullptr && SDL_RenderTargetSupported(gRenderer) && width > 0 && height > 0 &&
+        !pictureCurrent(picture, *this, width, height)) {
+        drawPicture(*this, width, height);
+    }
+}
+
 void TileMap::render()
 {
     int width = 0;
@@ -205,7 +224,9 @@ void TileMap::render()
         renderCellByCell();
         return;
     }
-    if (!pictureCurrent(picture, *this, width, height) && !drawPicture(*this, width, height)) {
+    // Until the picture is first made, ahead of the frames that copy it, cells are drawn one by
+    // one: the same pixels, a millisecond instead of the picture's ten.
+    if (!pictureCurrent(picture, *this, width, height) && (cellsUntilPictureMade || !drawPicture(*this, width, height))) {
         renderCellByCell();
         return;
     }

@@ -97,7 +97,8 @@ void addNumbered(std::vector<std::string>& names, const std::string& prefix, int
 // Start-up reads what the title's first frame shows and no more; the first frame reads what it
 // adds (the Load button's pictures, the gear, the help's hint and the font of its labels), and
 // not one picture of play.
-// Play's pictures follow in the frames after, each file once, in the order of their pieces.
+// Play's pictures follow in the frames after, each file once, in the order of their pieces; the
+// game-over picture is not among them (the screen that shows it reads it).
 TEST_F(StartupOpenOrder, ReadsEveryFileInTheOrderOfItsStartupStepAndBlock)
 {
     startGame();
@@ -127,7 +128,7 @@ TEST_F(StartupOpenOrder, ReadsEveryFileInTheOrderOfItsStartupStepAndBlock)
     play.push_back("data/img/sign.png");
     addNumbered(play, "data/img/dark_elf_anim/dark_elf_", 8);
     for (const char* name :
-         {"data/img/game_over.png", "data/img/warp_anim/01.png", "data/img/warp_anim/02.png",
+         {"data/img/warp_anim/01.png", "data/img/warp_anim/02.png",
           "data/img/warp_anim/03.png", "data/img/warp_anim/04.png", "data/img/warp_anim/05.png",
           "data/img/warp_anim/06.png", "data/img/interface.png", "data/img/lifebar_bg.png", "data/img/lifebar.png",
           "data/img/inv.png", "data/img/cell.png"}) {

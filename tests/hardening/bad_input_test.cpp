@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "play/play_pictures.h"
 #include "save/save_file.h"
 #include "support/game_fixture.h"
 #include "ui/carry_entries.h"
@@ -324,6 +325,8 @@ TEST_F(BadInput, EveryBadInputIsSurvivedWithItsExpectedResult)
         saveCase("save file of words", "here lies no number at all",
                  [](BadInput& t, DataTree&) {
                      EXPECT_TRUE(t.game->state.inTitle());
+                     // The hero as start-up's pieces make it, made now if the title has not yet.
+                     makePlayPictures(*t.game);
                      EXPECT_EQ(t.game->world.code.text(), "01");
                      EXPECT_EQ(t.game->hero.centreX(), heroStartX);
                      EXPECT_EQ(t.game->hero.hitPoints, 10);

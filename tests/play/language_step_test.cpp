@@ -14,6 +14,8 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #include <vector>
 
 #include "play/language_step.h"
+#include "play/panels_load_step.h"
+#include "play/play_pictures.h"
 #include "support/game_fixture.h"
 #include "ui/pause_menu.h"
 
@@ -254,12 +256,18 @@ std::vector<Uint8> labelPixels(const TextLabel& label)
 
 class LanguageRow : public LanguageFrames {
 protected:
+    // The help and play's pictures (the portal's prompt among them) follow the panel in the
+    // frames after it, as a player's look at it takes longer than those.
     void openPanel()
     {
         frame();
         keyDown(SDLK_F2);
         frame();
         ASSERT_TRUE(game->state.settingsOpen);
+        for (int n = 0; n < 40 && !(panelsMade(*game) && playPicturesMade(*game)); ++n) {
+            frame();
+        }
+        ASSERT_TRUE(panelsMade(*game) && playPicturesMade(*game));
     }
     // Every label of the panel, the hint, the plate and the help reads in this language.
     void expectLabelsIn(Language language)

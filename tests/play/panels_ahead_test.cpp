@@ -1,5 +1,7 @@
 // The first menu frame builds only what it shows (the gear and the help's hint); the panels and
-// the sounds of play follow one a frame, or all at once in the frame of a first press.
+// the sounds of play follow one a frame, or in the frame of a first press what it shows: the
+// sounds and the volume plate with any press, the help or the settings panel with the press
+// that opens it.
 #include <gtest/gtest.h>
 
 #include "support/game_fixture.h"
@@ -50,17 +52,19 @@ TEST_F(PanelsAhead, TheFirstFrameBuildsWhatItShowsAndTheRestComesOneAFrame)
     EXPECT_EQ(built(), (Built{true, true, true, true}));
 }
 
-TEST_F(PanelsAhead, AFirstPressBuildsEverythingInItsFrame)
+TEST_F(PanelsAhead, AFirstPressBuildsWhatItsFrameShows)
 {
     struct Case {
         const char* what;
         SDL_Keycode key;
         bool (*shown)(const Game&);
+        Built built;
     };
     const Case cases[] = {
-        {"F1 opens the help", SDLK_F1, [](const Game& g) { return g.state.helpOpen; }},
-        {"F2 opens the panel", SDLK_F2, [](const Game& g) { return g.state.settingsOpen; }},
-        {"M shows the indicator", SDLK_m, [](const Game& g) { return g.volumeIndicator.framesLeft > 0; }},
+        {"F1 opens the help", SDLK_F1, [](const Game& g) { return g.state.helpOpen; }, {true, true, true, false}},
+        {"F2 opens the panel", SDLK_F2, [](const Game& g) { return g.state.settingsOpen; }, {true, false, true, true}},
+        {"M shows the indicator", SDLK_m, [](const Game& g) { return g.volumeIndicator.framesLeft > 0; },
+         {true, false, true, false}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -68,7 +72,7 @@ TEST_F(PanelsAhead, AFirstPressBuildsEverythingInItsFrame)
         frame();
         keyDown(c.key);
         frame();
-        EXPECT_EQ(built(), (Built{true, true, true, true}));
+        EXPECT_EQ(built(), c.built);
         EXPECT_TRUE(c.shown(*game));
         endGame();
         game = std::make_unique<Game>();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "play/play_pictures.h"
+#include "ui/bindings_page.h"
 #include "support/game_fixture.h"
 
 namespace {
@@ -64,6 +65,15 @@ std::vector<std::pair<int, int>> pointsWhereTheyDiffer(const Rgba& a, const Rgba
     return points;
 }
 
+int piecesMade(const Game& game)
+{
+    int count = 0;
+    for (int n = 0; n < playPieceCount; ++n) {
+        count += playPieceMade(game, static_cast<PlayPiece>(n)) ? 1 : 0;
+    }
+    return count;
+}
+
 int differingPixels(const std::vector<SDL_Color>& a, const std::vector<SDL_Color>& b)
 {
     if (a.size() != b.size()) {
@@ -89,22 +99,22 @@ protected:
         game->settingsFile.languageForThisRun = language;
         startGame();
         frame();
-        EXPECT_EQ(game->playPiecesMade, 0) << "the first menu frame made a picture of play";
+        EXPECT_EQ(piecesMade(*game), 0) << "the first menu frame made a picture of play";
         EXPECT_EQ(game->world.map.tileset.size(), 0u);
         EXPECT_EQ(game->hero.walkDown.frames.size(), 0u);
         EXPECT_EQ(game->hud.hudPanel.texture, nullptr);
         if (way == Way::madeAhead) {
             // One piece a frame at most, and all of them while the title waits.
             for (int n = 0; n < 60 && !playPicturesMade(*game); ++n) {
-                const int before = game->playPiecesMade;
+                const int before = piecesMade(*game);
                 frame();
-                EXPECT_LE(game->playPiecesMade - before, 1) << "frame " << n;
+                EXPECT_LE(piecesMade(*game) - before, 1) << "frame " << n;
             }
             EXPECT_TRUE(playPicturesMade(*game));
             EXPECT_TRUE(game->state.inTitle());
         }
         (this->*enter)();
-        EXPECT_TRUE(playPicturesMade(*game));
+        EXPECT_TRUE(playPicturesForPlayMade(*game));
         EXPECT_TRUE(game->state.playing());
         frame(3);
         Shot shot;
@@ -172,4 +182,118 @@ TEST_F(PlayPictures, TheInventoryMadeAtThePressIsInTheGamesLanguage)
         EXPECT_TRUE(seen.r == want[0] && seen.g == want[1] && seen.b == want[2])
             << x << ", " << y << ": " << describe(seen) << " vs " << describe(SDL_Color{want[0], want[1], want[2], want[3]});
     }
+}
+
+// The game-over picture, the inventory's and New game's card's are not made by the press that
+// starts play (they are the dearest, and the press's frame does not show them): each is made
+// ahead in the frames after, or by the first frame that shows it, which then draws what it
+// would have drawn with everything made ahead.
+TEST_F(PlayPictures, TheScreensPlayShowsAloneAreMadeByTheFrameThatFirstShowsThem)
+{
+    struct Case {
+        const char* what;
+        PlayPiece piece;
+    };
+    const Case cases[] = {
+        {"the inventory", PlayPiece::inventory},
+        {"the game-over screen", PlayPiece::gameOver},
+        {"New game's card", PlayPiece::introCard},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<SDL_Color> shots[2];
+        for (const Way way : {Way::atThePress, Way::madeAhead}) {
+            game->settingsFile.languageForThisRun = Language::russian;
+            startGame();
+            frame();
+            while (way == Way::madeAhead && !playPicturesMade(*game)) {
+                frame();
+            }
+            if (way == Way::madeAhead && c.piece == PlayPiece::gameOver) {
+                // Never made ahead by the frames: as a replay's check makes it.
+                EXPECT_FALSE(playPieceMade(*game, c.piece));
+                makePlayPictures(*game);
+            }
+            if (c.piece == PlayPiece::introCard) {
+                pressNewGame();
+            } else {
+                startNewGame();
+            }
+            EXPECT_EQ(playPieceMade(*game, c.piece), way == Way::madeAhead);
+            if (c.piece == PlayPiece::introCard) {
+                // Its first frame: the card made by itself, or on the help's parchment.
+                frame();
+                EXPECT_TRUE(game->state.introOpen);
+                EXPECT_NE(game->introCard.panel.texture, nullptr);
+                EXPECT_EQ(game->introCard.panel.texture == game->help.panel.texture, way == Way::madeAhead);
+            } else if (c.piece == PlayPiece::inventory) {
+                keyDown(SDLK_TAB);
+                frame();
+                keyUp(SDLK_TAB);
+                EXPECT_TRUE(game->state.inventoryOpen);
+            } else {
+                game->hero.hitPoints = 0;
+                frame();
+                EXPECT_TRUE(game->state.gameOver());
+            }
+            EXPECT_TRUE(playPieceMade(*game, c.piece) || c.piece == PlayPiece::introCard);
+            frame();
+            shots[way == Way::madeAhead ? 1 : 0] = pixels(SDL_Rect{0, 0, 800, 600});
+            again();
+        }
+        EXPECT_EQ(differingPixels(shots[0], shots[1]), 0);
+    }
+}
+
+// The press that starts play makes what play's first frames draw and no more: the help, the
+// settings panel, the game-over picture and the inventory's follow one a frame.
+TEST_F(PlayPictures, ThePressThatStartsPlayLeavesTheDearPiecesToTheFramesAfter)
+{
+    startGame();
+    frame();
+    pressNewGame();
+    EXPECT_TRUE(playPicturesForPlayMade(*game));
+    EXPECT_FALSE(playPieceMade(*game, PlayPiece::gameOver));
+    EXPECT_FALSE(playPieceMade(*game, PlayPiece::inventory));
+    EXPECT_FALSE(game->help.loaded);
+    EXPECT_FALSE(game->settingsPanel.loaded);
+    int frames = 0;
+    for (; frames < 20 && !(playPicturesMade(*game) && game->help.loaded && game->settingsPanel.loaded); ++frames) {
+        const int before = piecesMade(*game) + (game->help.loaded ? 1 : 0) + (game->settingsPanel.loaded ? 1 : 0);
+        frame();
+        const int after = piecesMade(*game) + (game->help.loaded ? 1 : 0) + (game->settingsPanel.loaded ? 1 : 0);
+        EXPECT_LE(after - before, 1) << "frame " << frames;
+    }
+    EXPECT_LT(frames, 20) << "play's first frames left something unmade";
+}
+
+// The keys page, New game's card and the ending's are drawn on the help's parchment, shared
+// with the help once it is made; the page reads it itself when it opens first (made so here).
+TEST_F(PlayPictures, TheKeysPageDrawsTheSameParchmentReadByItselfOrSharedWithTheHelp)
+{
+    std::vector<SDL_Color> shots[2];
+    for (const bool shared : {false, true}) {
+        game->settingsFile.languageForThisRun = Language::russian;
+        startGame();
+        frame();
+        keyDown(SDLK_F2);
+        frame();
+        keyUp(SDLK_F2);
+        ASSERT_TRUE(game->state.settingsOpen);
+        while (!game->help.loaded) {
+            frame();
+        }
+        if (!shared) {
+            loadBindingsPanel(game->bindingsPage, Sprite{});
+        }
+        const Sprite entry = entryArea(game->bindingsPage);
+        clickFrameByFrame(entry.x + entry.w / 2, entry.y + entry.h / 2);
+        ASSERT_TRUE(game->bindingsPage.open);
+        frame();
+        EXPECT_NE(game->bindingsPage.panel.texture, nullptr);
+        EXPECT_EQ(game->bindingsPage.panel.texture == game->help.panel.texture, shared);
+        shots[shared ? 1 : 0] = pixels(SDL_Rect{0, 0, 800, 600});
+        again();
+    }
+    EXPECT_EQ(differingPixels(shots[0], shots[1]), 0);
 }

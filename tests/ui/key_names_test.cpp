@@ -3,6 +3,7 @@
 // the game-over hint, the main menu's hint, the settings panel's footer, the volume plate.
 #include <sstream>
 
+#include "play/play_pictures.h"
 #include "support/game_fixture.h"
 #include "play/language_step.h"
 #include "play/slots_step.h"
@@ -120,6 +121,8 @@ TEST_F(KeyNameFrames, EveryTextThatTellsAKeyNamesItAsBoundInBothLanguages)
     for (const Case& c : cases) {
         SCOPED_TRACE(languageCode(c.language));
         startPlaying();
+        // The game-over hint is made with the game-over picture, ahead of the screen that shows it.
+        makePlayPictures(*game);
         rebind();
         applyLanguage(*game, c.language);
         frame();
