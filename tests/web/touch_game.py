@@ -13,6 +13,7 @@ import time
 import numpy
 from PIL import Image
 
+import renderer_page
 from page import Browser, shows, slot_list_shown
 
 PORTAL_X, PORTAL_Y = 21 * 32 + 16, 9 * 32 + 16
@@ -60,34 +61,46 @@ def hero_at(shot, x, y):
 
 
 def picture_fills_phone(browser, address, shots, step):
-    """The title on a phone held upright (390 x 844 page pixels, three screen pixels to one):
-    the picture spans the canvas's width, its lower right drawn where the page shows it."""
+    """The title on a phone held upright (390 x 844 page pixels, three screen pixels to one), on
+    the software path (headless Chromium's own WebGL) and on the GPU path (a GPU's named): the
+    picture spans the canvas's width, its lower right drawn where the page shows it."""
     browser.cdp("Emulation.setDeviceMetricsOverride", {"width": 390, "height": 844, "deviceScaleFactor": 3, "mobile": True})
     try:
-        browser.driver.get(address)
-        browser.wait("the first frame on the phone", lambda: browser.js("return window.Module && Module.firstFrameAt"))
-        left, top, width, height = browser.js("var r = canvas.getBoundingClientRect(); return [r.left, r.top, r.width, r.height];")
-        shown = min(width, height * 4 / 3)
-        # Where the page shows the title's lower right quarter, in screen pixels.
-        x0, y0 = left + (width - shown) / 2, top + (height - shown * 3 / 4) / 2
-
-        def lower_right(png):
-            page = numpy.asarray(Image.open(io.BytesIO(png)).convert("RGB"), dtype=numpy.int16)
-            box = [round(3 * v) for v in (x0 + shown * 0.55, y0 + shown * 0.75 * 0.55, x0 + shown * 0.95, y0 + shown * 0.75 * 0.95)]
-            return page[box[1]:box[3], box[0]:box[2]]
-
-        def drawn(png):
-            with open(f"{shots}/phone-title.png", "wb") as file:
-                file.write(png)
-            # The title's grass, path and fence: hardly a black pixel among them.
-            return (lower_right(png).max(axis=2) > 24).mean() > 0.95
-
-        browser.wait("the title's lower right on the phone's canvas", lambda: drawn(browser.driver.get_screenshot_as_png()))
-        size = browser.js("return [canvas.width, canvas.height, window.devicePixelRatio]")
-        step(f"phone: the title fills the {width:.0f} x {height:.0f} page-pixel canvas ({size[0]} x {size[1]} pixels at "
-             f"density {size[2]:.2f})")
+        for path, kind, script in [("software", "2d", None), ("GPU", "webgl", renderer_page.NAMED_GPU)]:
+            watch = browser.on_new_document(script) if script else None
+            try:
+                title_fills_phone(browser, address, shots, step, path, kind)
+            finally:
+                if watch:
+                    browser.forget_script(watch)
     finally:
         browser.cdp("Emulation.clearDeviceMetricsOverride")
+
+
+def title_fills_phone(browser, address, shots, step, path, kind):
+    browser.driver.get(address)
+    browser.wait("the first frame on the phone", lambda: browser.js("return window.Module && Module.firstFrameAt"))
+    assert browser.js(renderer_page.CANVAS_KIND) == kind, f"the phone's page did not take the {path} path"
+    left, top, width, height = browser.js("var r = canvas.getBoundingClientRect(); return [r.left, r.top, r.width, r.height];")
+    shown = min(width, height * 4 / 3)
+    # Where the page shows the title's lower right quarter, in screen pixels.
+    x0, y0 = left + (width - shown) / 2, top + (height - shown * 3 / 4) / 2
+
+    def lower_right(png):
+        page = numpy.asarray(Image.open(io.BytesIO(png)).convert("RGB"), dtype=numpy.int16)
+        box = [round(3 * v) for v in (x0 + shown * 0.55, y0 + shown * 0.75 * 0.55, x0 + shown * 0.95, y0 + shown * 0.75 * 0.95)]
+        return page[box[1]:box[3], box[0]:box[2]]
+
+    def drawn(png):
+        with open(f"{shots}/phone-title-{path}.png", "wb") as file:
+            file.write(png)
+        # The title's grass, path and fence: hardly a black pixel among them.
+        return (lower_right(png).max(axis=2) > 24).mean() > 0.95
+
+    browser.wait(f"the title's lower right on the phone's canvas, {path} path", lambda: drawn(browser.driver.get_screenshot_as_png()))
+    size = browser.js("return [canvas.width, canvas.height, window.devicePixelRatio]")
+    step(f"phone, {path} path: the title fills the {width:.0f} x {height:.0f} page-pixel canvas ({size[0]} x {size[1]} "
+         f"pixels at density {size[2]:.2f})")
 
 
 def play(address, shots, stored, step):
