@@ -91,7 +91,7 @@ performance.getEntriesByType('resource').forEach(function (entry) {
 });
 return steps;
 """
-STEP_ORDER = ["quendrath.js in", "quendrath.wasm in", "quendrath.data in", "script run", "code compiled",
+STEP_ORDER = ["quendrath.js in", "quendrath.wasm in", "quendrath.data in", "script run", "audio started", "code compiled",
               "code instantiated", "main", "first frame"]
 
 

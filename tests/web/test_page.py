@@ -13,6 +13,8 @@ the server stopped; a short game by
 taps alone in a fresh profile (tests/web/touch_game.py); the desktop's replay of a whole game
 played in the page to the same end, and the screenshot key's download (tests/web/replay_page.py);
 the game's choice of renderer by the WebGL the page finds (tests/web/renderer_page.py);
+the page's start in a browser without a list of devices and in one that never gives it
+(tests/web/start_page.py);
 opened from the disk or without WebAssembly the page says why it cannot run; and nothing but the
 three refusals' warnings reaches the console.
 
@@ -29,6 +31,7 @@ from selenium.webdriver.common.keys import Keys
 import offline
 import renderer_page
 import replay_page
+import start_page
 import touch_game
 from page import Browser, save_shot, serve, shows, shows_region, slot_list_shown
 
@@ -181,6 +184,7 @@ def main(site, shots):
         exported = touch_game.play(address, shots, stored, step)
         replay_page.check(site, shots, step)
         renderer_page.check(address, step)
+        start_page.check(address, step)
         import_saves(browser, address, exported, shots)
         check_cannot_run(browser, address, site)
         check_console(browser)
