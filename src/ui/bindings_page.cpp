@@ -67,9 +67,9 @@ constexpr int highlightWidth = 248;
 constexpr int highlightHeight = 30;
 constexpr int closeSize = 24;
 
-// Twelve rows and the defaults button above the footer.
+// Thirteen rows, each a place's height, and the defaults button between them and the footer.
 constexpr int rowTop = 50;     // the first row's top, from the panel's
-constexpr int rowPitch = 29;
+constexpr int rowPitch = 27;
 constexpr int labelLeft = 32;  // from the panel's left edge
 constexpr int placeLeft[keysPerAction] = {210, 420};
 constexpr int placeWidth = 200;
@@ -111,7 +111,7 @@ void loadBindingsPage(BindingsPage& page, Language language)
         TextLabel& label = page.actionLabels[a];
         label.setText(texts.actions[a]);
         label.sprite.x = page.panel.x + labelLeft;
-        label.sprite.y = page.panel.y + rowTop + a * rowPitch + (30 - label.sprite.h) / 2;
+        label.sprite.y = page.panel.y + rowTop + a * rowPitch + (rowPitch - label.sprite.h) / 2;
     }
     page.defaults.setText(texts.defaults);
     centreIn(page.defaults, defaultsArea(page));
@@ -150,6 +150,7 @@ Sprite keyPlaceArea(const BindingsPage& page, KeyAction action, int place)
     area.x = page.panel.x + placeLeft[place];
     area.y = page.panel.y + rowTop + static_cast<int>(action) * rowPitch;
     area.w = placeWidth;
+    area.h = rowPitch;
     return area;
 }
 
@@ -157,7 +158,7 @@ Sprite defaultsArea(const BindingsPage& page)
 {
     Sprite area = page.highlight;
     area.x = 400 - area.w / 2;
-    area.y = page.panel.y + rowTop + keyActionCount * rowPitch + 10;
+    area.y = page.panel.y + rowTop + keyActionCount * rowPitch + 6;
     return area;
 }
 

@@ -547,7 +547,7 @@ TEST_F(BadInput, EveryBadInputIsSurvivedWithItsExpectedResult)
                  t.clickAt(entry.x + entry.w / 2, entry.y + entry.h / 2);
                  ASSERT_TRUE(t.game->bindingsPage.open) << "the Keys entry without its plate";
                  const Sprite place = keyPlaceArea(t.game->bindingsPage, KeyAction::pause, 0);
-                 EXPECT_EQ(place.h, 30);
+                 EXPECT_EQ(place.h, 27);  // a row of the page, not the size of a picture it lacks
                  t.clickAt(place.x + place.w / 2, place.y + place.h / 2);
                  t.keyDown(SDLK_p);
                  t.frame();

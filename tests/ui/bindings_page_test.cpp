@@ -113,6 +113,30 @@ TEST_F(BindingsPageFrames, TheOpenPageCoversTheMenusButtons)
     EXPECT_FALSE(game->state.playing());
 }
 
+// Every action's row, then Defaults, then the footer's line, each below the one before and all
+// on the parchment: with a row more than the page was first drawn for, Defaults lay over the
+// footer and neither could be read.
+TEST_F(BindingsPageFrames, RowsDefaultsAndFooterStandApartOnThePanel)
+{
+    openPage();
+    for (const Language language : {Language::russian, Language::english}) {
+        BindingsPage& page = game->bindingsPage;
+        loadBindingsPage(page, language);
+        SCOPED_TRACE(language == Language::english ? "English" : "Russian");
+        int below = page.title.sprite.y + page.title.sprite.h;
+        for (int a = 0; a < keyActionCount; ++a) {
+            const Sprite place = keyPlaceArea(page, static_cast<KeyAction>(a), 0);
+            EXPECT_GE(place.y, below) << "row " << a << " over the one above it";
+            below = place.y + place.h;
+        }
+        const Sprite defaults = defaultsArea(page);
+        EXPECT_GE(defaults.y, below) << "Defaults over the last row";
+        const Sprite& footer = page.footer.sprite;
+        EXPECT_GE(footer.y, defaults.y + defaults.h) << "the footer over Defaults";
+        EXPECT_LE(footer.y + footer.h, page.panel.y + page.panel.h) << "the footer off the parchment";
+    }
+}
+
 TEST(BindingsPageText, KeyNamesAreShownInTheFontsBytes)
 {
     EXPECT_EQ(keyNameForFont("Tab"), "Tab");
