@@ -6,8 +6,10 @@
 - navigation to the first menu frame in headless Chromium (Module.firstFrameAt, the page's
   performance.now() when the first frame has been drawn), and the page's main() to that frame
   (its "quendrath: main" mark, made as emscripten calls main), over ROUNDS first visits, each
-  in a new browser with a new profile, and as many repeat visits (the page loaded again in the
-  same browser once its service worker holds it: what a player who comes back sees), beside
+  in a new browser with a new profile, as many repeat visits (the page loaded again in the
+  same browser once its service worker holds it: what a player who comes back sees), and as
+  many return visits (a browser started again on the same profile: an installed page opened
+  another day, its files from the worker's cache, its code as the browser kept it), beside
   the desktop's start-up to its first presented frame (quendrath_bench_startup, which starts
   the clock where the game's main() starts its work); with the steps between, as the page's
   marks and the browser's resource timing place them;
@@ -20,8 +22,10 @@ Medians throughout; the ratios are page / desktop.
 import gzip
 import json
 import os
+import shutil
 import statistics
 import sys
+import tempfile
 import time
 
 from page import Browser, serve, shows_region
@@ -126,18 +130,28 @@ def main(site, startup_json, frame_json, rounds):
     server, address = serve(site)
     first_visits = []
     repeat_visits = []
+    return_visits = []
     page_frame = page_cpu = rate = None
     try:
         for round_number in range(rounds):
-            browser = Browser()
+            profile = tempfile.mkdtemp(prefix="quendrath-chromium.")
             try:
-                first_visits.append(visit(browser, address))
-                service_worker_holds_page(browser)
-                repeat_visits.append(visit(browser, address))
-                if round_number == rounds - 1:
-                    page_frame, page_cpu, rate = playing_frame(browser)
+                browser = Browser(profile=profile)
+                try:
+                    first_visits.append(visit(browser, address))
+                    service_worker_holds_page(browser)
+                    repeat_visits.append(visit(browser, address))
+                finally:
+                    browser.close()
+                browser = Browser(profile=profile)
+                try:
+                    return_visits.append(visit(browser, address))
+                    if round_number == rounds - 1:
+                        page_frame, page_cpu, rate = playing_frame(browser)
+                finally:
+                    browser.close()
             finally:
-                browser.close()
+                shutil.rmtree(profile, ignore_errors=True)
     finally:
         server.shutdown()
 
@@ -151,6 +165,7 @@ def main(site, startup_json, frame_json, rounds):
     print(f"desktop start-up to first frame {desktop_start:.1f} ms; the ratios below are the page's / that")
     report("first visit (new browser, new profile)", first_visits, desktop_start)
     report("repeat visit (the same browser, the page from its service worker)", repeat_visits, desktop_start)
+    report("return visit (the browser started again on that profile)", return_visits, desktop_start)
     print(f"playing frame, main thread: {page_frame:.2f} ms; desktop (software renderer) {desktop_frame:.2f} ms; "
           f"ratio {page_frame / desktop_frame:.2f}")
     print(f"playing frame, CPU of every browser process: {page_cpu:.2f} ms; ratio {page_cpu / desktop_frame:.2f}")

@@ -39,11 +39,14 @@ def serve(site, port=0):
 class Browser:
     """Headless Chromium with an empty profile of its own, removed on close. `autoplay` lets the
     page play sound without a gesture, as some browsers do: the game must wait anyway. `language`
-    is the browser's list of preferred languages ("ru", "en-GB,en")."""
+    is the browser's list of preferred languages ("ru", "en-GB,en"). `profile`: a folder of the
+    caller's to use as the profile instead, kept on close, so a browser started again on it finds
+    what the last one left (its caches, the page's service worker and store)."""
 
-    def __init__(self, autoplay=True, language="ru"):
+    def __init__(self, autoplay=True, language="ru", profile=None):
         self.failure_folder = None  # where a wait that times out leaves the page's last picture
-        self.profile = tempfile.mkdtemp(prefix="quendrath-chromium.")
+        self.own_profile = profile is None
+        self.profile = tempfile.mkdtemp(prefix="quendrath-chromium.") if profile is None else profile
         options = webdriver.ChromeOptions()
         options.binary_location = "/usr/bin/chromium"
         for argument in ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
@@ -64,7 +67,8 @@ class Browser:
         try:
             self.driver.quit()
         finally:
-            shutil.rmtree(self.profile, ignore_errors=True)
+            if self.own_profile:
+                shutil.rmtree(self.profile, ignore_errors=True)
 
     def cdp(self, command, parameters=None):
         return self.driver.execute_cdp_cmd(command, parameters or {})
