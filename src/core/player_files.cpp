@@ -4,6 +4,7 @@
 #include <ctime>
 #include <filesystem>
 
+#include "core/local_time.h"
 #include "platform/file_edge.h"
 
 std::string statePath(const std::string& name, const char* xdgStateHome, const char* home)
@@ -34,13 +35,7 @@ std::string statePath(const std::string& name)
 
 std::string freeStampedName(const std::string& folder, const std::string& prefix, const std::string& suffix)
 {
-    const std::time_t now = std::time(nullptr);
-    std::tm when{};
-#ifdef _WIN32
-    localtime_s(&when, &now);
-#else
-    localtime_r(&now, &when);
-#endif
+    const std::tm when = localTime(std::time(nullptr));
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y-%m-%d_%H-%M-%S", &when);
     std::error_code ignored;

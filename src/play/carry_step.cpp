@@ -5,6 +5,7 @@
 #include <ctime>
 #include <filesystem>
 
+#include "core/local_time.h"
 #include "core/warning.h"
 #include "platform/file_edge.h"
 #include "play/carry_edge.h"
@@ -156,14 +157,7 @@ void exportFromMenu(Game& game)
         game.notice.show(texts.nothingToExport, noticeFrames);
         return;
     }
-    const std::time_t now = std::time(nullptr);
-    std::tm when{};
-#ifdef _WIN32
-    localtime_s(&when, &now);
-#else
-    localtime_r(&now, &when);
-#endif
-    const std::string name = exportFileName(when);
+    const std::string name = exportFileName(localTime(std::time(nullptr)));
     std::string failure;
     if (!deliverExport(game, name, text, failure)) {
         warn("the saves were not exported: " + failure);

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/local_time.h"
 #include "ui/quest_texts.h"
 
 namespace {
@@ -137,13 +138,7 @@ std::string slotDetail(const SlotSummary& summary, const Texts& texts, const Tim
     case SlotSummary::State::used:
         break;
     }
-    std::tm local{};
-    const std::time_t written = summary.written;
-#ifdef _WIN32
-    localtime_s(&local, &written);
-#else
-    localtime_r(&written, &local);
-#endif
+    const std::tm local = localTime(summary.written);
     return mapDisplayName(summary.data.mapCode, texts) + ", " + texts.hitPointsPrefix +
            std::to_string(summary.data.heroHitPoints) + "/10, " + formatTimeWritten(local, texts, conventions);
 }
